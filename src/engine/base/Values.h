@@ -1,0 +1,106 @@
+#pragma once
+
+#include "engine/base/Object.h"
+
+#include <list>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace engine {
+
+/// A plain value as an object, for property lists, archives and notifications. Elsewhere use the plain value.
+template <class T>
+class Boxed : public Object {
+public:
+    static Boxed* create(T value) { return make<Boxed>(std::move(value)); }
+    explicit Boxed(T value) : value_(std::move(value)) {}
+
+    const T& getValue() const { return value_; }
+
+private:
+    T value_;
+};
+
+using String = Boxed<std::string>;
+using Integer = Boxed<int>;
+using Float = Boxed<float>;
+using Double = Boxed<double>;
+using Bool = Boxed<bool>;
+
+/// The value inside an object, or the fallback when it is null or holds another type.
+template <class T>
+T unbox(const Object* object, T fallback = {})
+{
+    const auto* boxed = dynamic_cast<const Boxed<T>*>(object);
+    return boxed ? boxed->getValue() : fallback;
+}
+
+/// A list of objects of any class. A list of one class is a `RefVector`.
+class Array : public Object {
+public:
+    static Array* create(RefVector<Object> items = {}) { return make<Array>(std::move(items)); }
+    explicit Array(RefVector<Object> items) : items_(std::move(items)) {}
+
+    int count() const { return static_cast<int>(items_.size()); }
+    /// Null when the index is out of range or the element is no T.
+    template <class T = Object>
+    T* at(int index) const
+    {
+        return index >= 0 && index < count() ? dynamic_cast<T*>(items_[index].get()) : nullptr;
+    }
+    /// Ignores null.
+    void add(Object* object);
+
+    RefVector<Object>& items() { return items_; }
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+
+private:
+    RefVector<Object> items_;
+};
+
+/// Objects by key, iterated in the order they were set. An integer key is its decimal text.
+class Dictionary : public Object {
+public:
+    struct Entry {
+        std::string key;
+        RefPtr<Object> value;
+    };
+
+    static Dictionary* create() { return make<Dictionary>(); }
+
+    int count() const { return static_cast<int>(entries_.size()); }
+    bool contains(std::string_view key) const { return index_.contains(key); }
+
+    /// Null when the key is missing or its value is no T.
+    template <class T = Object>
+    T* get(std::string_view key) const
+    {
+        return dynamic_cast<T*>(find(key));
+    }
+    template <class T = Object>
+    T* get(int key) const
+    {
+        return get<T>(std::to_string(key));
+    }
+
+    /// Replacing a key moves it to the end. Ignores null.
+    void set(std::string_view key, Object* value);
+    void set(int key, Object* value) { set(std::to_string(key), value); }
+    void remove(std::string_view key);
+    void remove(int key) { remove(std::to_string(key)); }
+    void clear();
+
+    std::vector<std::string> keys() const;
+    auto begin() const { return entries_.begin(); }
+    auto end() const { return entries_.end(); }
+
+private:
+    Object* find(std::string_view key) const;
+
+    std::list<Entry> entries_;
+    std::unordered_map<std::string_view, std::list<Entry>::iterator> index_;
+};
+
+}  // namespace engine
