@@ -10,6 +10,9 @@
 
 namespace engine {
 
+/// Frame times are summed as floats, so two waits of equal length may differ by this much.
+inline constexpr float kTimeTolerance = 0.0002f;
+
 /// Runs timers and actions frame by frame, in the order they were started. Nothing fires inside the call that starts
 /// it. A target is not kept alive: its timers end with it. A node's own timers go through `Node::schedule`.
 class Scheduler {
@@ -44,8 +47,6 @@ public:
     void forget(const Object* target);
 
     void advance(float seconds);
-    /// Seconds until anything has work to do; 0 while something runs every frame.
-    float secondsUntilDue() const;
 
 private:
     struct Timer;

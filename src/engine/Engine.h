@@ -1,0 +1,8 @@
+#pragma once
+
+// What a screen is made of. Rarer nodes have their own headers.
+
+#include "engine/Base.h"
+#include "engine/actions/Actions.h"
+#include "engine/input/Menu.h"
+#include "engine/scene/Stage.h"
