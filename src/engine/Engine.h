@@ -6,3 +6,4 @@
 #include "engine/actions/Actions.h"
 #include "engine/input/Menu.h"
 #include "engine/scene/Stage.h"
+#include "engine/skeleton/Skeleton.h"
