@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class Align { left, center, right };
+enum class VerticalAlign { top, center, bottom };
+
+/// Malformed bytes become U+FFFD.
+std::u32string decodeUtf8(std::string_view text);
+std::string encodeUtf8(std::u32string_view text);
+
+/// A font at one size, in points.
+class FontMetrics {
+public:
+    virtual float lineHeight() const = 0;
+    virtual float advance(char32_t letter) const = 0;
+    virtual float kerning(char32_t left, char32_t right) const = 0;
+
+protected:
+    ~FontMetrics() = default;
+};
+
+struct TextFormat {
+    Size dimensions;
+    float maxLineWidth = 0;
+    float kerning = 0;
+    float lineSpacing = 0;
+    Align align = Align::left;
+    VerticalAlign verticalAlign = VerticalAlign::top;
+    bool shrinksToFit = false;
+};
+
+/// Where each letter of a text goes, in points from the bottom left of its box.
+struct TextLayout {
+    struct Letter {
+        char32_t code;
+        /// Its place in the text, counting characters.
+        int index;
+        /// The pen, at the top of the line.
+        Point pen;
+    };
+
+    Size size;
+    /// Below 1 when the letters were shrunk to fit.
+    float scale = 1;
+    std::vector<Letter> letters;
+    std::vector<Rect> lines;
+
+    Rect textBox() const;
+};
+
+/// Lines break after spaces and hyphens, between the characters of scripts without spaces, and inside a word only
+/// when it is too long for a line.
+TextLayout layOutText(std::u32string_view text, const TextFormat& format, const FontMetrics& font);
+
+}  // namespace engine
