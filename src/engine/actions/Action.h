@@ -11,7 +11,7 @@ public:
 
     /// Of a composed action, the whole; infinite when it never ends.
     float getDuration() const { return duration_; }
-    float getElapsed() const { return elapsed_; }
+    float getElapsed() const { return static_cast<float>(elapsed_); }
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
     Node* getTarget() const { return target_; }
@@ -20,6 +20,8 @@ public:
     void start(Node* target, const Action* owner = nullptr);
     /// Shows the state at `progress`: 0 at the start and 1 at the end, beyond them under some easings.
     virtual void update(float progress) = 0;
+    /// Shows the state at a time since the start.
+    virtual void seek(double seconds);
     /// Lets time pass.
     virtual void advance(float seconds);
     virtual bool isDone() const { return done_; }
@@ -39,7 +41,7 @@ private:
     Node* target_ = nullptr;
     const Action* owner_ = nullptr;
     float duration_;
-    float elapsed_ = 0;
+    double elapsed_ = 0;
     int tag_ = Node::kNoTag;
     bool done_ = false;
     bool stopped_ = false;

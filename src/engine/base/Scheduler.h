@@ -47,6 +47,8 @@ public:
     void forget(const Object* target);
 
     void advance(float seconds);
+    /// Lets go of the tasks that have ended, as `advance` does. Not for use inside a callback.
+    void sweep();
 
 private:
     struct Timer;
@@ -56,7 +58,6 @@ private:
     };
 
     Timer* findTimer(const Object* target, std::string_view key) const;
-    void sweep();
 
     std::unordered_map<const Object*, Target> targets_;
     std::vector<std::shared_ptr<Task>> inStartOrder_;

@@ -32,8 +32,8 @@ T* shared()
     if constexpr (requires { slot->init(); })
         slot->init();
     atShutdown([owner = std::move(owner)]() mutable {
-        owner = nullptr;
         detail::sharedSlot<T> = nullptr;
+        owner = nullptr;
     });
     return slot;
 }
