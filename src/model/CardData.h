@@ -19,9 +19,6 @@ public:
     bool init(CardSuitTypes suit, CardNumTypes number);
     bool init(const CardConfig* config);
 
-    void encodeWithCoder(QVCoder* coder) override;
-    void initWithCoder(QVCoder* coder) override;
-
     /// A copy with the same suit, number, side and pile, and no other flag.
     CardData* cloneCardData() const;
 
@@ -74,7 +71,7 @@ public:
     void setIsInvalid(bool movable) { isInvalid_ = movable; }
 
 private:
-    void archive(auto&& field);
+    void archive(Fields& field) override;
 
     CardStackIndex cardStackIndex_ = kCardStackNone;
     CardStackIndex autoCardStackIndex_ = kCardStackNone;

@@ -13,9 +13,6 @@ public:
     bool init(CardStackIndex index);
     bool init(const CardStackConfig* config) { return refreshDataforConfig(config); }
 
-    void encodeWithCoder(QVCoder* coder) override;
-    void initWithCoder(QVCoder* coder) override;
-
     /// Takes the configured pile's index and new cards for its own. False, and no change, for null.
     bool refreshDataforConfig(const CardStackConfig* config);
 
@@ -74,7 +71,7 @@ public:
     CardStackData* getCardStackSingleCard(int position, CardStackIndex target) const;
 
 private:
-    void archive(auto&& field);
+    void archive(Fields& field) override;
     CardStackData* createDetached(CardStackIndex target) const;
 
     RefVector<CardData> cardsArray_;

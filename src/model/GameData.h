@@ -1,9 +1,9 @@
 #pragma once
 
 #include "model/CardStackData.h"
-#include "model/EncryptValue.h"
 #include "model/GameTypes.h"
 #include "model/RegretStackData.h"
+#include "toolkit/core/EncryptValue.h"
 #include "toolkit/core/QVDate.h"
 
 class LevelConfig;
@@ -14,9 +14,6 @@ class GameData : public QVCoding {
 public:
     static GameData* create() { return make<GameData>(); }
     bool init();
-
-    void encodeWithCoder(QVCoder* coder) override;
-    void initWithCoder(QVCoder* coder) override;
 
     // ---- Piles. All thirteen always exist; an index of another kind gives null or 0.
 
@@ -107,7 +104,7 @@ public:
     bool checkNoMoreMoves_Table();
     bool checkNoMoreMoves_Discard();
     bool checkNoMoreMoves_SuitAgain();
-    /// True, leaving a hint, when a foundation's top card could come down to carry `cover` off its pile.
+    /// True, leaving a hint to move it off its pile, when `cover` also fits on a foundation's card that can come down.
     bool checkNoMoreMoves_SuitToTable(const CardStackData* source, const CardData* cover);
     /// True when no pile takes this stock or waste card. No source stands for the stock after the next recycling.
     bool checkNoMoreMovesByCard(const CardData* card, const CardStackData* source);
@@ -236,7 +233,8 @@ public:
 private:
     static constexpr int kFirstClickNum = 5;
 
-    void archive(auto&& field);
+    void archive(Fields& field) override;
+    void archivePiles(Fields& field);
     CardStackData& pile(CardStackIndex index) const { return *allCardStackDic_[index]; }
     void emptyPiles();
 
@@ -244,10 +242,11 @@ private:
     bool hintAtTopCardForFoundation();
     bool hintAtCoveredCardForFoundation();
     bool isWorthMovingRun(const CardStackData& source, int position) const;
-    bool bringsDownHelp(const CardData& top, CardStackIndex landing) const;
-    bool bringsDownLandingPlace(const CardData& top, CardStackIndex landing) const;
+    bool wouldFreeCard(const CardData& lowered, CardStackIndex landing) const;
+    bool wouldCarryRun(const CardData& lowered, CardStackIndex landing) const;
     bool isWandCandidate(const CardData& card) const;
     CardStackIndex findWandTarget(const CardData* card) const;
+    RegretData* proposeWandMove(const CardData* card, CardStackIndex target) const;
     RegretData* liftHiddenTableCard() const;
     RegretData* liftHiddenStockCard() const;
 

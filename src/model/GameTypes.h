@@ -17,6 +17,12 @@ enum GameStatus : int {
 
 enum CardPatternType : int { kCardPatternDrawOne = 1, kCardPatternDrawThree };
 
+/// How many cards a tap on the stock turns over.
+constexpr int cardsPerTurn(CardPatternType pattern)
+{
+    return pattern == kCardPatternDrawThree ? 3 : 1;
+}
+
 enum LevelPatternType : int { kLevelPatternNormal = 1, kLevelPatternDailyChallenge };
 
 /// The three modes that the statistics tell apart.

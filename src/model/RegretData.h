@@ -16,9 +16,6 @@ public:
     bool init() { return true; }
     bool init(const CardData* card, CardStackIndex to, int position, bool byWand, bool turnedCardUp);
 
-    void encodeWithCoder(QVCoder* coder) override;
-    void initWithCoder(QVCoder* coder) override;
-
     CardStackIndex getOriginStackIndex() const { return originStackIndex_; }
     void setOriginStackIndex(CardStackIndex index) { originStackIndex_ = index; }
     CardStackIndex getToStackIndex() const { return toStackIndex_; }
@@ -41,7 +38,7 @@ public:
     void setIsBackSLCard(bool turnedCardUp) { isBackSLCard_ = turnedCardUp; }
 
 private:
-    void archive(auto&& field);
+    void archive(Fields& field) override;
 
     CardStackIndex originStackIndex_ = kCardStackNone;
     CardStackIndex toStackIndex_ = kCardStackNone;

@@ -8,9 +8,6 @@ public:
     static RegretStackData* create(CardStackIndex source = kCardStackNone) { return make<RegretStackData>(source); }
     bool init(CardStackIndex source);
 
-    void encodeWithCoder(QVCoder* coder) override;
-    void initWithCoder(QVCoder* coder) override;
-
     /// Appends a record as `RegretData::create` makes it; nothing without a card.
     void addRegretCard(const CardData* card, CardStackIndex to, int position, bool byWand = false,
                        bool turnedCardUp = false);
@@ -35,7 +32,7 @@ public:
     void setDidUsedMagicStick(bool byWand) { didUsedMagicStick_ = byWand; }
 
 private:
-    void archive(auto&& field);
+    void archive(Fields& field) override;
 
     RefVector<RegretData> regretsArray_;
     CardStackIndex regretStackIndex_ = kCardStackNone;
