@@ -1,4 +1,4 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(ENGINE_LIBRARIES REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image SDL2_mixer libwebp glesv2 freetype2 pugixml libcurl)
+    sdl2 SDL2_image SDL2_mixer libwebp egl glesv2 freetype2 pugixml libcurl)

@@ -67,6 +67,8 @@ public:
     void reset(Size points, float pixelsPerPoint);
 
     Size getSize() const { return size_; }
+    /// Rounded to whole pixels.
+    Size getPixelSize() const;
     float getPixelsPerPoint() const { return pixelsPerPoint_; }
     /// One frame of a running picture, in which nodes may trade sharpness for speed while they move.
     bool isLive() const { return live_; }

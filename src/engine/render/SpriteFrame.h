@@ -58,7 +58,7 @@ private:
 
     static std::optional<LoadedSheet> readSheet(const std::string& file);
 
-    std::vector<LoadedSheet> sheets_;
+    std::vector<LoadedSheet> sheets_;  // the latest first
 };
 
 FrameCache& frames();

@@ -29,6 +29,8 @@ public:
     float getPixelsPerPoint() const { return pixelsPerPoint_; }
     /// In points.
     Size getSize() const { return pixelSize_ / pixelsPerPoint_; }
+    /// Whether a region, in pixels, lies wholly inside.
+    bool holds(Rect region) const { return Rect{{}, pixelSize_}.united(region) == Rect{{}, pixelSize_}; }
     std::size_t getByteCount() const;
     /// The name it was cached under; empty when it never was.
     const std::string& getKey() const { return key_; }

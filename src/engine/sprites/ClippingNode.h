@@ -19,14 +19,13 @@ public:
 
     void visit(Canvas& canvas, const Transform& parent) override;
     std::optional<Rect> getClipBox() const override;
-    void onEnter() override;
-    void onEnterTransitionDidFinish() override;
-    void onExit() override;
 
 private:
     bool clipsToUprightBox(const Transform& transform) const;
 
     RefPtr<Node> stencil_;
+    /// A hidden child that keeps the stencil on stage, so that its actions run.
+    RefPtr<Node> backstage_;
     float alphaThreshold_ = 1;
     bool inverted_ = false;
 };

@@ -22,18 +22,19 @@ public:
     /// Null when the font lacks it.
     const Glyph* findGlyph(char32_t letter) const;
 
-    float lineHeight() const override { return lineHeight_; }
+    float lineHeight() const override { return inPoints(lineHeight_); }
     float advance(char32_t letter) const override;
     float kerning(char32_t left, char32_t right) const override;
 
 private:
     bool readLine(std::string_view line);
+    float inPoints(int pixels) const { return pixels / texture_->getPixelsPerPoint(); }
 
     std::string file_;
     RefPtr<Texture> texture_;
-    float lineHeight_ = 0;
+    int lineHeight_ = 0;  // in pixels, like the kernings
     std::unordered_map<char32_t, Glyph> glyphs_;
-    std::map<std::pair<char32_t, char32_t>, float> kernings_;
+    std::map<std::pair<char32_t, char32_t>, int> kernings_;
 };
 
 /// The loaded bitmap fonts, by the name of their file.
