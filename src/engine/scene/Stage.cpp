@@ -101,6 +101,7 @@ void Stage::endTransition()
 
 void Stage::draw(Canvas& canvas)
 {
+    needsRedraw_ = false;  // first, since a node may ask for one more frame while it draws
     if (leaving_ && transition_.kind == Transition::Kind::fade) {
         const float progress = transitionTime_ / transition_.seconds;
         (progress < 0.5f ? leaving_ : scene_)->visit(canvas, {});
@@ -112,7 +113,6 @@ void Stage::draw(Canvas& canvas)
                 scene->visit(canvas, {});
         }
     }
-    needsRedraw_ = false;
 }
 
 void Stage::post(std::function<void()> work)

@@ -4,6 +4,15 @@
 #include "engine/sprites/ColorLayer.h"
 
 namespace engine {
+namespace {
+
+/// Its children are on stage, and are not drawn.
+class Backstage : public Node {
+public:
+    void visit(Canvas&, const Transform&) override {}
+};
+
+}  // namespace
 
 ClippingNode* ClippingNode::create(Node* stencil)
 {
@@ -20,8 +29,7 @@ void ClippingNode::setStencil(Node* stencil)
     removeAndClear(backstage_);
     if (!stencil || stencil->getParent())
         return;
-    backstage_ = addChild(Node::create());
-    backstage_->setVisible(false);
+    backstage_ = addChild(make<Backstage>());
     backstage_->addChild(stencil);
 }
 

@@ -76,7 +76,7 @@ ParticleSystem::Particle ParticleSystem::makeParticle() const
 {
     Particle particle{};
     particle.birthplace = convertToWorldSpace({});
-    particle.offset = {roll({0, emitter_.positionVariance.x}), roll({0, emitter_.positionVariance.y})};
+    particle.offset = {roll(Varied{0, emitter_.positionVariance.x}), roll(Varied{0, emitter_.positionVariance.y})};
     const float angle = radians(roll(emitter_.angle));
     particle.velocity = Point{std::cos(angle), std::sin(angle)} * roll(emitter_.speed);
     particle.radialAcceleration = roll(emitter_.radialAcceleration);
