@@ -127,8 +127,8 @@ public:
     /// Where the position lies in the window.
     Point getWorldPosition() const { return parent_ ? parent_->convertToWorldSpace(position_) : position_; }
     /// The content's box in the parent, and in the window.
-    Rect getBoundingBox() const { return getTransform().apply(Rect{{}, getContentSize()}); }
-    Rect getWorldBox() const { return getWorldTransform().apply(Rect{{}, getContentSize()}); }
+    Rect getBoundingBox() const { return getTransform().apply(Rect{{}, getOuterSize()}); }
+    Rect getWorldBox() const { return getWorldTransform().apply(Rect{{}, getOuterSize()}); }
     bool containsWorldPoint(Point world) const;
 
     // Looks. Opacity cascades to the children unless switched off; colour only when switched on.
@@ -209,6 +209,11 @@ public:
     virtual void describe(NodeFacts&) const {}
 
 protected:
+    /// Takes a child in. A view that scrolls passes it on to its content.
+    virtual void adopt(Node* child, std::optional<int> zOrder, std::optional<int> tag);
+    /// The size by which the node is anchored and boxed: its content size, unless the content scrolls within it.
+    virtual Size getOuterSize() const { return getContentSize(); }
+
     /// Draws the node itself. `transform` maps its space to the window's.
     virtual void draw(Canvas&, const Transform&) {}
     /// Like `getTransform`, with the turn in depth.
@@ -230,7 +235,6 @@ private:
     friend class Input;
     friend class Stage;
 
-    void adopt(Node* child, std::optional<int> zOrder, std::optional<int> tag);
     void insertInOrder(Node* child);
     Node* findChild(int tag) const;
     Transform getPivotTransform() const;

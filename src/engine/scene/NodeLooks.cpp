@@ -36,13 +36,13 @@ void Node::setOrbit(float degrees, float axisTilt)
 
 Size Node::getScaledSize() const
 {
-    const Size size = getContentSize();
+    const Size size = getOuterSize();
     return {size.width * std::abs(scaleX_), size.height * std::abs(scaleY_)};
 }
 
 Transform Node::getPivotTransform() const
 {
-    const Point pivot = positionedByCorner_ ? position_ + getContentSize().at(anchor_) : position_;
+    const Point pivot = positionedByCorner_ ? position_ + getOuterSize().at(anchor_) : position_;
     if (rotation_ == 0)
         return {scaleX_, 0, 0, scaleY_, pivot.x, pivot.y};
     return Transform::translation(pivot) * Transform::rotation(rotation_) * Transform::scaling(scaleX_, scaleY_);
@@ -50,7 +50,7 @@ Transform Node::getPivotTransform() const
 
 Transform Node::getTransform() const
 {
-    return getPivotTransform() * Transform::translation(-getContentSize().at(anchor_));
+    return getPivotTransform() * Transform::translation(-getOuterSize().at(anchor_));
 }
 
 Transform Node::getDrawTransform() const
@@ -58,7 +58,7 @@ Transform Node::getDrawTransform() const
     if (orbit_ == 0)
         return getTransform();
     return getPivotTransform() * turnInDepth(orbit_, orbitAxisTilt_) *
-           Transform::translation(-getContentSize().at(anchor_));
+           Transform::translation(-getOuterSize().at(anchor_));
 }
 
 Transform Node::getWorldTransform() const
@@ -68,7 +68,7 @@ Transform Node::getWorldTransform() const
 
 bool Node::containsWorldPoint(Point world) const
 {
-    return Rect{{}, getContentSize()}.contains(convertToNodeSpace(world));
+    return Rect{{}, getOuterSize()}.contains(convertToNodeSpace(world));
 }
 
 void Node::setVisible(bool visible)
