@@ -3,6 +3,7 @@
 #include "engine/base/Shared.h"
 
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <unistd.h>
 
@@ -18,6 +19,16 @@ bool isFile(const std::string& path)
 {
     std::error_code ignored;
     return std::filesystem::is_regular_file(path, ignored);
+}
+
+/// A new name is on the disk only once its folder is. Not every file system can be asked.
+void syncFolderOf(const std::string& path)
+{
+    const int folder = open(std::filesystem::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return;
+    fsync(folder);
+    close(folder);
 }
 
 }  // namespace
@@ -67,6 +78,17 @@ bool Files::write(const std::string& path, std::string_view bytes)
     const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     const bool stored = written && std::fflush(file) == 0 && fsync(fileno(file)) == 0;
     return std::fclose(file) == 0 && stored;
+}
+
+bool Files::replace(const std::string& path, std::string_view bytes)
+{
+    const std::string draft = path + ".new";
+    if (!write(draft, bytes) || std::rename(draft.c_str(), path.c_str()) != 0) {
+        unlink(draft.c_str());
+        return false;
+    }
+    syncFolderOf(path);
+    return true;
 }
 
 bool Files::remove(const std::string& path)

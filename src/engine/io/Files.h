@@ -28,6 +28,8 @@ public:
 
     /// Writes a whole file and waits until it is on the disk. False on any failure.
     static bool write(const std::string& path, std::string_view bytes);
+    /// The same, but a failure or a crash leaves the old file whole.
+    static bool replace(const std::string& path, std::string_view bytes);
     static bool remove(const std::string& path);
     static bool createFolders(const std::string& path);
 

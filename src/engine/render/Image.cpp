@@ -84,7 +84,8 @@ bool decodePngOrJpeg(std::string_view bytes, Image& image)
 
 Color straightened(Color color)
 {
-    return color.a == 0 ? color : Color{color.r * 255 / color.a, color.g * 255 / color.a, color.b * 255 / color.a, color.a};
+    return color.a == 0 ? color
+                        : Color{color.r * 255 / color.a, color.g * 255 / color.a, color.b * 255 / color.a, color.a};
 }
 
 }  // namespace
@@ -135,6 +136,22 @@ bool Image::savePng(const std::string& path) const
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), width, height, 8 * kBytesPerPixel,
                                                              width * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32),
                           SDL_FreeSurface);
+    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+}
+
+bool Image::saveOpaque(const std::string& path) const
+{
+    constexpr int kJpegQuality = 90;
+    if (isEmpty())
+        return false;
+    std::vector<std::uint8_t> bytes;
+    for (const Color pixel : pixels)
+        bytes.insert(bytes.end(), {pixel.r, pixel.g, pixel.b});
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(bytes.data(), width, height, 24, width * 3, SDL_PIXELFORMAT_RGB24),
+        SDL_FreeSurface);
+    if (path.ends_with(".jpg") || path.ends_with(".jpeg"))
+        return surface && IMG_SaveJPG(surface.get(), path.c_str(), kJpegQuality) == 0;
     return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }
 

@@ -32,6 +32,8 @@ struct Image {
     Color at(int x, int y) const { return pixels[y * width + x]; }
 
     bool savePng(const std::string& path) const;
+    /// Over black and without opacity: as JPEG when the path ends in ".jpg" or ".jpeg", else as PNG.
+    bool saveOpaque(const std::string& path) const;
 };
 
 /// The colour multiplied by its own opacity.

@@ -13,7 +13,7 @@ enum QVNumberValueType : int {
     kQVNumberInt64 = 4,
 };
 
-/// A number that can be read as any type. A value beyond the range of an integer view reads as the nearest limit.
+/// A number that can be read as any type. A float or double beyond an integer view reads as its nearest limit.
 class QVNumber : public Object {
 public:
     static QVNumber* create() { return make<QVNumber>(); }

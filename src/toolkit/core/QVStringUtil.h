@@ -9,6 +9,8 @@ class QVStringUtil {
 public:
     using Pieces = std::vector<std::string>;
 
+    /// Every piece, as a view into the text. An empty separator leaves the text whole.
+    static std::vector<std::string_view> views(std::string_view text, std::string_view separator);
     /// Drops empty pieces. An empty separator leaves the text whole.
     static Pieces componentsSeparatedByString(std::string_view text, std::string_view separator);
     /// Puts `emptyPiece` for each empty piece. An empty text or separator gives no pieces.

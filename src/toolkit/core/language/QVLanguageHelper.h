@@ -29,6 +29,10 @@ public:
     static QVLanguageType getCurrentLanguage();
     /// Drops the cached texts when the language differs. Posts nothing.
     static void setCurrentLanguage(QVLanguageType language);
+    /// English when the game does not speak the device's language.
+    static QVLanguageType getDeviceLanguage();
+    /// Makes the shared instances behind a text look-up, so that no other thread has to.
+    static void prepareForOtherThreads();
 
     /// Whether the current language is Chinese in either script.
     static bool isChinese();
