@@ -245,7 +245,7 @@ private:
     bool wouldFreeCard(const CardData& lowered, CardStackIndex landing) const;
     bool wouldCarryRun(const CardData& lowered, CardStackIndex landing) const;
     bool isWandCandidate(const CardData& card) const;
-    CardStackIndex findWandTarget(const CardData* card) const;
+    RegretData* liftAmongLowest(const CardStackData& source, int count) const;
     RegretData* proposeWandMove(const CardData* card, CardStackIndex target) const;
     RegretData* liftHiddenTableCard() const;
     RegretData* liftHiddenStockCard() const;

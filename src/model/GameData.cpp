@@ -1,0 +1,169 @@
+#include "model/GameData.h"
+
+#include "model/Lists.h"
+#include "platform/ads/QVAdController.h"
+
+#include <limits>
+
+namespace {
+
+constexpr int kMovesBonus = 100000;
+constexpr int kDrawThatShowsAwardBox = 6;
+
+/// The sum, held between 0 and the largest int.
+int counted(int value, int change)
+{
+    return static_cast<int>(std::clamp<long long>(0LL + value + change, 0, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+bool GameData::init()
+{
+    for (const CardStackIndex index : kTableStacks)
+        allCardStackDic_[index] = TableStackData::create(index);
+    for (const CardStackIndex index : kSuitStacks)
+        allCardStackDic_[index] = SuitStackData::create(index);
+    allCardStackDic_[kCardStackDeck] = DeckStackData::create(kCardStackDeck);
+    allCardStackDic_[kCardStackDiscard] = DiscardStackData::create(kCardStackDiscard);
+    return true;
+}
+
+void GameData::archive(Fields& field)
+{
+    field("PlayTime", playTime_, 0);
+    field("Score", score_, 0);
+    field("Moves", moves_, 0);
+    field("GameStatus", gameStatus_, kGameStatusNewDeal);
+    archivePiles(field);
+    if (auto steps = allRegretCardStackArray_; field("AllRegretCardStackArray", steps) && !steps.empty())
+        allRegretCardStackArray_ = std::move(steps);
+    field("isChallenge", isChallenge_, false);
+    field("CardType", cardType_, kCardPatternDrawOne);
+    field("DidStatistics", didStatistics_, false);
+    field("DrawNum", drawNum_, 0);
+    field("DidPlay", didPlay_, false);
+    field("TempChipNum", tempChipNum_, 0);
+    field("LevelId", levelId_, 0);
+    field("DiffTestCurHadDeadEnd", diffTestCurHadDeadEnd_, false);
+    field("DiffTestCurUsedWand", diffTestCurUsedWand_, false);
+}
+
+void GameData::archivePiles(Fields& field)
+{
+    std::map<int, RefPtr<CardStackData>> piles;
+    for (CardStackData* each : allCardStackDic_)
+        piles[each->getCardStackIndex()] = each;
+    if (!field("AllCardStackDic", piles) || piles.empty())
+        return;
+
+    // The cards go into the piles that `init` made, so each pile keeps its kind and none is ever missing.
+    emptyPiles();
+    for (const auto& [key, saved] : piles) {
+        if (CardStackData* own = getCardStackData(saved->getCardStackIndex())) {
+            own->removeAllCards();
+            own->addCardStack(saved);
+        }
+    }
+}
+
+CardStackData* GameData::getCardStackData(int index) const
+{
+    return index >= 0 && index < kCardStackCount ? allCardStackDic_[index].get() : nullptr;
+}
+
+TableStackData* GameData::getTableStackData(int index) const
+{
+    return isTableStackIndex(index) ? static_cast<TableStackData*>(getCardStackData(index)) : nullptr;
+}
+
+SuitStackData* GameData::getSuitStackData(int index) const
+{
+    return isSuitStackIndex(index) ? static_cast<SuitStackData*>(getCardStackData(index)) : nullptr;
+}
+
+int GameData::getTableStackCardCount(CardStackIndex index) const
+{
+    return isTableStackIndex(index) ? pile(index).getCardsCount() : 0;
+}
+
+int GameData::getStackBackCardsCont(int index) const
+{
+    const CardStackData* stack = getCardStackData(index);
+    return stack ? stack->getBackCardsCount() : 0;
+}
+
+CardData* GameData::getSuitStackLastCard(CardStackIndex index) const
+{
+    return isSuitStackIndex(index) ? pile(index).getLastCard() : nullptr;
+}
+
+void GameData::addRegertCardStack(RegretStackData* step)
+{
+    if (step)
+        allRegretCardStackArray_.emplace_back(step);
+}
+
+RegretStackData* GameData::getLastRegertCardStack() const
+{
+    return lastElement(allRegretCardStackArray_);
+}
+
+void GameData::removeRegertLastCardStack()
+{
+    if (!allRegretCardStackArray_.empty())
+        allRegretCardStackArray_.pop_back();
+}
+
+void GameData::addScore(int points)
+{
+    score_ = counted(score_, points);
+}
+
+void GameData::addMoves(int moves)
+{
+    moves_ = counted(moves_, moves);
+}
+
+void GameData::addPlayTime(float seconds)
+{
+    playTime_ = counted(playTime_, static_cast<int>(seconds));
+}
+
+void GameData::addPkScore(int points)
+{
+    pkScore_ = counted(pkScore_, points);
+}
+
+void GameData::addAiPkScore(int points)
+{
+    aiPkScore_ = counted(aiPkScore_, points);
+}
+
+void GameData::addUseMagicNum(int uses)
+{
+    useMagicNum_ = counted(useMagicNum_, uses);
+}
+
+void GameData::addUndoNum(int undos)
+{
+    undoNum_ = counted(undoNum_, undos);
+}
+
+void GameData::addClickNum()
+{
+    clickNum_ = counted(clickNum_, 1);
+}
+
+int GameData::getExtraScoreForMoves() const
+{
+    return kMovesBonus / std::max(getMoves(), 1);
+}
+
+bool GameData::checkCanShowAwardBox()
+{
+    if (!QVAdController::isVideoAdAvailable())
+        return false;
+    drawNum_ = counted(drawNum_, 1);
+    return drawNum_ == kDrawThatShowsAwardBox;
+}
