@@ -1,7 +1,7 @@
 #include "model/GameData.h"
 
 #include "model/Lists.h"
-#include "platform/ads/QVAdController.h"
+#include "platform/QVAdController.h"
 
 #include <limits>
 
