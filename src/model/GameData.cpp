@@ -2,19 +2,12 @@
 
 #include "model/Lists.h"
 #include "platform/QVAdController.h"
-
-#include <limits>
+#include "profile/Counting.h"
 
 namespace {
 
 constexpr int kMovesBonus = 100000;
 constexpr int kDrawThatShowsAwardBox = 6;
-
-/// The sum, held between 0 and the largest int.
-int counted(int value, int change)
-{
-    return static_cast<int>(std::clamp<long long>(0LL + value + change, 0, std::numeric_limits<int>::max()));
-}
 
 }  // namespace
 
@@ -117,42 +110,42 @@ void GameData::removeRegertLastCardStack()
 
 void GameData::addScore(int points)
 {
-    score_ = counted(score_, points);
+    score_ = countPlus(score_, points);
 }
 
 void GameData::addMoves(int moves)
 {
-    moves_ = counted(moves_, moves);
+    moves_ = countPlus(moves_, moves);
 }
 
 void GameData::addPlayTime(float seconds)
 {
-    playTime_ = counted(playTime_, static_cast<int>(seconds));
+    playTime_ = countPlus(playTime_, static_cast<int>(seconds));
 }
 
 void GameData::addPkScore(int points)
 {
-    pkScore_ = counted(pkScore_, points);
+    pkScore_ = countPlus(pkScore_, points);
 }
 
 void GameData::addAiPkScore(int points)
 {
-    aiPkScore_ = counted(aiPkScore_, points);
+    aiPkScore_ = countPlus(aiPkScore_, points);
 }
 
 void GameData::addUseMagicNum(int uses)
 {
-    useMagicNum_ = counted(useMagicNum_, uses);
+    useMagicNum_ = countPlus(useMagicNum_, uses);
 }
 
 void GameData::addUndoNum(int undos)
 {
-    undoNum_ = counted(undoNum_, undos);
+    undoNum_ = countPlus(undoNum_, undos);
 }
 
 void GameData::addClickNum()
 {
-    clickNum_ = counted(clickNum_, 1);
+    clickNum_ = countPlus(clickNum_, 1);
 }
 
 int GameData::getExtraScoreForMoves() const
@@ -164,6 +157,6 @@ bool GameData::checkCanShowAwardBox()
 {
     if (!QVAdController::isVideoAdAvailable())
         return false;
-    drawNum_ = counted(drawNum_, 1);
+    increment(drawNum_);
     return drawNum_ == kDrawThatShowsAwardBox;
 }

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <iostream>
 #include <thread>
+#include <utility>
 
 namespace {
 

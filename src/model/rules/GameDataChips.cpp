@@ -2,11 +2,12 @@
 
 #include "profile/DataSource.h"
 #include "profile/GameUser.h"
+#include "profile/features/PuzzleLayerData.h"
 #include "toolkit/core/QVRandomHelper.h"
 
 namespace {
 
-constexpr int kChipsOfAllPictures = 2448;
+constexpr int kChipsOfAllPictures = kPuzzlePictureCount * kPuzzleChipsPerPicture;
 constexpr int kMostDraws = 30;
 // How deep in a pile a chip may lie.
 constexpr int kTableDepth = 3;
