@@ -88,6 +88,19 @@ TEST_F(PictureCacheTest, NoTruncatedPictureLoadsAndADamagedOneDrawsNothing)
     EXPECT_EQ(timesMissed("picture " + damaged), 1);
 }
 
+TEST_F(PictureCacheTest, AnEncipheredPictureOpensOnlyWithItsKey)
+{
+    using namespace std::string_view_literals;
+    const std::string file = write("dot.pvr.ccz", "\x52\x44\x54\x58\x01\x00\x00\x00\x01\x00\x00\x00\x22\x00"
+    "\x00\x00\x6e\x94\xe8\x1c\x5f\x41\x46\x46\x05\x18\x00\x00"
+    "\x53\x45\x42\x50\x76\x70\x38\x4c\x40\x00\x40\x00\x95\x20"
+    "\x80\x00\x9e\x07\x90\x11\x8f\xa9\x08\xff\x8c\x0b"sv);
+    textures().setCipherKey({1, 2, 3, 5});
+    EXPECT_EQ(textures().load(file), nullptr);
+    textures().setCipherKey({1, 2, 3, 4});
+    EXPECT_EQ(Sprite::create(file)->getContentSize(), Size(1, 1));
+}
+
 TEST_F(PictureCacheTest, MalformedSheetsAndFontsAreRefused)
 {
     for (const std::string& text : {sheetText("11 0 10 10"), sheetText("0 0 10"), sheetText("-1 0 10 10"),

@@ -10,7 +10,10 @@ constexpr float kLongestCatchUp = 4 * kStepSeconds;
 constexpr float kStiffness = 0.22f;
 constexpr float kDamping = 0.975f;
 /// Points that the picture shifts for a unit of slope.
-constexpr float kRefraction = 0.12f;
+constexpr float kRefraction = 0.2f;
+/// How much darker, for each point of shift, a slope is that faces away from the light at the top left.
+constexpr float kShade = 4;
+constexpr float kDeepestShade = 48;
 /// Waves lower than this move nothing by a visible part of a pixel.
 constexpr float kCalmHeight = 0.5f;
 
@@ -110,8 +113,11 @@ void RippleMesh::drawPicture(Canvas& canvas, const Transform& transform, const P
 
     const float height = getFrame()->getSize().height;
     const auto vertexAt = [&](int column, int row) {
-        const Point seen = gridPoint(column, row) + refractionAt(column, row);
-        return Vertex{gridPoint(column, row), Point{seen.x, height - seen.y} * paint.texture->getPixelsPerPoint()};
+        const Point shift = refractionAt(column, row);
+        const Point seen = gridPoint(column, row) + shift;
+        const int light = 255 - static_cast<int>(std::clamp((shift.y - shift.x) * kShade, 0.0f, kDeepestShade));
+        return Vertex{gridPoint(column, row), Point{seen.x, height - seen.y} * paint.texture->getPixelsPerPoint(),
+                      {light, light, light}};
     };
     std::vector<Vertex> vertices;
     for (int row = 0; row < rows_; ++row) {
