@@ -15,6 +15,19 @@ void cascadeColorBelow(Node* node)
 
 }  // namespace
 
+Point belowTop(Size panel, float artPixels)
+{
+    return panel.at(kAnchorTop) - resPoint({0, artPixels});
+}
+
+QVLabel* titleLabel(const std::string& key)
+{
+    QVLabel* label = QVLabel::createBoldFont68(key);
+    label->setColor(kTextColor);
+    label->setLabelWidth(470);
+    return label;
+}
+
 QVLabel* boldLabel(const std::string& key, float size, float maxWidth, Color color)
 {
     QVLabel* label = QVLabel::createBoldFont(key, size);
@@ -25,9 +38,7 @@ QVLabel* boldLabel(const std::string& key, float size, float maxWidth, Color col
 
 QVLabel* plainLabel(const std::string& text, float size, float maxWidth, Color color)
 {
-    QVLabel* label = QVLabel::createBoldFont("", size, true);
-    label->setText(text);
-    label->setColor(color);
+    QVLabel* label = QVLabel::createWithText(text, size, color);
     label->setLabelWidth(maxWidth);
     return label;
 }
@@ -48,7 +59,8 @@ Node* rowOf(const std::vector<Node*>& nodes, float gap, float maxWidth)
     Size size{-gap, 0};
     for (Node* node : nodes) {
         if (row->addChild(node))
-            size = {size.width + gap + node->getScaledSize().width, std::max(size.height, node->getScaledSize().height)};
+            size = {size.width + gap + node->getScaledSize().width,
+                    std::max(size.height, node->getScaledSize().height)};
     }
     float x = 0;
     for (Node* node : nodes) {
@@ -102,7 +114,7 @@ QVMenuItemNormalSprite* pictureButton(const std::string& frame, MenuCallback cal
 QVMenuItemNormalSprite* closeButton(Size panel, MenuCallback callback)
 {
     QVMenuItemNormalSprite* button = pictureButton("CommonResources/close.png", std::move(callback));
-    button->setPosition(panel.at(kAnchorTopRight) - resPoint({50, 50}));
+    button->setPosition(panel.at(kAnchorTopRight) - resPoint({54, 59}));
     return button;
 }
 

@@ -16,6 +16,11 @@ inline constexpr char kVideoIcon[] = "CommonResources/ADicon_Green.png";
 inline constexpr char kGoldIcon[] = "CommonResources/gold.png";
 inline constexpr char kMagicIcon[] = "CommonResources/magic.png";
 
+/// The point on a panel's middle line that lies so many art pixels below its top.
+Point belowTop(Size panel, float artPixels);
+
+/// A dialog's title. On the common panels it belongs 59 art pixels below the top.
+QVLabel* titleLabel(const std::string& key);
 /// A bold label of a text key that shrinks to `maxWidth` (0: no limit).
 QVLabel* boldLabel(const std::string& key, float size, float maxWidth = 0, Color color = kTextColor);
 /// The same for a number or another text that is no key.

@@ -64,7 +64,7 @@ bool GoldSprite::init(GoldType type)
         plusRoom = plus->getScaledSize().width / 2;
     }
     // The label has a node of its own to pulse in, since its scale is what fits a long number to the plate.
-    label_ = plainLabel("", 50);
+    label_ = plainLabel("", 50, kCountWidth);
     addChildAt(Node::create(), {size.width - resNumber(105) - plusRoom, size.height / 2}, 1)->addChild(label_);
 
     updateNum();
@@ -80,9 +80,7 @@ int GoldSprite::profileCount() const
 
 void GoldSprite::showCount(int count)
 {
-    label_->setScale(1);
-    label_->setText(std::to_string(count));
-    label_->setLabelWidth(kCountWidth);
+    label_->setPlainText(std::to_string(count));
 }
 
 void GoldSprite::updateNum()
