@@ -13,7 +13,7 @@ class IAPInfo;
 /// They are built while the store is, so no constructor or decoder of theirs may ask for the store.
 class DataSource {
 public:
-    static DataSource* sharedDataSource() { return shared<DataSource>(); }
+    static DataSource* sharedDataSource();
     /// Saves the profile if it has been loaded. False when it has not, or the save failed.
     static bool saveDataSource();
     /// Where the profile is saved.

@@ -5,6 +5,7 @@
 #include "profile/features/ActivityType.h"
 #include "toolkit/core/QVDate.h"
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -612,8 +613,9 @@ private:
 
     void archive(Fields& field) override;
     void didDecode() override;
-    static void packedEssentials(auto& self, auto& field);
+    static void packedEssentials(auto& self, auto& field, int& wands);
     static void packedLook(auto& self, auto& field);
+    static bool isUsableSpeed(float speed) { return std::isfinite(speed) && speed > 0; }
     void makeProps();
     RefPtr<GameData>& dealSlot(bool ranked);
     int chooseFittedLevel();

@@ -1,0 +1,119 @@
+#include "profile/StatisticsData.h"
+
+#include "profile/Counting.h"
+#include "profile/PackedFields.h"
+
+namespace {
+
+template <class T>
+void widen(T& lowest, T& highest, T value)
+{
+    if (highest < value || highest <= 0)
+        highest = value;
+    if (lowest > value || lowest <= 0)
+        lowest = value;
+}
+
+float average(float sum, int wins, float latest)
+{
+    return sum > 0 ? sum / static_cast<float>(std::max(1, wins)) : latest;
+}
+
+void addTo(float& sum, float amount)
+{
+    sum = std::max(0.0f, sum + amount);
+}
+
+}  // namespace
+
+void StatisticsData::archive(Fields& field)
+{
+    field("AllGames", allGames_, 0);
+    field("WinGames", winGames_, 0);
+    field("WinGames1", winGames1_, 0);
+    field("AllScore1", allScore_, 0);
+    field("AllTime1", allTime_, 0);
+    field("AllMove1", allMove_, 0);
+    field("HighTimes", highTimes_, 0);
+    field("MinTimes", minTimes_, 0);
+    field("MidTimes", midTimes_, 0);
+    field("HighScore", highScore_, 0);
+    field("MinScore", minScore_, 0);
+    field("MidScore", midScore_, 0);
+    field("HighMoves", highMoves_, 0);
+    field("MinMoves", minMoves_, 0);
+    field("MidMoves", midMoves_, 0);
+}
+
+void StatisticsData::packedFields(auto& self, auto& field)
+{
+    for (auto* count : {&self.allGames_, &self.winGames_, &self.winGames1_, &self.highScore_, &self.minScore_,
+                        &self.highMoves_, &self.minMoves_})
+        field(*count, 0);
+    for (auto* figure : {&self.allScore_, &self.allTime_, &self.allMove_, &self.highTimes_, &self.minTimes_,
+                         &self.midTimes_, &self.midScore_, &self.midMoves_})
+        field(*figure, 0);
+}
+
+std::string StatisticsData::getStatisticsData() const
+{
+    Packer packer(kWithinShare);
+    packedFields(*this, packer);
+    return packer.text() + kBetweenFields;
+}
+
+void StatisticsData::setStatisticsData(const std::string& packed)
+{
+    if (packed.empty())
+        return;
+    Unpacker unpacker(packed, kWithinShare);
+    packedFields(*this, unpacker);
+}
+
+void StatisticsData::recordWin(int score, float seconds, int moves)
+{
+    addWinGames1(1);
+    allGames_ = std::max(allGames_, getWinGames());
+
+    widen(minScore_, highScore_, score);
+    addAllScore(static_cast<float>(score));
+    midScore_ = average(allScore_, winGames1_, static_cast<float>(score));
+
+    widen(minTimes_, highTimes_, seconds);
+    addAllTime(seconds);
+    midTimes_ = average(allTime_, winGames1_, seconds);
+
+    widen(minMoves_, highMoves_, moves);
+    addAllMove(static_cast<float>(moves));
+    midMoves_ = average(allMove_, winGames1_, static_cast<float>(moves));
+}
+
+int StatisticsData::getWinGames() const
+{
+    return saturatingSum(winGames_, winGames1_);
+}
+
+void StatisticsData::addAllGames(int games)
+{
+    allGames_ = countPlus(allGames_, games);
+}
+
+void StatisticsData::addWinGames1(int wins)
+{
+    winGames1_ = countPlus(winGames1_, wins);
+}
+
+void StatisticsData::addAllScore(float score)
+{
+    addTo(allScore_, score);
+}
+
+void StatisticsData::addAllTime(float seconds)
+{
+    addTo(allTime_, seconds);
+}
+
+void StatisticsData::addAllMove(float moves)
+{
+    addTo(allMove_, moves);
+}
