@@ -4,9 +4,10 @@
 
 namespace engine {
 
-bool RenderTexture::init(Size size)
+bool RenderTexture::init(Size size, float detail)
 {
     size_ = size;
+    detail_ = detail;
     sprite_ = addChild(Sprite::create());
     render(nullptr);
     return true;
@@ -14,7 +15,7 @@ bool RenderTexture::init(Size size)
 
 void RenderTexture::render(Node* node, Color ground)
 {
-    Canvas canvas(size_, stage().getContentScale());
+    Canvas canvas(size_, stage().getContentScale() * detail_);
     canvas.fillRect({}, {{}, size_}, ground);
     if (node)
         node->visit(canvas, {});

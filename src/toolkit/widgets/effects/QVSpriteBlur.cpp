@@ -7,6 +7,13 @@ namespace {
 constexpr float kExtraPassRadius = 8;
 constexpr float kExtraPassSamples = 8;
 
+/// A blurred picture needs no more pixels than it has samples, and without a graphics card each one is dear.
+float detailFor(float radius, float sampleNum)
+{
+    constexpr float kLeastDetail = 0.25f;
+    return radius > 0 ? std::clamp(sampleNum / (2 * radius), kLeastDetail, 1.0f) : 1;
+}
+
 }  // namespace
 
 bool QVSpriteBlur::init(const Sprite* sprite, float radius, float sampleNum)
@@ -24,7 +31,7 @@ void QVSpriteBlur::initGLProgram()
 {
     setShader(ShaderProgram::createWithFile("Shaders/example_Blur.fsh"));
     if (ShaderProgram* shader = getShader())
-        shader->setUniform("resolution", getTexture()->getPixelSize().at(kAnchorTopRight));
+        shader->setUniform("resolution", (getTexture()->getSize() * stage().getContentScale()).at(kAnchorTopRight));
 }
 
 void QVSpriteBlur::setUniform(const std::string& name, float value)
@@ -40,7 +47,8 @@ RenderTexture* QVSpriteBlur::QVSpriteBlurerSprite(const Sprite* sprite, float ra
     if (!blurred)
         return nullptr;
     blurred->setAnchorPoint(kAnchorBottomLeft);
-    RenderTexture* picture = RenderTexture::create({std::trunc(windowSize().width), std::trunc(windowSize().height)});
+    RenderTexture* picture = RenderTexture::create({std::trunc(windowSize().width), std::trunc(windowSize().height)},
+                                                   detailFor(radius, sampleNum));
     picture->render(blurred);
     return picture;
 }
