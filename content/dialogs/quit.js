@@ -10,6 +10,4 @@ sheet('AlertLayer/QuitGameLayer', {
 texts({
     quitGame:
         'Leave the game? | 要退出游戏吗？ | 要離開遊戲嗎？ | Выйти из игры? | Sair do jogo? | Spiel beenden? | Quitter le jeu ? | ¿Salir del juego? | Wyjść z gry? | Uscire dal gioco? | Spel afsluiten? | ゲームを終了しますか？ | 게임을 종료할까요? | Thoát trò chơi?',
-    OK: 'OK | 确定 | 確定 | ОК | OK | OK | OK | Aceptar | OK | OK | OK | OK | 확인 | OK',
-    NO: 'No | 取消 | 取消 | Нет | Não | Nein | Non | No | Nie | No | Nee | いいえ | 아니요 | Không',
 });

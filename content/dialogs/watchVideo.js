@@ -25,5 +25,4 @@ texts({
         'Watch a video for | 观看视频可得 | 觀看影片可得 | За просмотр видео: | Veja um vídeo e ganhe | Ein Video bringt | Une vidéo rapporte | Mira un vídeo y gana | Za obejrzenie filmu: | Un video vale | Bekijk een video voor | 動画を見て | 영상 보고 | Xem video nhận',
     WatchVideoLayer_Des2:
         'coins | 金币 | 金幣 | монет | moedas | Münzen | pièces | monedas | monet | monete | munten | コインをゲット | 코인 받기 | xu',
-    Shop_Des_get: 'Get | 领取 | 領取 | Забрать | Obter | Holen | Obtenir | Obtener | Odbierz | Ottieni | Pakken | もらう | 받기 | Nhận',
 });
