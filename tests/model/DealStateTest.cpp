@@ -1,0 +1,147 @@
+#include "model/ModelTest.h"
+
+#include "engine/java/Java.h"
+#include "profile/DataSource.h"
+#include "profile/GameUser.h"
+#include "toolkit/core/archive/QVKeyedArchiver.h"
+
+namespace {
+
+class DealStateTest : public ModelTest {
+protected:
+    std::vector<std::string> allPiles() const
+    {
+        std::vector<std::string> piles;
+        for (int index = 0; index < kCardStackCount; ++index)
+            piles.push_back(pileText(index));
+        return piles;
+    }
+
+    void saveAndRestore()
+    {
+        Dictionary* saved = Dictionary::create();
+        saved->set("deal", deal);
+        ASSERT_TRUE(QVKeyedArchiver::archiveDictionarytoFile(saved, "key", folder() + "deal.bin"));
+        deal = GameData::create();
+        deal->initWithCoder(QVKeyedArchiver::unarchiveFromFile("key", folder() + "deal.bin")->get<QVCoder>("deal"));
+    }
+};
+
+TEST_F(DealStateTest, ANewPlayerGetsTheFirstLevel)
+{
+    deal->createCardsForLevelConig(false, kLevelPatternNormal);
+
+    EXPECT_EQ(deal->getLevelId(), 1);
+    EXPECT_EQ(deal->getLevelConfigID(), 1);
+    EXPECT_EQ(pileText(0), "AH");
+    EXPECT_EQ(pileText(2), "#9C #3S 3H");
+    EXPECT_EQ(deal->getDeckStackRemainNum(), 24);
+    EXPECT_EQ(deal->getStackBackCardsCont(kStock), 24);
+    EXPECT_EQ(nameOf(deal->getDeckStackLastCard()), "5C");
+}
+
+TEST_F(DealStateTest, AReplayDealsThisLevelAgainEvenAfterTheDrawModeChanged)
+{
+    deal = gameUser()->getGameData();
+    deal->createCardsForLevelConig(false, kLevelPatternNormal);
+    const auto dealt = allPiles();
+    playAtRandom();
+    deal->addScore(15);
+    deal->addClickNum();
+    deal->addSuitCombeNum();
+    deal->addRegertCardStack(RegretStackData::create());
+
+    gameUser()->setCardPatternType(kCardPatternDrawThree);
+    deal->retryCurrentLevel();
+
+    EXPECT_EQ(allPiles(), dealt);
+    EXPECT_EQ(deal->getCardType(), kCardPatternDrawOne);
+    EXPECT_EQ(deal->getScore(), 0);
+    EXPECT_EQ(deal->getClickNum(), 5);
+    EXPECT_EQ(deal->getSuitCombeNum(), 1);
+    EXPECT_TRUE(deal->isEmptyRegertCardStack());
+}
+
+TEST_F(DealStateTest, TheDailyChallengeIsAlwaysDrawOne)
+{
+    gameUser()->setCardPatternType(kCardPatternDrawThree);
+    deal->cutChallengeLevel(2021, 1, 2);
+    deal->retryCurrentLevel();
+    EXPECT_TRUE(deal->getIsChallenge());
+    EXPECT_EQ(deal->getCardType(), kCardPatternDrawOne);
+    EXPECT_EQ(deal->getLevelConfigID(), 20002);
+
+    deal->missionGotoPlay(kLevelPatternNormal, kCardPatternDrawThree);
+    EXPECT_FALSE(deal->getIsChallenge());
+    EXPECT_EQ(deal->getLevelConfigID(), 10001);
+}
+
+TEST_F(DealStateTest, ADealInProgressSurvivesSaving)
+{
+    dealLevel(g_level3TableDiff1, g_level3TableDiff1.records.front());
+    for (int move = 0; move < 40; ++move)
+        playAtRandom();
+    RegretStackData* step = RegretStackData::create(card("KD")->getCardStackIndex());
+    step->addRegretCard(card("KD"), kCardStackSuit1, 4, true, true);
+    deal->addRegertCardStack(step);
+    card("KD")->setHaveChip(true);
+    deal->addScore(85);
+    deal->addUndoNum(2);
+    const auto before = allPiles();
+
+    saveAndRestore();
+
+    EXPECT_EQ(allPiles(), before);
+    EXPECT_TRUE(card("KD")->getHaveChip());
+    EXPECT_EQ(deal->getScore(), 85);
+    EXPECT_EQ(deal->getCardType(), kCardPatternDrawThree);
+    EXPECT_EQ(deal->getUndoNum(), 0);
+    const RegretData* record = deal->getLastRegertCardStack()->getFirstRegretCard();
+    EXPECT_EQ(record->getCardIndex(), 52);
+    EXPECT_EQ(record->getOriginStackIndex(), card("KD")->getCardStackIndex());
+    EXPECT_EQ(record->getRankIndex(), 4);
+    EXPECT_TRUE(record->getIsBackSLCard());
+}
+
+TEST_F(DealStateTest, ADamagedRecordStillHasThirteenPiles)
+{
+    arrange({{0, "AH"}, {1, "2H"}, {2, "3H"}});
+    QVCoder* coder = QVCoder::create();
+    deal->encodeWithCoder(coder);
+    Dictionary* piles = coder->decodeDictionaryForKey("AllCardStackDic");
+    piles->remove(0);
+    QVCoder::coderOf(piles->get(1))->encodeIntForKey(99, "CardStackIndex");
+
+    arrange({});
+    deal->initWithCoder(coder);
+    EXPECT_EQ(allPiles(), (std::vector<std::string>{"", "", "3H", "", "", "", "", "", "", "", "", "", ""}));
+}
+
+TEST_F(DealStateTest, CountersStopAtZeroAndLeaveTheSeededDrawsAlone)
+{
+    const std::mt19937 chance = environment().random;
+    deal->addScore(30);
+    deal->addScore(-50);
+    deal->addPlayTime(0.9f);
+    EXPECT_EQ(deal->getScore(), 0);
+    EXPECT_EQ(deal->getPlayTime(), 0);
+    EXPECT_TRUE(environment().random == chance);
+
+    for (const auto& [moves, bonus] : {std::pair{0, 100000}, {100, 1000}, {100000, 1}, {100001, 0}}) {
+        deal->addMoves(moves - deal->getMoves());
+        EXPECT_EQ(deal->getExtraScoreForMoves(), bonus);
+    }
+}
+
+TEST_F(DealStateTest, TheAwardBoxComesOnTheSixthDrawWithAVideoOnOffer)
+{
+    struct VideoOnOffer : JavaSide {
+        JavaValue callStatic(const JavaCall&) override { return true; }
+    };
+    EXPECT_FALSE(deal->checkCanShowAwardBox());
+    setJavaSide(std::make_shared<VideoOnOffer>());
+    for (int draw = 1; draw <= 7; ++draw)
+        EXPECT_EQ(deal->checkCanShowAwardBox(), draw == 6) << draw;
+}
+
+}  // namespace
