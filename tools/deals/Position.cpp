@@ -58,10 +58,10 @@ bool Position::isWon() const
 
 bool Position::isSafeToSendUp(Card card) const
 {
-    // The suits alternate in colour, so a suit's two neighbours are those of the other colour.
-    const int suit = suitOfCode(card) - 1;
+    // Whatever could lie on it, and whatever could lie on that, can go up instead. The suits alternate in colour.
+    const auto heightOfSuitAfter = [&](int steps) { return heights[(suitOfCode(card) - 1 + steps) % 4]; };
     const int number = numberOfCode(card);
-    return number <= kCardNumTwo || std::min(heights[(suit + 1) % 4], heights[(suit + 3) % 4]) >= number - 1;
+    return std::min(heightOfSuitAfter(1), heightOfSuitAfter(3)) >= number - 2 && heightOfSuitAfter(2) >= number - 3;
 }
 
 CardStackIndex Position::foundationFor(Card card) const
