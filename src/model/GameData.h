@@ -104,7 +104,7 @@ public:
     bool checkNoMoreMoves_Table();
     bool checkNoMoreMoves_Discard();
     bool checkNoMoreMoves_SuitAgain();
-    /// True, leaving a hint to move it off its pile, when `cover` also fits on a foundation's card that can come down.
+    /// True, leaving a hint that points at the foundation, when its top card could come down to carry `cover`.
     bool checkNoMoreMoves_SuitToTable(const CardStackData* source, const CardData* cover);
     /// True when no pile takes this stock or waste card. No source stands for the stock after the next recycling.
     bool checkNoMoreMovesByCard(const CardData* card, const CardStackData* source);

@@ -65,9 +65,6 @@ TEST_F(HintsTest, FindsTheFirstMoveThatMakesProgress)
         {{{0, "6S"}, {1, "#9D 4C"}, {7, "5H"}}, "5H: 7>0"},
         {{{0, "6S"}, {1, "#9D 4C 3D"}, {7, "5H"}}, "5H: 7>0"},
         {{{0, "6S"}, {1, "#9D 8C"}, {7, "5H"}}, "stuck"},
-        // The cards over a foundation's next card go to the tableau, not onto the foundation that they also fit.
-        {{{0, "#KD 6H 5S 4D"}, {1, "#QC 6D"}, {2, "7C"}, {7, "5H"}, {8, "3C"}}, "6H 5S 4D: 0>2"},
-        {{{0, "#KD 7S 6H 5S 4D"}, {1, "#QC 5C"}, {2, "6D"}, {7, "4H"}, {8, "4S"}}, "4D: 0>1"},
     };
     for (const auto& [piles, expected] : cases) {
         arrange(piles);

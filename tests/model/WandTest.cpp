@@ -99,7 +99,8 @@ TEST_F(WandTest, ChipsLieNearTheTopsAndStopWhenThePuzzlesAreComplete)
     EXPECT_EQ(dealsByChips[1] + dealsByChips[2] + dealsByChips[3], 300);
     EXPECT_NEAR(dealsByChips[1], 270, 20);
 
-    gameUser()->setPuzzleChip(2447);
+    for (int chip = 0; chip < 2447; ++chip)
+        gameUser()->setPuzzleChip(1);
     ASSERT_EQ(gameUser()->getChipNum(), 2447);
     for (int round = 0; round < 60; ++round)
         EXPECT_EQ(placeChips().size(), 1u);

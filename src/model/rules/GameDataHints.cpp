@@ -64,8 +64,9 @@ bool GameData::hintAtCoveredCardForFoundation()
         for (const CardStackIndex index : kTableStacks) {
             const CardStackData& source = pile(index);
             for (int position = source.getBackCardsCount(); position < source.getLastCardIndexInArray(); ++position) {
+                const CardData* cover = source.getCard(position + 1);
                 if (canMoveToSuitStack(source.getCard(position), foundation) &&
-                    checkNoMoreMoves_SuitToTable(&source, source.getCard(position + 1)))
+                    canMoveToTalbleStack(cover) != kCardStackNone && checkNoMoreMoves_SuitToTable(&source, cover))
                     return true;
             }
         }
@@ -75,15 +76,14 @@ bool GameData::hintAtCoveredCardForFoundation()
 
 bool GameData::checkNoMoreMoves_SuitToTable(const CardStackData* source, const CardData* cover)
 {
-    const CardStackIndex landing = canMoveToTalbleStack(cover);
-    if (!source || landing == kCardStackNone || !cover->getIsFaceUp())
+    if (!source || !cover || !cover->getIsFaceUp())
         return false;
     for (const CardStackIndex foundation : kSuitStacks) {
         const CardData* top = pile(foundation).getLastCard();
         if (top && top->getCardNumTypes() >= kCardNumFour && cover->fitsOn(*top) &&
             canMoveToTalbleStack(top) != kCardStackNone &&
             !checkHintsIsRepeatMoves(source->getCardStackIndex(), foundation, cover->getCardIndex())) {
-            addHintsStackData(source->getCardStackAtAfterIndex(source->getCardIndexInArray(cover), landing));
+            addHintsStackData(source->getCardStackAtAfterIndex(source->getCardIndexInArray(cover), foundation));
             return true;
         }
     }
