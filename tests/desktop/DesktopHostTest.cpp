@@ -1,0 +1,159 @@
+// The real window on a virtual X display, worked by a real mouse and keyboard.
+
+#include "desktop/DesktopHost.h"
+#include "drive/TemporaryFolder.h"
+#include "engine/java/Java.h"
+#include "platform/QVAdController.h"
+#include "platform/bridge/AdCalls.h"
+#include "support/Process.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <thread>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using namespace std::chrono_literals;
+
+constexpr float kPatience = 60;
+
+/// An application of one scene, which notes what happens to it.
+class Probe : public Application {
+public:
+    explicit Probe(std::function<void(Scene*)> build) : build_(std::move(build)) {}
+
+    bool launch() override
+    {
+        files().setSearchPaths({"Font"});
+        Scene* scene = Scene::create();
+        build_(scene);
+        scene->runAfter(kPatience, [] { stage().quit(); });
+        stage().showScene(scene);
+        return true;
+    }
+    void enterBackground() override
+    {
+        events.push_back("background");
+        stage().pause();
+    }
+    void enterForeground() override
+    {
+        events.push_back("foreground");
+        stage().resume();
+    }
+
+    std::vector<std::string> events;
+
+private:
+    std::function<void(Scene*)> build_;
+};
+
+class DesktopHostTest : public testing::Test {
+protected:
+    DesktopHostTest()
+    {
+        engine::shutdown();
+        std::string number;
+        while (!(number = display_.readLine()).empty() && !std::isdigit(number[0])) {
+        }
+        setenv("DISPLAY", format(":%d", std::stoi(number)).c_str(), 1);
+        setenv("XDG_DATA_HOME", home_.getPath().c_str(), 1);
+        setenv("SDL_AUDIODRIVER", "none", 1);
+        unsetenv("WAYLAND_DISPLAY");
+        unsetenv("SDL_VIDEODRIVER");
+    }
+    ~DesktopHostTest() override { unsetenv("DISPLAY"); }
+
+    /// Half the short layout's pixels, so a point is 0.75 of one.
+    void run(Application& application) const
+    {
+        desktop::DesktopHost({.profile = home_.getPath(), .size = Size{360, 640}}).run(application);
+    }
+
+    /// Once the window shows, moves the mouse to a pixel of it and does the rest.
+    static void act(const char* x, const char* y, std::vector<std::string> rest = {})
+    {
+        rest.insert(rest.begin(), {"xdotool", "search", "--sync", "--onlyvisible", "--name", "Redudavuv", "mousemove",
+                                   "--window", "%1", x, y});
+        EXPECT_EQ(Process(rest).finish().exitCode, 0);
+    }
+
+    drive::TemporaryFolder home_;
+    Process display_{{"Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"}};
+};
+
+TEST_F(DesktopHostTest, AClickPressesTheButtonUnderItAndEscIsTheBackKey)
+{
+    Probe probe([&](Scene* scene) {
+        Menu* menu = scene->addChild(Menu::create());
+        for (const auto& [name, at] : {std::pair{"low", Point{120, 100}}, {"high", Point{120, 753}}}) {
+            menu->addChildAt(MenuItem::create({20, 20},
+                                              [&probe, name] {
+                                                  probe.events.push_back(name);
+                                                  Process({"xdotool", "key", "Escape"}).finish();
+                                              }),
+                             at);
+        }
+        scene->setBackKeyHandler([&] {
+            probe.events.push_back("back");
+            stage().quit();
+        });
+        scene->runAfter(0.1f, [] { act("90", "75", {"click", "1"}); });
+    });
+    run(probe);
+    EXPECT_THAT(probe.events, ElementsAre("high", "back", "background"));
+}
+
+TEST_F(DesktopHostTest, AHeldButtonRepeatsItsMove)
+{
+    int moves = 0;
+    Probe probe([&](Scene* scene) {
+        TouchListener* listener = scene->addTouchListener();
+        listener->onBegan = [](const Touch&) { return true; };
+        listener->onMoved = [&](const Touch&) {
+            if (++moves == 5)
+                stage().quit();
+        };
+        scene->runAfter(0.1f, [] { act("90", "75", {"mousedown", "1"}); });
+    });
+    run(probe);
+    EXPECT_EQ(moves, 5);
+}
+
+TEST_F(DesktopHostTest, ASignalSavesTheProfileWhichASecondInstanceIsRefused)
+{
+    Process game({Process::built("redudavuv")});
+    act("10", "10");
+
+    const Process::Result second = Process({Process::built("redudavuv")}).finish();
+    EXPECT_EQ(second.exitCode, 1);
+    EXPECT_THAT(second.output, HasSubstr("already running"));
+
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.finish().exitCode, 0);
+    EXPECT_TRUE(std::filesystem::exists(home_.getPath() + "redudavuv/userdata.bin"));
+}
+
+TEST_F(DesktopHostTest, WhatKeepsTheGameFromStartingIsSaidInOneLine)
+{
+    unsetenv("DISPLAY");
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{}, "no display"},
+        {{"--fast"}, "unknown option --fast"},
+        {{"--size", "big"}, "not a size"},
+        {{"--profile"}, "needs a value"},
+        {{"--profile", "/dev/null/profile"}, "cannot write"},
+    };
+    for (auto [command, problem] : cases) {
+        command.insert(command.begin(), Process::built("redudavuv"));
+        const Process::Result result = Process(command).finish();
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_THAT(result.output, HasSubstr(problem));
+        EXPECT_EQ(std::ranges::count(result.output, '\n'), 1) << result.output;
+    }
+}
+
+}  // namespace

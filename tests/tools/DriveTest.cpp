@@ -1,0 +1,85 @@
+// The programs `drive` and `gallery`, from outside.
+
+#include "drive/TemporaryFolder.h"
+#include "engine/io/Files.h"
+#include "engine/render/Image.h"
+#include "support/Process.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+Process::Result run(const std::string& program, std::vector<std::string> options, const std::string& script = {})
+{
+    options.insert(options.begin(), Process::built(program));
+    return Process(options, script).finish();
+}
+
+engine::Image readPicture(const std::string& path)
+{
+    return engine::Image::decode(engine::files().read(path).value_or(""));
+}
+
+TEST(DriveTest, TheSameScriptAndSeedGiveTheSameScreenshotAndProfile)
+{
+    const drive::TemporaryFolder folder;
+    const auto play = [&](const std::string& picture) {
+        const std::string script = "wait 6\nmonkey 30\nshot " + folder.getPath() + picture + "\nprofile\ntree\n";
+        const Process::Result result = run("drive", {"--seed", "7", "--size", "720x1560"}, script);
+        EXPECT_EQ(result.exitCode, 0) << result.output;
+        return result.output;
+    };
+    EXPECT_EQ(play("first.png"), play("second.png"));
+
+    const engine::Image first = readPicture(folder.getPath() + "first.png");
+    EXPECT_EQ(first.height, 1560);
+    EXPECT_TRUE(first.pixels == readPicture(folder.getPath() + "second.png").pixels);
+}
+
+TEST(DriveTest, ShowsTheProfileWithoutWrappersAndTheCallsOnce)
+{
+    Process drive({Process::built("drive")}, "profile\nbackground\ncalls\ncalls\n");
+    EXPECT_THAT(drive.readLine(), AllOf(StartsWith(R"({"ok":true,"profile":{")"), Not(HasSubstr("CodingValue"))));
+    drive.readLine();
+    EXPECT_THAT(drive.readLine(), StartsWith(R"({"ok":true,"calls":[[")"));
+    EXPECT_EQ(drive.readLine(), "{\"ok\":true,\"calls\":[]}\n");
+}
+
+TEST(DriveTest, ABadCommandIsAnsweredAndFailsTheRunWhichGoesOn)
+{
+    for (const std::string line : {"dance", "tap 1", "tap 1 2 3", "tap 1 nan", "wait -1", "press NoSuchButton",
+                                   "type x", "clock noon", "video pause", "shot /dev/null/x.png", "\xff\xfe"}) {
+        Process drive({Process::built("drive")}, line + "\nwait 0\n");
+        EXPECT_THAT(drive.readLine(), StartsWith(R"({"ok":false,"error":")")) << line;
+        EXPECT_EQ(drive.readLine(), "{\"ok\":true}\n");
+        EXPECT_EQ(drive.finish().exitCode, 1);
+    }
+}
+
+TEST(DriveTest, ABadOptionIsOneLine)
+{
+    const std::vector<std::string> cases[] = {{"--fast"},       {"--seed", "x"},     {"--size", "0x0"},
+                                              {"--java", "no"}, {"--clock", "noon"}, {"--language"}};
+    for (const auto& options : cases) {
+        const Process::Result result = run("drive", options);
+        EXPECT_EQ(result.exitCode, 1) << options[0];
+        EXPECT_EQ(std::ranges::count(result.output, '\n'), 1) << result.output;
+    }
+}
+
+TEST(GalleryTest, WritesBothLayoutsAndAContactSheet)
+{
+    const drive::TemporaryFolder folder;
+    const Process::Result result = run("gallery", {folder.getPath(), "--only", "desktop-video"});
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_EQ(readPicture(folder.getPath() + "desktop-video-short.png").height, 1280);
+    EXPECT_EQ(readPicture(folder.getPath() + "desktop-video-tall.png").height, 1560);
+    EXPECT_FALSE(readPicture(folder.getPath() + "sheet-1.png").isEmpty());
+    EXPECT_EQ(run("gallery", {folder.getPath(), "--only", "no-such-scene"}).exitCode, 1);
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+#include "drive/Driver.h"
+
+#include "engine/input/Input.h"
+
+#include <stdexcept>
+
+namespace drive {
+namespace {
+
+constexpr int kDragFrames = 12;
+
+bool contains(std::string_view text, std::string_view word)
+{
+    return text.find(word) != std::string_view::npos;
+}
+
+bool isNamed(const SeenNode& seen, std::string_view word)
+{
+    return contains(seen.facts.frame, word) || contains(seen.facts.key, word) || contains(seen.className(), word);
+}
+
+/// Front to back.
+std::vector<SeenNode> buttonsNamed(const std::vector<SeenNode>& tree, std::string_view word)
+{
+    std::set<const Node*> named;
+    for (const SeenNode& seen : tree) {
+        if (seen.button && isNamed(seen, word))
+            named.insert(seen.button);
+    }
+    std::vector<SeenNode> buttons;
+    std::copy_if(tree.rbegin(), tree.rend(), std::back_inserter(buttons),
+                 [&](const SeenNode& seen) { return named.contains(seen.node) && !seen.shownBox().isEmpty(); });
+    return buttons;
+}
+
+/// Whether the finger that has just come down is on this button. Only a menu's button can tell.
+bool isUnderFinger(const SeenNode& button)
+{
+    const auto* item = dynamic_cast<const MenuItem*>(button.node);
+    return item ? item->isSelected() : *button.facts.enabled;
+}
+
+}  // namespace
+
+void Driver::down(Point at)
+{
+    input().touchDown(at);
+    step();
+}
+
+void Driver::move(Point to)
+{
+    input().touchMove(to);
+    step();
+}
+
+void Driver::up(Point at)
+{
+    input().touchUp(at);
+    step();
+}
+
+void Driver::tap(Point at)
+{
+    down(at);
+    up(at);
+}
+
+void Driver::tap(const Node* node)
+{
+    if (!node)
+        throw std::runtime_error("there is no node to tap");
+    tap(node->getWorldBox().center());
+}
+
+void Driver::drag(Point from, Point to)
+{
+    down(from);
+    for (int frame = 1; frame <= kDragFrames; ++frame)
+        move(from + (to - from) * frame / kDragFrames);
+    move(to);  // a finger rests before it lifts
+    up(to);
+}
+
+bool Driver::press(std::string_view word)
+{
+    const std::vector<SeenNode> buttons = buttonsNamed(tree(), word);
+    if (buttons.empty())
+        return false;
+    for (const SeenNode& button : buttons)
+        autorelease(button.node);
+
+    // Each is tried with a touch that is taken back when it lands on something else.
+    for (const SeenNode& button : buttons) {
+        const Point at = button.shownBox().center();
+        input().touchDown(at);
+        const bool reached = isUnderFinger(button);
+        if (reached || buttons.size() == 1) {
+            step();
+            up(at);
+            return reached;
+        }
+        input().cancelTouches();
+    }
+    tap(buttons.front().shownBox().center());
+    return false;
+}
+
+bool Driver::showsButton(std::string_view word) const
+{
+    return !buttonsNamed(tree(), word).empty();
+}
+
+void Driver::back()
+{
+    input().pressBack();
+    step();
+}
+
+void Driver::type(std::string_view text)
+{
+    TextReceiver* focus = input().getTextFocus();
+    if (!focus)
+        throw std::runtime_error("no edit box has the focus");
+    focus->insertText(text);
+    step();
+}
+
+std::vector<std::string> Driver::texts() const
+{
+    std::vector<std::string> texts;
+    for (const SeenNode& seen : tree()) {
+        if (!seen.facts.text.empty())
+            texts.push_back(seen.facts.text);
+    }
+    return texts;
+}
+
+bool Driver::showsText(std::string_view text) const
+{
+    return std::ranges::any_of(
+        tree(), [&](const SeenNode& seen) { return contains(seen.facts.text, text) || seen.facts.key == text; });
+}
+
+bool Driver::showsFrame(std::string_view word) const
+{
+    return std::ranges::any_of(tree(), [&](const SeenNode& seen) { return contains(seen.facts.frame, word); });
+}
+
+}  // namespace drive

@@ -1,0 +1,80 @@
+#include "desktop/CommandLine.h"
+#include "drive/Commands.h"
+
+#include <iostream>
+
+namespace {
+
+constexpr const char* kUsage =
+    R"(Runs the game without a window. Reads a command a line, and answers each with a line of JSON.
+
+  drive [--profile DIR] [--size 720x1280] [--clock 2026-03-02T12:00:00] [--seed N] [--language en]
+        [--java METHOD=VALUE]...
+
+  wait SECONDS                       run frames
+  tap X Y, drag X1 Y1 X2 Y2          touch, in design points; also down X Y, move X Y, up X Y
+  press WORD                         tap the button whose class, frame name or text key contains WORD
+  back, type TEXT                    the back key; text into the focused edit box
+  background, foreground             the life cycle
+  clock ISO-TIME, clock +SECONDS     move the wall clock alone
+  java METHOD VALUE                  set what the Java side answers
+  video complete, video abandon      how the next videos end
+  monkey COUNT                       random input
+  shot FILE.png                      a screenshot
+  tree, profile, calls               what is visible; the profile; the Java calls and sounds since the last time
+)";
+
+void addJavaAnswer(DriverOptions& options, const std::string& assignment)
+{
+    const std::size_t equals = assignment.find('=');
+    if (equals == 0 || equals == std::string::npos)
+        throw std::runtime_error("--java takes METHOD=VALUE");
+    options.java[assignment.substr(0, equals)] = assignment.substr(equals + 1);
+}
+
+DriverOptions readOptions(desktop::CommandLine& line)
+{
+    DriverOptions options;
+    while (line.hasMore()) {
+        if (line.take("--profile"))
+            options.profile = line.value();
+        else if (line.take("--size"))
+            options.size = desktop::parseSize(line.value());
+        else if (line.take("--clock"))
+            options.clock = line.value();
+        else if (line.take("--seed"))
+            options.seed = desktop::parseUnsigned(line.value());
+        else if (line.take("--language"))
+            options.language = line.value();
+        else if (line.take("--java"))
+            addJavaAnswer(options, line.value());
+        else
+            line.reject();
+    }
+    return options;
+}
+
+int runScript(desktop::CommandLine& commandLine)
+{
+    Driver driver(readOptions(commandLine));
+    driver.launch();
+
+    bool allWorked = true;
+    for (std::string line; std::getline(std::cin, line);) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos)
+            continue;
+        const drive::Answer answer = drive::runCommand(driver, line);
+        std::cout << answer.json << std::endl;
+        allWorked &= answer.ok;
+    }
+    for (const std::string& missing : driver.missing())
+        std::cerr << "drive: missing " << missing << '\n';
+    return allWorked && driver.missing().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return desktop::runProgram(argc, argv, kUsage, runScript);
+}
