@@ -38,12 +38,3 @@ function(sources_below result)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${ARGN})
     set(${result} ${files} PARENT_SCOPE)
 endfunction()
-
-# Has the content package built along with these programs.
-function(needs_content)
-    foreach(program IN LISTS ARGN)
-        if(EXISTS ${PROJECT_SOURCE_DIR}/content/CMakeLists.txt)
-            add_dependencies(${program} content)
-        endif()
-    endforeach()
-endfunction()

@@ -54,6 +54,7 @@ install_content_packages() {
     local installed=content/node_modules/.installed-lock.json
     cmp -s content/package-lock.json "$installed" && return
     echo "Installing the content builder's npm packages (content/package.json)"
+    rm -rf content/node_modules
     (cd content && npm ci --no-audit --no-fund)
     cp content/package-lock.json "$installed"
 }
