@@ -18,7 +18,9 @@ export function parseRow(row) {
     cells.forEach((cell, column) => {
         if (!cell) throw new Error(`has no text for ${languages[column]}`);
         if (placeholdersOf(cell) !== expected)
-            throw new Error(`has the placeholders "${placeholdersOf(cell)}" in ${languages[column]}, not "${expected}"`);
+            throw new Error(
+                `has the placeholders "${placeholdersOf(cell)}" in ${languages[column]}, not "${expected}"`,
+            );
     });
     return Object.fromEntries(languages.map((language, column) => [language, cells[column]]));
 }

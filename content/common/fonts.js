@@ -18,5 +18,10 @@ bitmapFont('GameText/GameTextY60', {
         ...eventDescriptions,
     ],
 });
-bitmapFont('GameText/GameTextB45', { size: 45, color: '#bfe9ff', outline: '#0d3558', keys: [/^Setting_(Left|AutoHints)/] });
+bitmapFont('GameText/GameTextB45', {
+    size: 45,
+    color: '#bfe9ff',
+    outline: '#0d3558',
+    keys: [/^Setting_(Left|AutoHints)/],
+});
 bitmapFont('GameText/GameTextW50', { size: 50, color: 'white', keys: [/^Setting_Card3_/] });

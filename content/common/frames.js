@@ -36,7 +36,12 @@ const treasure = {
     gold: coin(76),
     gold4: coinPile(96),
     magic: wand(84),
-    goldBg: art(240, 60, inner(240, 60, 0, 30, fade('#06222b', 0.72)), inner(240, 60, 1.5, 30, { stroke: metal(), width: 3 })),
+    goldBg: art(
+        240,
+        60,
+        inner(240, 60, 0, 30, fade('#06222b', 0.72)),
+        inner(240, 60, 1.5, 30, { stroke: metal(), width: 3 }),
+    ),
 };
 
 const arrow = 'M30 5L55 34H41V62H19V34H5Z';
@@ -72,4 +77,12 @@ const figures = {
     ...digits('magicNum/', { size: 36, color: 'white', signs: { A: 'x', B: roundButton(40, 'green', 'plus') } }),
 };
 
-sheet('MainMenu/CommonResources', { ...buttons, ...controls, ...treasure, ...tips, ...menuSigns, ...events, ...figures });
+sheet('MainMenu/CommonResources', {
+    ...buttons,
+    ...controls,
+    ...treasure,
+    ...tips,
+    ...menuSigns,
+    ...events,
+    ...figures,
+});

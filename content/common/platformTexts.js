@@ -17,7 +17,8 @@ const rows = {
     Support: `Support | 技术支持 | 技術支援 | Поддержка | Suporte | Support | Assistance | Soporte | Pomoc | Assistenza
         | Ondersteuning | サポート | 고객 지원 | Hỗ trợ`,
     SupportMessage: `Please describe your problem or idea: | 请描述您的问题或建议： | 請描述您的問題或建議：
-        | Опишите вашу проблему или идею: | Descreva seu problema ou sugestão: | Beschreibe dein Problem oder deine Idee:
+        | Опишите вашу проблему или идею: | Descreva seu problema ou sugestão:
+        | Beschreibe dein Problem oder deine Idee:
         | Décrivez votre problème ou votre idée : | Describe tu problema o sugerencia: | Opisz swój problem lub pomysł:
         | Descrivi il tuo problema o la tua idea: | Beschrijf je probleem of idee: | 問題やご意見をご記入ください：
         | 문제나 의견을 적어 주세요: | Hãy mô tả vấn đề hoặc ý tưởng của bạn:`,

@@ -8,7 +8,9 @@ let set;
 const shared = new Map();
 
 function idOf(name) {
-    set ??= JSON.parse(fs.readFileSync(createRequire(import.meta.url).resolve('@iconify-json/noto/icons.json'), 'utf8'));
+    set ??= JSON.parse(
+        fs.readFileSync(createRequire(import.meta.url).resolve('@iconify-json/noto/icons.json'), 'utf8'),
+    );
     const entry = set.icons[name] ?? set.icons[set.aliases?.[name]?.parent];
     if (!entry) {
         const words = name.split('-').filter((word) => word.length > 2);
@@ -17,7 +19,11 @@ function idOf(name) {
         throw new Error(`there is no icon "${name}"; similar: ${shortest.join(', ') || 'none'}`);
     }
     const scale = 1 / Math.max(entry.width ?? set.width, entry.height ?? set.height);
-    if (!shared.has(name)) shared.set(name, define((id) => `<g id="${id}" transform="scale(${scale})">${entry.body}</g>`));
+    if (!shared.has(name))
+        shared.set(
+            name,
+            define((id) => `<g id="${id}" transform="scale(${scale})">${entry.body}</g>`),
+        );
     return shared.get(name);
 }
 

@@ -45,7 +45,14 @@ export function letteringMetrics(words, { size = 60, font = 'display', outlineWi
     const drop = outlineWidth * 0.6;
     const height = Math.ceil(size * (tight ? 0.84 : 1.24) + 2 * outlineWidth + drop);
     const width = Math.ceil(advance + 2 * outlineWidth + (tight ? 0 : size * 0.1));
-    return { advance, outline: outlineWidth, drop, width, height, baseline: outlineWidth + size * (tight ? 0.78 : 0.99) };
+    return {
+        advance,
+        outline: outlineWidth,
+        drop,
+        width,
+        height,
+        baseline: outlineWidth + size * (tight ? 0.78 : 0.99),
+    };
 }
 
 function letteringLine(words, { size = 60, color = 'gold', ...style }) {
@@ -54,7 +61,8 @@ function letteringLine(words, { size = 60, color = 'gold', ...style }) {
     const edge = paintOf(style.outline ?? look.outline);
     const face = linear(style.face ?? look.face, [0, baseline - size * capHeight, 0, baseline], { pixels: true });
     const draw = (paint) => textElement(words, width / 2, baseline, { ...style, size }, paint);
-    const rim = outline > 0 && draw(`fill="${edge}" stroke="${edge}" stroke-width="${2 * outline}" stroke-linejoin="round"`);
+    const rim =
+        outline > 0 && draw(`fill="${edge}" stroke="${edge}" stroke-width="${2 * outline}" stroke-linejoin="round"`);
     return art(width, height, group(`translate(0 ${drop})`, rim), rim, draw(`fill="${face}"`));
 }
 

@@ -84,7 +84,15 @@ export function shineSweep(shape, { at = 0, length = 0.6, frames = 12, ...pose }
 }
 
 /** Stars that come and go at places in an area, or at the given `points`. Loops. */
-export function twinkles({ count = 6, width = 200, height = 200, size = 40, color = light, seed = 1, ...options } = {}) {
+export function twinkles({
+    count = 6,
+    width = 200,
+    height = 200,
+    size = 40,
+    color = light,
+    seed = 1,
+    ...options
+} = {}) {
     const random = seeded(seed);
     const anywhere = () => [random(-0.5, 0.5) * width, random(-0.5, 0.5) * height];
     const { points = times(count, anywhere), ...pose } = options;
@@ -117,19 +125,42 @@ export function drift(pieces, { count = 16, width = 768, height = 1280, seed = 1
 }
 
 /** Paper (or copies of `art`) that is shot up and flutters down. */
-export function confetti({ count = 40, width = 700, rise = 380, fall = 600, at = 0, length, seed = 1, ...options } = {}) {
+export function confetti({
+    count = 40,
+    width = 700,
+    rise = 380,
+    fall = 600,
+    at = 0,
+    length,
+    seed = 1,
+    ...options
+} = {}) {
     const { gold, red, blue, green, pink, purple } = palette;
-    const papers = [gold, red, blue, green, pink, purple].map((fill) => art(14, 22, rect(1, 1, 12, 20, { fill, r: 2 })));
+    const papers = [gold, red, blue, green, pink, purple].map((fill) =>
+        art(14, 22, rect(1, 1, 12, 20, { fill, r: 2 })),
+    );
     const { art: pieces = papers, ...pose } = options;
     const random = seeded(seed);
     const children = times(count, () => {
         const [x, top, peak] = [random(-0.5, 0.5) * width, rise * random(0.35, 1), random(0.2, 0.32)];
         const flips = Math.round(random(5, 10));
         const flight = {
-            move: [[0, 0, 0], [peak, x * 0.8, top, 'out'], [1, x, top - fall * random(0.7, 1), 'in']],
-            rotate: [[0, random(0, 360)], [1, random(-720, 720), 'linear']],
+            move: [
+                [0, 0, 0],
+                [peak, x * 0.8, top, 'out'],
+                [1, x, top - fall * random(0.7, 1), 'in'],
+            ],
+            rotate: [
+                [0, random(0, 360)],
+                [1, random(-720, 720), 'linear'],
+            ],
             scale: times(flips + 1, (flip) => [flip / flips, 1, flip % 2 ? 0.25 : 1]),
-            alpha: [[0, 0], [0.03, 1], [0.8, 1], [1, 0]],
+            alpha: [
+                [0, 0],
+                [0.03, 1],
+                [0.8, 1],
+                [1, 0],
+            ],
         };
         return part(random.pick([pieces].flat()), { alpha: 0 }, once(at, length, flight));
     });

@@ -10,12 +10,17 @@ function stopsOf(stops) {
     return stops.map(stop).join('');
 }
 
-const paint = (tag, attributes, inner) => `url(#${define((id) => `<${tag} id="${id}" ${attributes}>${inner}</${tag}>`)})`;
+const paint = (tag, attributes, inner) =>
+    `url(#${define((id) => `<${tag} id="${id}" ${attributes}>${inner}</${tag}>`)})`;
 
 /** From top to bottom, or along [x1, y1, x2, y2] in fractions of the shape (in `pixels`, if asked). */
 export function linear(stops, [x1, y1, x2, y2] = [0, 0, 0, 1], { pixels = false } = {}) {
     const units = pixels ? 'userSpaceOnUse' : 'objectBoundingBox';
-    return paint('linearGradient', `x1="${x1}" y1="${y1}" x2="${x2}" y2="${y2}" gradientUnits="${units}"`, stopsOf(stops));
+    return paint(
+        'linearGradient',
+        `x1="${x1}" y1="${y1}" x2="${x2}" y2="${y2}" gradientUnits="${units}"`,
+        stopsOf(stops),
+    );
 }
 
 /** From the centre outwards, or from [x, y, radius] in fractions of the shape. */

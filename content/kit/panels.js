@@ -76,14 +76,26 @@ export function ribbon(w, h, color = 'ruby') {
     const [top, bottom, fold] = [h * 0.3, h - 2, tail + h * 0.3];
     const edge = { stroke: darken(color, 0.55), width: 2 };
     const end = [
-        path(`M2 ${top}H${fold}V${bottom}H2L${h * 0.26} ${(top + bottom) / 2}Z`, { fill: lit(darken(color, 0.2)), ...edge }),
+        path(`M2 ${top}H${fold}V${bottom}H2L${h * 0.26} ${(top + bottom) / 2}Z`, {
+            fill: lit(darken(color, 0.2)),
+            ...edge,
+        }),
         path(`M${tail} ${arch + band}L${fold} ${bottom}V${band}Z`, { fill: darken(color, 0.55), ...edge }),
     ];
     const across = (y) => `M${tail} ${y + arch}Q${w / 2} ${y - arch} ${w - tail} ${y + arch}`;
     const front = `${across(2)}V${band + arch}Q${w / 2} ${band - arch} ${tail} ${band + arch}Z`;
-    const trim = (y) => path(across(y), { stroke: '#ffd766', width: Math.max(1.5, h * 0.025), 'stroke-linecap': 'butt' });
+    const trim = (y) =>
+        path(across(y), { stroke: '#ffd766', width: Math.max(1.5, h * 0.025), 'stroke-linecap': 'butt' });
     const mirrored = group(`translate(${w} 0) scale(-1 1)`, end);
-    return art(w, h, end, mirrored, path(front, { fill: lit(color, 0.2), ...edge }), trim(h * 0.09), trim(band - h * 0.07));
+    return art(
+        w,
+        h,
+        end,
+        mirrored,
+        path(front, { fill: lit(color, 0.2), ...edge }),
+        trim(h * 0.09),
+        trim(band - h * 0.07),
+    );
 }
 
 /** The groove of a progress bar. */

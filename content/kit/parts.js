@@ -2,7 +2,7 @@
 
 /**
  * A bone that carries an art (or a list of arts for the `frame` track, or null for a bare group).
- * Pose: { x, y, rotation, scale, alpha, color, additive, pivot: [x, y] in fractions from the art's top left, children }.
+ * Pose: { x, y, rotation, scale, alpha, color, additive, pivot (fractions from the art's top left), children }.
  * Children follow its motion and its colour, and are drawn over it.
  */
 export function part(art, { children = [], ...pose } = {}, motion = undefined) {

@@ -13,7 +13,11 @@ export function coin(size = 80) {
         100,
         100,
         circle(50, 52.5, 46, { fill: '#c9790c', stroke: goldEdge, width: 2.5 }),
-        circle(50, 48, 45, { fill: linear(['#fff6b8', '#ffd23c', '#f0a114'], [0.2, 0, 0.8, 1]), stroke: '#a85e0a', width: 1.5 }),
+        circle(50, 48, 45, {
+            fill: linear(['#fff6b8', '#ffd23c', '#f0a114'], [0.2, 0, 0.8, 1]),
+            stroke: '#a85e0a',
+            width: 1.5,
+        }),
         circle(50, 48, 35, linear(['#cf7f0b', '#fff0a0'], [0.2, 0, 0.8, 1])),
         circle(50, 48, 32.5, radial(['#ffd84a', '#f2a418'], [0.4, 0.3, 0.8])),
         symbol('star', 49, '#c1710a').at(51, 49.5),
@@ -65,14 +69,24 @@ export function chest(size = 160, { color = 'wood', trim = 'gold', open = false 
     const edge = { stroke: darken(color, 0.68), width: 2.5 };
     const fitting = { fill: metal(trim), stroke: darken(trim, 0.58), width: 2 };
     const planks = (...heights) => heights.map((y) => line(14, y, 146, y, fade(darken(color, 0.6), 0.45), 1.5));
-    const lid = open ? 'M22 84L14 40Q13 20 34 20H126Q147 20 146 40L138 84Z' : 'M16 86V68Q16 34 48 34H112Q144 34 144 68V86Z';
+    const lid = open
+        ? 'M22 84L14 40Q13 20 34 20H126Q147 20 146 40L138 84Z'
+        : 'M16 86V68Q16 34 48 34H112Q144 34 144 68V86Z';
     const straps = [34, 110];
     const top = open
         ? [
               path(lid, fitting),
               path('M31 84L24 42Q23 30 37 30H123Q137 30 136 42L129 84Z', { fill: lit(darken(color, 0.5)), ...edge }),
               glow(130).at(80, 74),
-              [[40, 82], [120, 82], [58, 76], [102, 75], [80, 68], [70, 85], [93, 85]].map(([x, y]) => coin(30).at(x, y)),
+              [
+                  [40, 82],
+                  [120, 82],
+                  [58, 76],
+                  [102, 75],
+                  [80, 68],
+                  [70, 85],
+                  [93, 85],
+              ].map(([x, y]) => coin(30).at(x, y)),
           ]
         : [
               path(lid, { fill: linear([lighten(color, 0.4), color]), ...edge }),
@@ -87,7 +101,10 @@ export function chest(size = 160, { color = 'wood', trim = 'gold', open = false 
         top,
         path('M17 90H143L139 142H21Z', { fill: linear([color, darken(color, 0.3)]), ...edge }),
         clip(rect(21, 90, 118, 52, 'white'), planks(110, 123)),
-        straps.map((x) => [rect(x, 92, 16, 48, fitting), [108, 124].map((y) => circle(x + 8, y, 2.2, darken(trim, 0.45)))]),
+        straps.map((x) => [
+            rect(x, 92, 16, 48, fitting),
+            [108, 124].map((y) => circle(x + 8, y, 2.2, darken(trim, 0.45))),
+        ]),
         [rect(12, 88, 136, 10, { ...fitting, r: 4 }), rect(16, 134, 128, 11, { ...fitting, r: 4 })],
         path(`M65 ${open ? 88 : 74}H95V102Q95 113 80 119Q65 113 65 102Z`, fitting),
         [circle(80, 98, 4.5, '#4a2408'), line(80, 99, 80, 108, '#4a2408', 4)],
@@ -123,7 +140,11 @@ export function goldKey(size = 96) {
         path('M50 40V98M50 78H67M50 93H69M42 45H58', { stroke: paint, width: 10 + grow }),
     ];
     const shine = linear(['#fff6b8', '#ffd23c', '#e8960f'], [30, 0, 75, 70], { pixels: true });
-    const upright = [shape(goldEdge, 5), shape(shine, 0), path('M37 16A15 15 0 0 1 48 7', { stroke: 'white', width: 3 })];
+    const upright = [
+        shape(goldEdge, 5),
+        shape(shine, 0),
+        path('M37 16A15 15 0 0 1 48 7', { stroke: 'white', width: 3 }),
+    ];
     return art(100, 100, group('rotate(-42 50 50) translate(0 -1)', upright), sparkle(26).at(78, 26)).fit(size);
 }
 

@@ -17,7 +17,8 @@ function attributes(style) {
 
 export const rect = (x, y, w, h, style) => `<rect x="${x}" y="${y}" width="${w}" height="${h}" ${attributes(style)}/>`;
 export const circle = (x, y, radius, style) => `<circle cx="${x}" cy="${y}" r="${radius}" ${attributes(style)}/>`;
-export const ellipse = (x, y, rx, ry, style) => `<ellipse cx="${x}" cy="${y}" rx="${rx}" ry="${ry}" ${attributes(style)}/>`;
+export const ellipse = (x, y, rx, ry, style) =>
+    `<ellipse cx="${x}" cy="${y}" rx="${rx}" ry="${ry}" ${attributes(style)}/>`;
 export const path = (outline, style) => `<path d="${outline}" ${attributes(style)}/>`;
 export const polygon = (points, style) => path(`M${points.join(' ')}Z`, style);
 export const line = (x1, y1, x2, y2, stroke, width = 2) => path(`M${x1} ${y1}L${x2} ${y2}`, { stroke, width });
@@ -28,7 +29,9 @@ export const times = (count, make = (index) => index) => Array.from({ length: co
 /** The point at a distance from a centre, `degrees` clockwise from straight up. */
 export function polar(x, y, distance, degrees) {
     const angle = (degrees * Math.PI) / 180;
-    return [x + distance * Math.sin(angle), y - distance * Math.cos(angle)].map((value) => Math.round(value * 100) / 100);
+    return [x + distance * Math.sin(angle), y - distance * Math.cos(angle)].map(
+        (value) => Math.round(value * 100) / 100,
+    );
 }
 
 export function star(x, y, radius, style, { points = 5, inner = 0.5 } = {}) {

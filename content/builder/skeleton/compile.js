@@ -72,7 +72,8 @@ class Compiler {
         const colors = { setUp: product(inherited.setUp, product(ownAlpha, ownTint)), animated: {} };
         const setUp = colors.setUp[0].value;
         const blend = part.additive ? 'additive' : 'normal';
-        if (frames.length > 0) this.skeleton.slots.push({ name, bone: name, attachment: frames[0], color: setUp, blend });
+        if (frames.length > 0)
+            this.skeleton.slots.push({ name, bone: name, attachment: frames[0], color: setUp, blend });
 
         for (const [animationName, animation] of Object.entries(this.skeleton.animations)) {
             const tracks = tracksOf(motion, animationName, this.durations);

@@ -16,7 +16,8 @@ const compose = ([a, b, c, d, e, f], [g, h, i, j, k, l]) => [
 function boneMatrices(bones, animation, time) {
     const matrices = {};
     for (const { name, parent, x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1 } of bones) {
-        const keyed = (track, rest) => (animation.bones[name]?.[track] ? valueAt(animation.bones[name][track], time) : rest);
+        const keyed = (track, rest) =>
+            animation.bones[name]?.[track] ? valueAt(animation.bones[name][track], time) : rest;
         const [[dx, dy], [turn], [sx, sy]] = [keyed('translate', [0, 0]), keyed('rotate', [0]), keyed('scale', [1, 1])];
         const [cos, sin] = [Math.cos, Math.sin].map((ratio) => ratio(((rotation + turn) * Math.PI) / 180));
         const own = compose([cos, sin, -sin, cos, x + dx, -y - dy], [scaleX * sx, 0, 0, scaleY * sy, 0, 0]);

@@ -1,0 +1,128 @@
+// Runs the real builder over small features of its own, in a scratch copy with a scratch cache.
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { test } from 'node:test';
+import { during, part } from '../../kit/parts.js';
+import { coin } from '../../kit/props.js';
+import { rc4 } from '../formats/archive.js';
+import { hashOf } from '../hash.js';
+import { contentRoot, filesUnder, projectRoot } from '../places.js';
+import { rasterize } from '../raster.js';
+import { compileSkeleton } from '../skeleton/compile.js';
+import { valueAt } from '../skeleton/timeline.js';
+
+const rowOf = (text) => Array(14).fill(text).join(' | ');
+
+function inScratchProject(check) {
+    const root = fs.mkdtempSync(path.join(os.tmpdir(), 'content-'));
+    for (const name of ['builder', 'kit', 'build.js', 'package.json'])
+        fs.cpSync(path.join(contentRoot, name), path.join(root, 'content', name), { recursive: true });
+    fs.symlinkSync(path.join(contentRoot, 'node_modules'), path.join(root, 'content/node_modules'));
+    fs.copyFileSync(path.join(projectRoot, 'build-settings.json'), path.join(root, 'build-settings.json'));
+    const project = {
+        output: (name) => path.join(root, 'build/content', name),
+        feature(name, script) {
+            fs.mkdirSync(path.join(root, 'content', name), { recursive: true });
+            fs.writeFileSync(path.join(root, 'content', name, 'all.js'), `import * as kit from '#kit';\n${script}`);
+        },
+        build(cache = 'cache') {
+            const env = { ...process.env, XDG_CACHE_HOME: path.join(root, cache) };
+            return spawnSync(process.execPath, [path.join(root, 'content/build.js')], { env, encoding: 'utf8' });
+        },
+    };
+    return check(project).finally(() => fs.rmSync(root, { recursive: true }));
+}
+
+const projectTest = (name, check) => test(name, () => inScratchProject(check));
+
+projectTest('only what changed is made again, the same each time, and what is gone is removed', async (project) => {
+    const snapshot = () => filesUnder(project.output('768x1280')).map((file) => hashOf(file, fs.readFileSync(file)));
+    project.feature('a', `kit.picture('A.png', kit.lettering('A')); kit.sheet('S', { a: kit.coin(20) });`);
+    project.feature('b', `kit.skeleton('B', { play: 1 }, kit.sparkleBurst());`);
+    assert.match(project.build().stdout, /3 rendered/);
+    assert.match(project.build().stdout, /3 up to date/);
+
+    const first = snapshot();
+    for (const [cache, outcome] of Object.entries({ cache: /3 from the cache/, emptyCache: /3 rendered/ })) {
+        fs.rmSync(project.output(''), { recursive: true });
+        assert.match(project.build(cache).stdout, outcome);
+        assert.deepEqual(snapshot(), first);
+    }
+
+    project.feature('b', `kit.sheet('S', { b: kit.coin(30) });`);
+    assert.match(project.build().stdout, /1 rendered, 0 from the cache, 1 up to date/);
+    assert.ok(!fs.existsSync(project.output('768x1280/B.atlas')));
+});
+
+projectTest('features share a sheet, and each frame lies where the list says', async (project) => {
+    const frame = (name, w, h, color) => `{ ${name}: kit.art(${w}, ${h}, kit.rect(0, 0, ${w}, ${h}, '${color}')) }`;
+    project.feature('a', `kit.sheet('X/S', ${frame('red', 9, 30, '#f00')}, { texture: 'webp' });`);
+    project.feature('b', `kit.sheet('X/S', ${frame('blue', 20, 7, '#00f')});`);
+    assert.equal(project.build().status, 0);
+
+    const list = fs.readFileSync(project.output('768x1280/X/S.plist'), 'utf8');
+    const { width, data } = await rasterize(fs.readFileSync(project.output('768x1280/X/S.webp')));
+    for (const [name, pixel] of Object.entries({ red: 'ff0000ff', blue: '0000ffff' })) {
+        const [x, y, w, h] = new RegExp(`S/${name}.png[^]*?<string>(.*?)<`).exec(list)[1].split(' ').map(Number);
+        for (const index of [(y - 1) * width + x - 1, y * width + x, (y + h) * width + x + w])
+            assert.equal(data.toString('hex', 4 * index, 4 * index + 4), pixel);
+    }
+});
+
+projectTest('faults fail the build and name their line, and the rest is still built', async (project) => {
+    const sound = `kit.texts({ Key: '${rowOf('x')}' }); kit.file('F', 'x'); kit.sheet('S', { f: kit.coin(9) });`;
+    const faults = [
+        [`kit.texts({ Key: '${rowOf('y')}' });`, 'the text "Key" is already defined at a/all.js:2'],
+        [`kit.file('F', 'y');`, 'the file "F" is already defined'],
+        [`kit.sheet('S', { f: kit.coin(8) });`, 'the frame "S/f.png" is already defined'],
+        [`kit.texts({ Short: 'a | b' });`, '"Short" has 2 columns'],
+        [`kit.texts({ Days: '${rowOf('%d days').replace(/%d days$/, '%s')}' });`, '"Days" .* in Vi'],
+        [`kit.icon('tropical-fishes');`, 'no icon "tropical-fishes".*tropical-fish'],
+        [`kit.picture('N.png', kit.art(9, 9, kit.circle(1, 0 / 0, 1, 'red')));`, 'N.png: a value is missing'],
+        [`kit.picture('X.png', kit.art(9, 9, '<g>'));`, 'X.png: '],
+        [`kit.skeleton('K', { idle: 1 }, kit.part(null, {}, { idel: kit.bob() }));`, '"idel" is neither'],
+    ];
+    project.feature('a', sound);
+    faults.forEach(([script], index) => project.feature(`fault${index}`, script));
+    const { status, stderr } = project.build();
+    assert.equal(status, 1);
+    faults.forEach(([, message], index) => assert.match(stderr, new RegExp(`fault${index}/all.js:2: .*${message}`)));
+    assert.ok(fs.existsSync(project.output('768x1280/S.plist')));
+});
+
+projectTest('the sounds are distinct, begin and end in silence, never clip and are level', async (project) => {
+    project.feature('sounds', fs.readFileSync(path.join(contentRoot, 'common/sounds.js'), 'utf8'));
+    assert.equal(project.build().status, 0);
+
+    const files = filesUnder(project.output('Sound'));
+    assert.equal(new Set(files.map((file) => hashOf(fs.readFileSync(file)))).size, 45);
+    for (const file of files) {
+        const samples = new Int16Array(new Uint8Array(fs.readFileSync(file).subarray(44)).buffer);
+        const stretch = 3528; // 80 ms
+        let [peak, energy, loudest] = [0, 0, 0];
+        samples.forEach((sample, index) => {
+            peak = Math.max(peak, Math.abs(sample));
+            energy += sample ** 2 - (samples[index - stretch] ?? 0) ** 2;
+            loudest = Math.max(loudest, Math.sqrt(energy / stretch) / 32768);
+        });
+        assert.ok(Math.abs(samples[0]) < 30 && Math.abs(samples.at(-1)) < 30, `${file} clicks`);
+        assert.ok(peak < 30000, `${file} clips`);
+        assert.ok(loudest > 0.07 && loudest < 0.15, `${file} has the level ${loudest}`);
+    }
+});
+
+test('a part takes on the alpha of its parents', () => {
+    const fading = { alpha: [[0, 1], [1, 0, 'linear']] };
+    const tree = during('play', part(null, { children: part(coin(), {}, fading) }, fading));
+    const { slots, animations } = compileSkeleton({ play: 1, idle: 1 }, [tree]).skeleton;
+    const alphaAt = (animation, time) => valueAt(animations[animation].slots[slots[0].name].color, time)[3];
+    assert.equal(slots[0].color[3], 0);
+    assert.deepEqual([alphaAt('play', 0), alphaAt('play', 0.5), alphaAt('idle', 0)], [1, 0.25, 0]);
+});
+
+test('the cipher is RC4', () => {
+    assert.equal(rc4(Buffer.from('Plaintext'), Buffer.from('Key')).toString('hex'), 'bbf316e8d940af0ad3');
+});
