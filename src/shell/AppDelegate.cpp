@@ -1,12 +1,14 @@
 #include "shell/AppDelegate.h"
 
 #include "BuildSettings.h"
+#include "common_ui/GameBgFitSprite.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "platform/Notifications.h"
 #include "platform/QVLocalNotification.h"
 #include "profile/DataSource.h"
 #include "toolkit/core/resolution/QVResolutionHelper.h"
+#include "toolkit/widgets/QVAlertLayer.h"
 
 namespace {
 
@@ -31,6 +33,7 @@ bool AppDelegate::launch()
 {
     fitResolution();
     textures().setCipherKey(kTextureKey);
+    QVAlertLayer::setBackdropProvider(GameBgFitSprite::getBackgroundSpriteBlure);
     showFirstScene();
     return true;
 }

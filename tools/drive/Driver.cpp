@@ -39,6 +39,15 @@ void startServices()
     QVAdController::initializeAds();
 }
 
+/// Stands in for the scene root, which keeps the pictures loaded that all screens share.
+class FeltScene : public Scene {
+public:
+    FeltScene() { addChild(ColorLayer::create(kFelt)); }
+
+private:
+    Sheet commonPictures_{"MainMenu/CommonResources.plist"};
+};
+
 }  // namespace
 
 Driver::Driver(DriverOptions options) : options_(std::move(options)), monkeyRandom_(options_.seed)
@@ -102,8 +111,7 @@ Node* Driver::showStage()
         startServices();
     }
     // This takes the place of the game's first scene before that has run.
-    Scene* scene = Scene::create();
-    scene->addChild(ColorLayer::create(kFelt));
+    Scene* scene = make<FeltScene>();
     Node* table = scene->addChild(Layer::create());
     stage().showScene(scene);
     step();

@@ -64,7 +64,8 @@ public:
 
     bool playMusic(const std::string& file, bool loop)
     {
-        music_.reset(Mix_LoadMUS(files().find(file).c_str()));
+        // From a stream, so that the content and not the file's name picks the decoder.
+        music_.reset(Mix_LoadMUS_RW(SDL_RWFromFile(files().find(file).c_str(), "rb"), SDL_TRUE));
         return music_ && Mix_PlayMusic(music_.get(), loop ? kForever : 1) == 0;
     }
 
