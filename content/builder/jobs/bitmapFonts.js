@@ -8,6 +8,7 @@ import { report } from '../problems.js';
 import { encodePicture, rasterize } from '../raster.js';
 
 const alwaysPresent = ' 0123456789+-/:%.,!?x';
+const overhang = 5; // room for accents and hooks that reach past a letter's width
 
 function lettersOf(keys, language) {
     const isWanted = ({ name }) => keys.some((key) => (key instanceof RegExp ? key.test(name) : key === name));
@@ -17,7 +18,7 @@ function lettersOf(keys, language) {
 
 /** All letters are drawn as one picture: setting up the fonts costs far more than a letter does. */
 function fontPage(letters, style) {
-    const glyphs = letters.map((letter) => lettering(letter, style));
+    const glyphs = letters.map((letter) => lettering(letter, style).padded(overhang, 0));
     const { width, height, places } = layOut(glyphs.map(({ w, h }) => ({ width: w, height: h })));
     const placed = glyphs.map((glyph, index) => glyph.at(places[index][0], places[index][1], { anchor: [0, 0] }));
     return { places, svg: art(width, height, placed).toSvg() };
