@@ -1,0 +1,124 @@
+#include "profile/features/PuzzleLayerData.h"
+#include "profile/features/ThemesData.h"
+#include "profile/features/daily/DailyChallengeData.h"
+#include "profile/features/daily/DailyMissionData.h"
+#include "profile/features/merge/MergeGameData.h"
+#include "profile/features/pass/ActivityData2.h"
+#include "profile/features/ranked/RankedMatchData.h"
+
+#include "FeatureTest.h"
+
+#include <regex>
+
+class FeatureArchiveTest : public FeatureTest {
+protected:
+    /// Checks that the record survives a relaunch unchanged; then damages its archive one value at a time, and
+    /// expects what is read from each copy to be sound.
+    template <class T>
+    static void expectSoundAfterAnyDamage(T* record, auto isSound)
+    {
+        const std::string json = toJson(record);
+        EXPECT_EQ(toJson(reloaded(record)), json);
+
+        const std::regex plainValue(R"(:("[^"]*"|[^,{}"]+))");
+        for (std::sregex_iterator value(json.begin(), json.end(), plainValue), end; value != end; ++value) {
+            for (const char* damage : {"-2147483648", "2147483647", "1e300", "-7", "0", "77", R"("x")", "null", "{}"}) {
+                const std::string damaged = std::string(json).replace(value->position(1), value->length(1), damage);
+                ASSERT_TRUE(isSound(*fromJson<T>(damaged))) << damaged;
+            }
+        }
+    }
+
+    static bool within(double value, double low, double high) { return value >= low && value <= high; }
+};
+
+TEST_F(FeatureArchiveTest, MissingKeysHaveTheirOwnDefaults)
+{
+    EXPECT_TRUE(fromJson<PuzzleLayerData>("{}")->getDidShowHelp());
+    EXPECT_EQ(fromJson<ThemesData>("{}")->getRefreshNumOfDay(), 5);
+    EXPECT_EQ(fromJson<MergeGameData>("{}")->getMergePlayNum(), 5);
+    EXPECT_EQ(fromJson<RankedMatchData>("{}")->getPlayDataOfId(1), nullptr);
+    EXPECT_EQ(toJson(fromJson<DailyChItemData>("{}")),
+              R"({"Year":2021,"Month":1,"Day":18,"DailyItemType":1,"BtnItemType":1})");
+    EXPECT_EQ(toJson(fromJson<RankedMatchItemData>("{}")),
+              R"({"RankedId":0,"RankedOldIndex":-1,"RankedNameId":1,"m_eCurDanIndex":0,"m_nCurPoints":0,)"
+              R"("m_nChangePoints":0,"RankedHeadId":1,"RankedNameIdLanguage":1})");
+}
+
+TEST_F(FeatureArchiveTest, TheLeagueKeepsTenEntrantsWithRealFaces)
+{
+    RankedMatchData* played = RankedMatchData::create();
+    played->checkCanOpen();
+    played->addPoints(120, played->getPlayDataOfId(1));
+    played->setRankedMatchOpenUiTime(now() - 5000);
+    expectSoundAfterAnyDamage(played, [](RankedMatchData& league) {
+        const auto table = league.sortAndUpdatePlayData(true);
+        const auto isSound = [&](RankedMatchItemData* entrant) {
+            return league.getPlayDataOfId(entrant->getId()) == entrant && within(entrant->getHeadId(), 1, 15) &&
+                   within(entrant->getNameId(), entrant->isPlayer() ? 0 : 1, 100) &&
+                   within(entrant->getNameIdLanguage(), 1, 13) && within(entrant->getCurDanIndex(), 0, 28) &&
+                   entrant->getCurPoints() >= 0;
+        };
+        return table.size() == 10 && std::ranges::all_of(table, isSound) && within(league.getHeadId(), 1, 15) &&
+               within(league.getCurDanIndex(), 0, 28) && within(league.getBestDanIndex(), 0, 28) &&
+               within(league.getRankedMatchContinueTime(), 0, 1e10);
+    });
+}
+
+TEST_F(FeatureArchiveTest, TheMergeBoardKeepsRealItemsOnRealTiles)
+{
+    MergeGameData* played = MergeGameData::create();
+    played->addMergeItemData(3, 4, kMergeItemBase6, true)->addWaitingTime(2.5f);
+    played->addMergeItemData(1, 0, kMergeItemGem2, false);
+    expectSoundAfterAnyDamage(played, [](MergeGameData& game) {
+        const auto isSound = [](const auto& tile) {
+            const auto& [index, item] = tile;
+            return within(item->getPosX(), 0, 4) && within(item->getPosY(), 0, 4) && index == item->getItemIndex() &&
+                   !item->getFileStr().empty() && item->getWaitingTime() >= 0;
+        };
+        return !game.getAllMergeItemsDic().empty() && std::ranges::all_of(game.getAllMergeItemsDic(), isSound) &&
+               within(game.getHighItemTypes(), 0, 10) && within(game.getMergeGameStatus(), 1, 5) &&
+               game.getMergePlayNum() >= 0;
+    });
+}
+
+TEST_F(FeatureArchiveTest, MissionsStayClaimable)
+{
+    addWins(14);
+    DailyMissionData* played = DailyMissionData::create();
+    played->randDailyMissionCfg();
+    played->CanOpenNewActivity();
+    expectSoundAfterAnyDamage(played, [](DailyMissionData& missions) {
+        const auto isSound = [](const auto& entry) {
+            const auto& [slot, mission] = entry;
+            const int target = DailyMissionData::getDailyMissionConfig(mission->getCfgId()).needNum;
+            return within(slot, 1, 3) && within(mission->getFinishNum(), 0, target);
+        };
+        return std::ranges::all_of(missions.getNowDayMissionDic(), isSound) && within(missions.getBoxExp(), 0, 300) &&
+               within(missions.getDailyMissionType(), 0, 10);
+    });
+}
+
+TEST_F(FeatureArchiveTest, ThePassStaysOnItsLevels)
+{
+    ActivityData2* played = ActivityData2::create();
+    played->startNewActivity();
+    played->changePassItemState(1, 3);
+    played->addActivityMonetaryNum(9);
+    expectSoundAfterAnyDamage(played, [](ActivityData2& season) {
+        season.activityEnd();
+        return within(season.getCurLv(), 0, 31) && within(season.getPassCanClaimNum(), 0, 30) &&
+               within(season.getEndGoldNum(), 0, 1615) && season.getActivityProgress() >= 0;
+    });
+}
+
+TEST_F(FeatureArchiveTest, TheCalendarKeepsOnlyDaysThatPackAndRestore)
+{
+    DailyChallengeData* played = DailyChallengeData::create();
+    played->setChallengeData("1|1|2024:2-29,3-1");
+    expectSoundAfterAnyDamage(played, [](DailyChallengeData& calendar) {
+        DailyChallengeData* restored = DailyChallengeData::create();
+        restored->setChallengeData(calendar.getChallengeData());
+        return restored->getChallengeData() == calendar.getChallengeData() && calendar.getHistoryCont() >= 0;
+    });
+}
