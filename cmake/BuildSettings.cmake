@@ -13,7 +13,7 @@ block()
         set(${variable} "R\"setting(${text})setting\"" PARENT_SCOPE)
     endfunction()
 
-    foreach(name profileArchiveKey configArchiveKey storeHost supportEmail)
+    foreach(name profileArchiveKey configArchiveKey storeHost supportEmail termsAddress privacyAddress)
         text_setting(${name} ${name})
     endforeach()
     foreach(index RANGE 2)

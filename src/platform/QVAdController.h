@@ -37,7 +37,6 @@ public:
     static bool getBannerEnableInGameScren();
     static bool getBannerEnableInGameScren_480x800();
 
-    static void initVideoAd(const QVVideoAdPriority* priority);
     static void prepareVideos();
     static bool isVideoAdAvailable();
     /// True when one is being shown. How it ends comes as notifications.
@@ -70,6 +69,7 @@ public:
     static void taichiUserRevenueCount(double revenue);
 
     // What this platform leaves to the Java side, or does not have.
+    static void initVideoAd(const QVVideoAdPriority*) {}
     static void showInterstitialAdAfterLoad(bool) {}
     static void updateInterstitialAdPriority() {}
     static void getIDFAString() {}

@@ -46,7 +46,8 @@ public:
     /// The calls since the last time, oldest first.
     std::vector<engine::JavaCall> takeCalls();
     /// Has a method give this answer, read as its type of result: "true", "2048", "1.5". A remote value is set by its
-    /// key: setAnswer("ShowInterstitialAdLevels", "3"). True for "isInterstitialAdAvailable" switches interstitials on.
+    /// key: setAnswer("ShowInterstitialAdLevels", "3"). True for "isInterstitialAdAvailable" switches interstitials on,
+    /// and true for "showBannerAd" the banner.
     void setAnswer(const std::string& method, std::string answer);
 
     /// How the next videos end.
@@ -74,6 +75,7 @@ private:
     void answerAdCalls();
     void answerCloudCalls();
 
+    void record(const Call& call);
     const std::string* findAnswer(const Call& call) const;
     /// The answer set for a yes-or-no method, else the fallback.
     bool answers(const std::string& method, bool fallback) const;
@@ -81,14 +83,16 @@ private:
     void openAddress(const std::string& address) const;
 
     void initializeAds();
+    void videoSupplyDidChange(bool couldLoadVideo);
     bool canLoadVideo() const;
     void loadVideo();
     bool showVideo();
+    bool hasInterstitial() const;
     bool showInterstitial();
-    void showBanner();
+    void showBanner(bool isCustom);
     void dismissBanner();
     void enterBackground() const;
-    void enterForeground() const;
+    void closeAd();
 
     void signIn();
     bool isSignedIn() const;

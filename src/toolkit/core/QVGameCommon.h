@@ -6,10 +6,10 @@ namespace engine {
 struct Image;
 }
 
+namespace quorvanti {
+
 /// The Java side's number for the device's country.
 enum QVCountryNum : int { kQVCountryOther = 3 };
-
-namespace quorvanti {
 
 /// Facts about the app and the device, and the platform's own pages. Without a Java side each has a default.
 class QVGameCommon {
@@ -60,4 +60,6 @@ public:
 
 }  // namespace quorvanti
 
+using quorvanti::QVCountryNum;
 using quorvanti::QVGameCommon;
+using enum quorvanti::QVCountryNum;
