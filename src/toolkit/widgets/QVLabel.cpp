@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kPointsPerArtPixel = 0.625f;
 constexpr float kTitleWidth = 500;
-/// The letters are drawn a second time, this far to the right.
+/// Regular letters are drawn a second time, this far to the right.
 constexpr Point kThickening{0.9f, 0};
 constexpr float kOutlineThickening = 0.35f;
 
@@ -36,12 +36,12 @@ QVLabel* asTitle(QVLabel* label)
 
 QVLabel* QVLabel::create(const std::string& key, float size, bool keepText, float bigSize, float)
 {
-    return make<QVLabel>(key, size, keepText, bigSize);
+    return make<QVLabel>(key, size, false, keepText, bigSize);
 }
 
 QVLabel* QVLabel::createBoldFont(const std::string& key, float size, bool keepText, float bigSize, float)
 {
-    return create(key, size, keepText, bigSize);
+    return make<QVLabel>(key, size, true, keepText, bigSize);
 }
 
 QVLabel* QVLabel::createWithText(const std::string& text, float size, Color color)
@@ -54,7 +54,7 @@ QVLabel* QVLabel::createWithText(const std::string& text, float size, Color colo
 
 QVLabel* QVLabel::createGreenBtnFont(const std::string& key, float size, Color color, float)
 {
-    QVLabel* label = create(key, size);
+    QVLabel* label = createBoldFont(key, size);
     if (label)
         label->setColor(color);
     return label;
@@ -68,7 +68,7 @@ QVLabel* QVLabel::createBlueBtnFont(const std::string& key, float size, Color co
 QVLabel* QVLabel::createDescribeFontWithNum(const std::string& key, float size, float value0, float value1, float value2,
                                             int decimals)
 {
-    QVLabel* label = create({}, size);
+    QVLabel* label = createBoldFont({}, size);
     if (label)
         label->setLabelStringWithNum(key, value0, value1, value2, decimals);
     return label;
@@ -76,7 +76,7 @@ QVLabel* QVLabel::createDescribeFontWithNum(const std::string& key, float size, 
 
 QVLabel* QVLabel::createBoldFont68(const std::string& key, bool keepText, float, float)
 {
-    return asTitle(create(key, 68, keepText, 70));
+    return asTitle(createBoldFont(key, 68, keepText, 70));
 }
 
 QVLabel* QVLabel::createTitleFont(const std::string& key, bool keepText, float bigSize, float)
@@ -86,12 +86,12 @@ QVLabel* QVLabel::createTitleFont(const std::string& key, bool keepText, float b
 
 QVLabel* QVLabel::createDescribeFont(const std::string& key, bool keepText, float bigSize, float)
 {
-    return create(key, 40, keepText, bigSize);
+    return createBoldFont(key, 40, keepText, bigSize);
 }
 
 QVLabel* QVLabel::createNewGameBtn(const std::string& key, bool keepText, float bigSize, float)
 {
-    return create(key, 42, keepText, bigSize);
+    return createBoldFont(key, 42, keepText, bigSize);
 }
 
 QVLabel* QVLabel::createBtnFont24(const std::string& key, bool keepText, float bigSize, float)
@@ -106,7 +106,7 @@ QVLabel* QVLabel::createBtnFont29(const std::string& key, bool keepText, float b
 
 QVLabel* QVLabel::createBoldFont35(const std::string& key, bool keepText, float bigSize, float)
 {
-    return create(key, 35, keepText, bigSize);
+    return createBoldFont(key, 35, keepText, bigSize);
 }
 
 QVLabel* QVLabel::createBtnFont38(const std::string& key, bool keepText, float bigSize, float)
@@ -114,7 +114,7 @@ QVLabel* QVLabel::createBtnFont38(const std::string& key, bool keepText, float b
     return create(key, 38, keepText, bigSize);
 }
 
-bool QVLabel::init(const std::string& key, float size, bool keepText, float bigSize)
+bool QVLabel::init(const std::string& key, float size, bool bold, bool keepText, float bigSize)
 {
     if (size <= 0)
         return false;
@@ -122,6 +122,7 @@ bool QVLabel::init(const std::string& key, float size, bool keepText, float bigS
     normalFontSize_ = size * kPointsPerArtPixel;
     bigFontSize_ = bigSize * kPointsPerArtPixel;
     setFontSize(chosenFontSize());
+    setBold(bold);
     applyBoldShadow();
     setLabelString(key);
     observe(kLanguageDidChangedNotification, [this] { languageDidChanged(); });
@@ -244,14 +245,17 @@ void QVLabel::setColor(Color color)
 
 void QVLabel::applyBoldShadow()
 {
-    enableShadow(getColor(), kThickening);
+    // On top of the bold face, a second stroke would clog small Chinese characters.
+    if (!isBold())
+        enableShadow(getColor(), kThickening);
 }
 
 void QVLabel::setOutline(Color color, float width)
 {
     ensureBoldHelper();
     setFontSize(chosenFontSize() + 2 * width);
-    boldCopy_->setPosition(kOutlineThickening * width, 0);
+    if (boldCopy_)
+        boldCopy_->setPosition(kOutlineThickening * width, 0);
     enableOutline(color, std::trunc(width));
 }
 
@@ -259,12 +263,13 @@ void QVLabel::setShadow(Color color, Point offset, float blur)
 {
     ensureBoldHelper();
     enableShadow(color, offset, blur);
-    boldCopy_->enableShadow(color, offset, blur);
+    if (boldCopy_)
+        boldCopy_->enableShadow(color, offset, blur);
 }
 
 void QVLabel::ensureBoldHelper()
 {
-    if (boldCopy_)
+    if (boldCopy_ || isBold())
         return;
     disableShadow();
     boldCopy_ = addChildAt(Label::create(), kThickening, -1);

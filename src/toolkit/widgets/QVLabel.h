@@ -14,35 +14,35 @@ public:
     /// A value that leaves its placeholder as it is.
     static constexpr float kNoNumber = -1;
 
-    /// Null for a size of 0 or less. Every label is thickened alike, so the two are the same.
+    /// The regular face, slightly thickened, and the bold one. Null for a size of 0 or less.
     static QVLabel* create(const std::string& key, float size, bool keepText = false, float bigSize = 0, float spare = 0);
     static QVLabel* createBoldFont(const std::string& key, float size, bool keepText = false, float bigSize = 0,
                                    float spare = 0);
-    /// Plain text that is no key: a number, a name.
+    /// Bold text that is no key: a number, a name.
     static QVLabel* createWithText(const std::string& text, float size, Color color = kWhite);
-    /// A key's text in a colour.
+    /// A key's text, bold and in a colour.
     static QVLabel* createGreenBtnFont(const std::string& key, float size, Color color, float spare = 0);
     static QVLabel* createBlueBtnFont(const std::string& key, float size, Color color, float spare = 0);
-    /// With its placeholders filled; see `setLabelStringWithNum`.
+    /// Bold, with its placeholders filled; see `setLabelStringWithNum`.
     static QVLabel* createDescribeFontWithNum(const std::string& key, float size, float value0, float value1 = kNoNumber,
                                               float value2 = kNoNumber, int decimals = 0);
 
     // Fixed sizes.
 
-    /// A dialog's title: 68, or 70 when big, and at most 500 wide.
+    /// A dialog's title: bold 68, or 70 when big, and at most 500 wide.
     static QVLabel* createBoldFont68(const std::string& key, bool keepText = false, float unused = 0, float spare = 0);
     /// 32, and at most 500 wide.
     static QVLabel* createTitleFont(const std::string& key, bool keepText = false, float bigSize = 0, float spare = 0);
-    /// 40.
+    /// Bold 40.
     static QVLabel* createDescribeFont(const std::string& key, bool keepText = false, float bigSize = 0, float spare = 0);
-    /// 42.
+    /// Bold 42.
     static QVLabel* createNewGameBtn(const std::string& key, bool keepText = false, float bigSize = 0, float spare = 0);
     static QVLabel* createBtnFont24(const std::string& key, bool keepText = false, float bigSize = 0, float spare = 0);
     static QVLabel* createBtnFont29(const std::string& key, bool keepText = false, float bigSize = 0, float spare = 0);
     static QVLabel* createBoldFont35(const std::string& key, bool keepText = false, float bigSize = 0, float spare = 0);
     static QVLabel* createBtnFont38(const std::string& key, bool keepText = false, float bigSize = 0, float spare = 0);
 
-    bool init(const std::string& key, float size, bool keepText = false, float bigSize = 0);
+    bool init(const std::string& key, float size, bool bold, bool keepText = false, float bigSize = 0);
 
     // The text. Each of these resets the scale and fits the label to its width again.
 
@@ -75,7 +75,7 @@ public:
     void setLabelUnderline() { setUnderlined(true); }
     /// The letters grow by the outline's width on each side.
     void setOutline(Color color, float width);
-    /// Keeps the letters thick, which the engine's `enableShadow` would not.
+    /// Keeps regular letters thick, which the engine's `enableShadow` would not.
     void setShadow(Color color, Point offset = {2, -2}, float blur = 0);
 
     void describe(NodeFacts& facts) const override;
