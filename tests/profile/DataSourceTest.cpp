@@ -147,6 +147,8 @@ TEST_F(DataSourceTest, EveryFieldIsKeptOffItsDefaultAloneAndTogether)
     listPlainFields(played, Path(), fields);
     // The first is moved into the deals as they load.
     std::erase_if(fields, [](const Path& field) { return field.back() == "LastLevelID"; });
+    // The running pass season is off its default already, and no type comes after it.
+    std::erase_if(fields, [](const Path& field) { return field.back() == "ActivityData2Type"; });
     ASSERT_GT(fields.size(), 200u);
 
     Json allChanged = played;
@@ -345,9 +347,9 @@ TEST_F(DataSourceTest, AnyCloudStringCanBePlayed)
     playEverything();
     const std::array real{gameUser()->getUDEssential(), gameUser()->getThemeSetData(), gameUser()->getPuzzleData(),
                           gameUser()->getChallengeData()};
-    const std::array<std::string, 16> pieces{"|",   ";",   "-",    ",",          ":",           "_",           "0", "",
-                                             "nan", "inf", "1e99", "2147483647", "-2147483648", "99999999999", "\xff\"\\",
-                                             std::string(1, '\0')};
+    const std::array<std::string, 16> pieces{
+        "|",   ";",   "-",    ",",          ":",           "_",           "0",        "",
+        "nan", "inf", "1e99", "2147483647", "-2147483648", "99999999999", "\xff\"\\", std::string(1, '\0')};
     std::mt19937 chance(11);
     const auto garbled = [&](std::size_t which) {
         std::string text = real[chance() % 5 == 0 ? chance() % real.size() : which];
@@ -382,8 +384,10 @@ TEST_F(CloudTest, TheStringsCarryAChangedProfileToANewDevice)
     std::istringstream keys(
         "GoldCoinsNum GoldChangeNum PlayLevelNum PlayLevelNum_3 LogDayNum ShowGameOverNum WinCard1Num WinCard3Num "
         "WinCh1Num NewGameNum IsDidGuide GameOVerAdDidShow DidShowAutoCard DidShowDailyChallengeTipLayer "
-        "FirstShowPuzzle AutoGameOverSpin DidShowMagic DidShowOneMoreGame DidSpinHelpLayer DidShowFishTheme DidGameOver "
-        "DidStopSpin FirstShowHomeFinger MagicChangeNum DidShowChallengeUnlockLayer DidOpenChallengeUnlockLayer GameBgID "
+        "FirstShowPuzzle AutoGameOverSpin DidShowMagic DidShowOneMoreGame DidSpinHelpLayer DidShowFishTheme "
+        "DidGameOver "
+        "DidStopSpin FirstShowHomeFinger MagicChangeNum DidShowChallengeUnlockLayer DidOpenChallengeUnlockLayer "
+        "GameBgID "
         "GameBgEffID ClickCardEffID CardThemesID LevelPatternType CardPatternType CardFaceType CardBackType "
         "ShowNewMagicStickNum IsMaxFontSize IsNewMagicStick DidAutoCard DidCardMoveTip m_bDidFingerHints CardNumScael "
         "ActionSpeed");
@@ -416,9 +420,18 @@ TEST_F(CloudTest, TheStringsCarryAChangedProfileToANewDevice)
 
 TEST_F(CloudTest, TheLayoutIsTheOneOtherDevicesRead)
 {
-    relaunchWithUser({{"GoldCoinsNum", 250}, {"GoldChangeNum", 2}, {"PlayLevelNum", 3}, {"PlayLevelNum_3", 4},
-                      {"LogDayNum", 6}, {"ShowGameOverNum", 7}, {"WinCard3Num", 9}, {"WinCh1Num", 10},
-                      {"NewGameNum", 11}, {"MagicChangeNum", 28}, {"CardFaceType", 8}, {"CardBackType", 9}});
+    relaunchWithUser({{"GoldCoinsNum", 250},
+                      {"GoldChangeNum", 2},
+                      {"PlayLevelNum", 3},
+                      {"PlayLevelNum_3", 4},
+                      {"LogDayNum", 6},
+                      {"ShowGameOverNum", 7},
+                      {"WinCard3Num", 9},
+                      {"WinCh1Num", 10},
+                      {"NewGameNum", 11},
+                      {"MagicChangeNum", 28},
+                      {"CardFaceType", 8},
+                      {"CardBackType", 9}});
     gameUser()->addPropNumber(kPropMagicStick, 5);
     gameUser()->setStatisticsData(kCardPatternDrawOne, 800, 95.5f, 120, false);
 
