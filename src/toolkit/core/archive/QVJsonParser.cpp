@@ -1,5 +1,6 @@
 #include "engine/text/TextLayout.h"
 #include "toolkit/core/QVNumber.h"
+#include "toolkit/core/Surrogates.h"
 #include "toolkit/core/archive/QVJSON.h"
 
 #include <charconv>
@@ -7,10 +8,6 @@
 
 namespace quorvanti {
 namespace {
-
-constexpr char32_t kHighSurrogates = 0xD800;
-constexpr char32_t kLowSurrogates = 0xDC00;
-constexpr char32_t kSurrogateCount = 0x400;
 
 constexpr bool isDigit(char c)
 {
@@ -20,11 +17,6 @@ constexpr bool isDigit(char c)
 constexpr bool isSpace(char c)
 {
     return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-constexpr bool isAmong(char32_t surrogates, char32_t unit)
-{
-    return unit >= surrogates && unit < surrogates + kSurrogateCount;
 }
 
 }  // namespace
@@ -198,17 +190,17 @@ bool QVJsonParser::scanUnicode(char32_t& character)
 {
     if (!scanHexQuad(character))
         return fail(kQVJsonBadUnicode, "Missing hex quad");
-    if (isAmong(kLowSurrogates, character))
+    if (surrogates::isLow(character))
         return fail(kQVJsonBadUnicode, "Invalid high character in surrogate pair");
-    if (!isAmong(kHighSurrogates, character))
+    if (!surrogates::isHigh(character))
         return true;
 
     char32_t low = 0;
     if (!accept('\\') || !accept('u') || !scanHexQuad(low))
         return fail(kQVJsonBadUnicode, "Missing low character in surrogate pair");
-    if (!isAmong(kLowSurrogates, low))
+    if (!surrogates::isLow(low))
         return fail(kQVJsonBadUnicode, "Invalid low surrogate char");
-    character = (character - kHighSurrogates) * kSurrogateCount + (low - kLowSurrogates) + 0x10000;
+    character = surrogates::join(character, low);
     return true;
 }
 
