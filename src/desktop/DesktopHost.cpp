@@ -31,12 +31,15 @@ volatile std::sig_atomic_t wasSignalled = 0;
 
 void catchEndingSignals()
 {
+    wasSignalled = 0;
     for (const int signal : {SIGINT, SIGTERM, SIGHUP})
         std::signal(signal, [](int) { wasSignalled = 1; });
 }
 
-const HostOptions& requireContent(const HostOptions& options)
+/// What must be done before a window opens.
+const HostOptions& prepareProcess(const HostOptions& options)
 {
+    catchEndingSignals();
     std::error_code error;
     if (std::filesystem::is_empty(packageFolder(), error) || error)
         throw std::runtime_error("there is no content in " + packageFolder() + "; ./play builds it");
@@ -46,7 +49,7 @@ const HostOptions& requireContent(const HostOptions& options)
 }  // namespace
 
 DesktopHost::DesktopHost(const HostOptions& options)
-    : options_(requireContent(options)), lock_(options.profile), window_(options.size)
+    : options_(prepareProcess(options)), lock_(options.profile), window_(options.size)
 {
     environment().language = options.language;
     files().setPackageRoot(packageFolder());
@@ -79,7 +82,6 @@ void DesktopHost::installJavaSide()
 void DesktopHost::run(Application& application)
 {
     application_ = &application;
-    catchEndingSignals();
     if (!application.launch())
         throw std::runtime_error("the game could not start");
 

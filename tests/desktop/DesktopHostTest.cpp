@@ -2,7 +2,6 @@
 
 #include "desktop/DesktopHost.h"
 #include "drive/TemporaryFolder.h"
-#include "engine/java/Java.h"
 #include "platform/QVAdController.h"
 #include "platform/bridge/AdCalls.h"
 #include "support/Process.h"
@@ -10,13 +9,11 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
-#include <thread>
 
 namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-using namespace std::chrono_literals;
 
 constexpr float kPatience = 60;
 
@@ -121,6 +118,28 @@ TEST_F(DesktopHostTest, AHeldButtonRepeatsItsMove)
     });
     run(probe);
     EXPECT_EQ(moves, 5);
+}
+
+TEST_F(DesktopHostTest, AVideoPaysOnlyWhenWatchedToItsEndAndIsOverBeforeTheLastBackground)
+{
+    const std::pair<std::function<void()>, bool> endings[] = {
+        {[] {}, true},
+        {[] { act("90", "75", {"key", "Escape"}); }, false},
+        {[] { std::raise(SIGINT); }, false},
+    };
+    for (const auto& [duringVideo, pays] : endings) {
+        bool paid = false;
+        Probe probe([&, duringVideo = duringVideo](Scene* scene) {
+            QVJniInitializedAds();
+            scene->runAfter(0.1f, QVJniShowVideoAd);
+            scene->observe(kNotificationVideoAdsDidShow, duringVideo);
+            scene->observe(kNotificationVideoAdsCompleted, [&] { paid = true; });
+            scene->observe(kNotificationVideoAdsDidDismiss, [] { stage().quit(); });
+        });
+        run(probe);
+        EXPECT_EQ(paid, pays);
+        EXPECT_THAT(probe.events, ElementsAre("background", "foreground", "background"));
+    }
 }
 
 TEST_F(DesktopHostTest, ASignalSavesTheProfileWhichASecondInstanceIsRefused)
