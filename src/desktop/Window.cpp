@@ -24,15 +24,10 @@ Size sizeThatFitsScreen()
     return kPhoneShape * std::floor(fit * kShareOfScreen);
 }
 
-/// Without a display SDL settles for a driver that shows nothing, which only counts when it was asked for.
-bool hasDisplay()
-{
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
-}
-
 void setHints()
 {
+    // Left to itself, SDL would settle for a driver that shows nothing.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     SDL_SetHint(SDL_HINT_APP_NAME, kTitle);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");  // EGL, which also works where GLX does not
@@ -56,7 +51,7 @@ void setContextAttributes()
 Window::Window(std::optional<Size> size)
 {
     setHints();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !hasDisplay())
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         fail("there is no display to open a window on");
 
     setContextAttributes();
