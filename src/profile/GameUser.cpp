@@ -2,6 +2,7 @@
 
 #include "model/GameData.h"
 #include "profile/StatisticsData.h"
+#include "profile/features/Mending.h"
 #include "profile/features/PuzzleLayerData.h"
 #include "profile/features/ThemesData.h"
 #include "profile/features/daily/DailyChallengeData.h"
@@ -152,6 +153,9 @@ void GameUser::didDecode()
 
     if (!isUsableSpeed(actionSpeed_))
         actionSpeed_ = 1;
+    for (double* moment :
+         {&timeCoolTimeOfDay_, &activityTime_, &backGameTime_, &adResetCoolTime_, &new7DayAfInAdTimeCoolTime_})
+        mendMoment(*moment);
 }
 
 RefPtr<GameData>& GameUser::dealSlot(bool ranked)

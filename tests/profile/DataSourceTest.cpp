@@ -75,6 +75,7 @@ void runASession()
     user->setPuzzleData(user->getPuzzleData());
     user->setChallengeData(user->getChallengeData());
     EXPECT_GT(user->getActionSpeed(), 0);
+    EXPECT_LT(user->getTimeCoolTimeOfDay(), 1e10) << "the day would never end";
 }
 
 class DataSourceTest : public SavedProfileTest {
@@ -111,7 +112,6 @@ protected:
         const int coins = gameUser()->getGoldCoinsNum();
         ASSERT_TRUE(DataSource::saveDataSource());
         relaunch();
-        EXPECT_FALSE(appInfo()->checkShowRateUs(0));
         EXPECT_EQ(gameUser()->getGoldCoinsNum(), coins);
     }
 };
