@@ -193,7 +193,7 @@ TEST_F(DataSourceTest, AnOldLevelIdMovesIntoTheDealAndAChallengeIsNotResumed)
     EXPECT_EQ(savedUser()["LastLevelID"], 0);
 }
 
-TEST_F(DataSourceTest, TheLanguageIsKeptUntilTheAccountIsDeletedWithBothFiles)
+TEST_F(DataSourceTest, TheLanguageIsKeptUntilTheAccountIsDeletedWithAllItsFiles)
 {
     appSetting()->setCurLanguageType(kQVLanguagePortuguese);
     gameUser()->addGoldCoinsNum(500);
@@ -202,6 +202,7 @@ TEST_F(DataSourceTest, TheLanguageIsKeptUntilTheAccountIsDeletedWithBothFiles)
     environment().language = "de";
     const RefPtr<GameData> shownDeal = gameUser()->getGameData();
     EXPECT_EQ(QVLanguageHelper::getCurrentLanguage(), kQVLanguagePortuguese);
+    EXPECT_FALSE(saveInChild([] { limitFiles(1000, true); })) << "which leaves half a save behind";
 
     DataSource::sharedDataSource()->deleteAccount();
     EXPECT_TRUE(std::filesystem::is_empty(folder()));

@@ -10,6 +10,8 @@
 namespace engine {
 namespace {
 
+constexpr char kDraftSuffix[] = ".new";
+
 std::string withSeparator(const std::string& folder)
 {
     return folder.empty() || folder.ends_with('/') ? folder : folder + '/';
@@ -82,7 +84,7 @@ bool Files::write(const std::string& path, std::string_view bytes)
 
 bool Files::replace(const std::string& path, std::string_view bytes)
 {
-    const std::string draft = path + ".new";
+    const std::string draft = path + kDraftSuffix;
     if (!write(draft, bytes) || std::rename(draft.c_str(), path.c_str()) != 0) {
         unlink(draft.c_str());
         return false;
@@ -94,6 +96,7 @@ bool Files::replace(const std::string& path, std::string_view bytes)
 bool Files::remove(const std::string& path)
 {
     std::error_code ignored;
+    std::filesystem::remove(path + kDraftSuffix, ignored);  // a crash inside `replace` leaves one behind
     return std::filesystem::remove(path, ignored);
 }
 
