@@ -6,6 +6,8 @@
 #include "engine/render/Renderer.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <climits>
@@ -36,6 +38,18 @@ void catchEndingSignals()
         std::signal(signal, [](int) { wasSignalled = 1; });
 }
 
+/// Having no sound card is no fault, but the sound library fills the terminal with complaints about it.
+void openSoundCardQuietly()
+{
+    const int terminal = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    audio().openDevice();
+    dup2(terminal, STDERR_FILENO);
+    close(nowhere);
+    close(terminal);
+}
+
 /// What must be done before a window opens.
 const HostOptions& prepareProcess(const HostOptions& options)
 {
@@ -56,7 +70,7 @@ DesktopHost::DesktopHost(const HostOptions& options)
     files().setWritablePath(std::filesystem::absolute(options.profile));
     stage().setFrameSize(window_.getPixelSize());
     if (!options.muted)
-        audio().openDevice();
+        openSoundCardQuietly();
     installJavaSide();
 }
 

@@ -10,6 +10,13 @@
 
 #include <csignal>
 
+// The graphics driver is unloaded with the window, and what it had kept would count as leaked.
+static bool hasOpenedWindows = false;
+extern "C" int __lsan_is_turned_off()
+{
+    return hasOpenedWindows;
+}
+
 namespace {
 
 using testing::ElementsAre;
@@ -59,6 +66,8 @@ protected:
         setenv("DISPLAY", format(":%d", std::stoi(number)).c_str(), 1);
         setenv("XDG_DATA_HOME", home_.getPath().c_str(), 1);
         setenv("SDL_AUDIODRIVER", "none", 1);
+        setenv("LSAN_OPTIONS", "detect_leaks=0", 1);
+        hasOpenedWindows = true;
         unsetenv("WAYLAND_DISPLAY");
         unsetenv("SDL_VIDEODRIVER");
     }
