@@ -12,9 +12,13 @@ export const picture = (name, art) => declare('pictures', { name, art });
 /** Several picture files, from { name: art }. */
 export const pictures = (table) => Object.entries(table).forEach(([name, art]) => picture(name, art));
 
-/** Picture files cut from one drawing: { name: [x, y, width, height] } in whole pixels. */
+/**
+ * Picture files cut from one drawing: { name: [x, y, width, height, stencil] } in whole pixels. A stencil is optional:
+ * an art of the piece's size, white where the piece stays as it is.
+ */
 export function pieces(art, table) {
-    const rects = Object.entries(table).map(([name, rect]) => [name, rect.map(Math.round)]);
+    const cut = ([name, [x, y, w, h, stencil]]) => [name, [x, y, w, h].map(Math.round), stencil?.toSvg()];
+    const rects = Object.entries(table).map(cut);
     declare('cuts', { name: rects[0][0], art, pieces: rects });
 }
 

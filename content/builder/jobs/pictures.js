@@ -24,11 +24,22 @@ export const pictureJobs = () =>
             samples: () => [{ label: name, source, art }],
         }));
 
-function cutOut(whole, [name, [x, y, width, height]]) {
+const stencils = new Map();
+
+/** Multiplies a piece by a stencil, channel by channel. Many pictures may be cut with the same stencils. */
+async function applyStencil(piece, svg) {
+    if (!stencils.has(svg)) stencils.set(svg, rasterize(svg));
+    const { width, height, data } = await stencils.get(svg);
+    if (width !== piece.width || height !== piece.height) throw new Error('a stencil differs in size from its piece');
+    for (let at = 0; at < data.length; at++) piece.data[at] = (piece.data[at] * data[at]) / 255;
+}
+
+async function cutOut(whole, [name, [x, y, width, height], stencil]) {
     if (x < 0 || y < 0 || x + width > whole.width || y + height > whole.height)
         throw new Error(`the piece "${name}" leaves the picture`);
     const piece = blankRaster(width, height);
     blit(whole, [x, y, width, height], piece, 0, 0);
+    if (stencil) await applyStencil(piece, stencil);
     return encodePicture(name, piece);
 }
 
