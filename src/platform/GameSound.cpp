@@ -184,7 +184,7 @@ void GameSound::update(float seconds)
         return setBackgroundVolume(std::clamp(target, volume - seconds, volume + seconds));
 
     playBackground(fadeTrack_);
-    // Nothing is left to fade, and a timer that ran on would keep the frame loop from ever sleeping.
+
     scheduler().unschedule(this, kFadeTimer);
 }
 

@@ -107,10 +107,9 @@ void JavaStandIn::endVideo(bool completed)
 
 void JavaStandIn::endAnyAd()
 {
-    while (isShowingAd()) {
-        endVideo(false);
+    endVideo(false);
+    while (isShowingAd() && hasReportsWaiting())
         pump();
-    }
 }
 
 void JavaStandIn::setInterstitialsEnabled(bool enabled)

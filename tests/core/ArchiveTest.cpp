@@ -1,0 +1,179 @@
+#include "support/EngineTest.h"
+
+#include "toolkit/core/QVDate.h"
+#include "toolkit/core/archive/QVBase64Encode.h"
+#include "toolkit/core/archive/QVEncryptRC4.h"
+#include "toolkit/core/archive/QVJSON.h"
+#include "toolkit/core/archive/QVKeyedArchiver.h"
+
+namespace {
+
+enum Mood : int { kCalm = 1, kEager = 2 };
+
+struct Record : QVCoding {
+    EncryptValue<int> score = 7;
+    Mood mood = kCalm;
+    float scale = 1.19f;
+    std::string name = "fresh";
+    RefVector<QVDate> dates;
+    std::map<int, int> cups;
+    IdSet themes;
+
+    void archive(Fields& field) override
+    {
+        field("Score", score, -1);
+        field("Mood", mood);
+        field("Scale", scale, 1);
+        field("Name", name);
+        field("Dates", dates);
+        field.asText("Cups", cups);
+        field("Themes", themes);
+    }
+};
+
+constexpr char kKey[] = "a key";
+constexpr char kFullJson[] =
+    R"({"record":{"CodingClass":"QVCoder","CodingValue":{"Score":250,"Mood":2,"Scale":1.190000,"Name":"Ünal",)"
+    R"("Dates":[{"CodingClass":"QVCoder","CodingValue":{"seconds":0.123457}}],"Cups":{"3":"1"},)"
+    R"("Themes":{"9":"9","2":"2"}}}})";
+
+class ArchiveTest : public EngineTest {
+protected:
+    bool save(Record* record) const
+    {
+        Dictionary* root = Dictionary::create();
+        root->set("record", record);
+        return QVKeyedArchiver::archiveDictionarytoFile(root, kKey, path);
+    }
+
+    bool saveScore(int score) const
+    {
+        auto* record = make<Record>();
+        record->score = score;
+        return save(record);
+    }
+
+    Record* load()
+    {
+        const Dictionary* root = QVKeyedArchiver::unarchiveFromFile(kKey, path, &ok);
+        if (!root)
+            return nullptr;
+        auto* record = make<Record>();
+        record->initWithCoder(root->get<QVCoder>("record"));
+        return record;
+    }
+
+    const std::string path = folder() + "userdata.bin";
+    const std::string backup = path + ".bk";
+    bool ok = false;
+};
+
+TEST_F(ArchiveTest, CipherAndBase64AreThePublishedOnes)
+{
+    EXPECT_EQ(QVEncryptRC4::QVEncryptRC4RC4("Plaintext", "Key"), "\xBB\xF3\x16\xE8\xD9\x40\xAF\x0A\xD3");
+    EXPECT_EQ(QVBase64Encode::encode("foob"), "Zm9vYg==");
+    EXPECT_EQ(QVBase64Encode::encode("fooba"), "Zm9vYmE=");
+    EXPECT_EQ(QVBase64Encode::decodeBase64("Zm9v\r\n\xFFYmE=Zm9v"), "fooba");
+    EXPECT_EQ(QVBase64Encode::decodeBase64("Zm9vYmE"), "foo");
+    EXPECT_EQ(QVBase64Encode::decodeBase64("Zm9vY="), std::nullopt);
+}
+
+TEST_F(ArchiveTest, OneListOfFieldsServesBothDirections)
+{
+    auto* record = make<Record>();
+    record->score = 250;
+    record->mood = kEager;
+    record->name = "Ünal";
+    record->dates = {QVDate::createWithSecondsSince1970(0.1234567), nullptr};
+    record->cups = {{3, 1}};
+    record->themes.insert(9);
+    record->themes.insert(2);
+    ASSERT_TRUE(save(record));
+    EXPECT_EQ(QVKeyedArchiver::readJson(kKey, path), kFullJson);
+    EXPECT_EQ(files().read(path), files().read(backup));
+
+    ASSERT_TRUE(save(load()));
+    EXPECT_EQ(QVKeyedArchiver::readJson(kKey, path), kFullJson);
+}
+
+TEST_F(ArchiveTest, MissingAndMistypedFieldsTakeTheirDefaults)
+{
+    QVKeyedArchiver::writeJson(R"({"record":{"CodingClass":"QVCoder","CodingValue":{"Score":"12","Name":5,
+        "Dates":[1,{"CodingClass":"Other","CodingValue":{}}],"Themes":{"a":"4","b":4}}}})",
+                               kKey, path);
+    const Record* record = load();
+    EXPECT_EQ(record->score, -1);
+    EXPECT_EQ(record->scale, 1);
+    EXPECT_EQ(record->name, "fresh");
+    EXPECT_TRUE(record->dates.empty());
+    EXPECT_EQ(record->themes.size(), 1);
+    EXPECT_TRUE(record->themes.contains(4));
+}
+
+TEST_F(ArchiveTest, BoxedValuesBecomeNumbersButDoublesAreDropped)
+{
+    Dictionary* values = Dictionary::create();
+    values->set(1, Array::create({Integer::create(4), Double::create(1), Bool::create(true), Float::create(0.5f)}));
+    values->set(2, Double::create(1));
+    EXPECT_EQ(QVJSON::create()->stringWithObject(QVCoder::getEncodeDictionary(values)), R"({"1":[4,true,0.500000]})");
+}
+
+TEST_F(ArchiveTest, AnUnusableFileIsRepairedFromItsBackup)
+{
+    ASSERT_TRUE(saveScore(250));
+    const std::string whole = *files().read(path);
+    std::vector<std::string> damaged = {"", whole.substr(0, whole.size() / 2),
+                                        formatPropertyList(*Dictionary::create())};
+    for (std::size_t i = whole.find("<string>") + 8; i < whole.find("</string>"); i += 5)
+        damaged.emplace_back(whole)[i] ^= 1;
+
+    for (const std::string& bytes : damaged) {
+        Files::write(path, bytes);
+        const Record* record = load();
+        ASSERT_TRUE(record && ok) << bytes;
+        ASSERT_EQ(record->score, 250);
+        ASSERT_EQ(files().read(path), whole);
+    }
+}
+
+TEST_F(ArchiveTest, AFileWithoutAChecksumIsRead)
+{
+    Dictionary* file = Dictionary::create();
+    file->set("kQVKeyedArchiverKey", String::create(QVEncryptRC4::encrypt(kFullJson, kKey)));
+    writePropertyList(*file, path);
+    EXPECT_EQ(load()->score, 250);
+}
+
+TEST_F(ArchiveTest, AMissingFileIsAFirstLaunchAndAWrongKeyIsNot)
+{
+    ASSERT_TRUE(saveScore(1));
+    EXPECT_EQ(QVKeyedArchiver::unarchiveFromFile("another key", path, &ok), nullptr);
+    EXPECT_FALSE(ok);
+
+    Files::remove(path);
+    EXPECT_EQ(load(), nullptr);
+    EXPECT_TRUE(ok);
+}
+
+TEST_F(ArchiveTest, FailuresAreReportedAndLoseNothing)
+{
+    ASSERT_TRUE(saveScore(1));
+    EXPECT_FALSE(QVKeyedArchiver::copyFileWithPosixWay(folder() + "absent", path));
+    EXPECT_FALSE(QVKeyedArchiver::copyFileWithPosixWay(path, folder() + "absent/copy"));
+
+    Files::remove(backup);
+    Files::createFolders(backup);
+    EXPECT_FALSE(saveScore(2));
+    EXPECT_EQ(load()->score, 1);
+}
+
+TEST_F(ArchiveTest, MaskedValuesLeaveTheGamesChanceAlone)
+{
+    const std::mt19937 before = environment().random;
+    EncryptValue<int> score = 5;
+    score += 10;
+    EXPECT_EQ(score, 15);
+    EXPECT_TRUE(environment().random == before);
+}
+
+}  // namespace
