@@ -1,0 +1,16 @@
+#pragma once
+
+#include "settings/cloud/CloudDialog.h"
+
+/// For the signed-in player: sync, or sign out (`kSaveProgressSignOutConfirm`). It also reports every
+/// `SaveProgressState` that arrives.
+class SyncProgressLayer : public CloudDialog {
+public:
+    static constexpr int kCodeSync = -1;
+
+    static SyncProgressLayer* create() { return make<SyncProgressLayer>(); }
+    bool init();
+
+private:
+    Sprite* getBgSprite() override { return Sprite::create(kLargePanel); }
+};

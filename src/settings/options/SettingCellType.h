@@ -1,0 +1,37 @@
+#pragma once
+
+/// What a row of the settings looks like.
+enum SettingCellType : int {
+    kSettingCellLeftHandedOn = 1,
+    kSettingCellLeftHandedOff = 2,
+    kSettingCellAutoHintsOn = 3,
+    kSettingCellAutoHintsOff = 4,
+    kSettingCellSupport = 5,
+    kSettingCellHowToPlay = 6,
+    kSettingCellPrivacyPolicy = 7,
+    kSettingCellPrivacyOptions = 8,
+    kSettingCellTermsOfService = 9,
+    kSettingCellQuit = 10,
+    kSettingCellCard3On = 11,
+    kSettingCellCard3Off = 12,
+    kSettingCellCardMoveTipOn = 13,
+    kSettingCellCardMoveTipOff = 14,
+    kSettingCellAutoCardOn = 15,
+    kSettingCellAutoCardOff = 16,
+    kSettingCellSoundOn = 17,
+    kSettingCellSoundOff = 18,
+    kSettingCellLanguage = 19,
+    kSettingCellStatistics = 20,
+    kSettingCellFontRegular = 21,
+    kSettingCellFontLarge = 22,
+    kSettingCellCardNumRegular = 23,
+    kSettingCellCardNumLarge = 24,
+    kSettingCellSpeedSlow = 25,  ///< also the whole speed row
+    kSettingCellSpeedMid = 26,
+    kSettingCellSpeedQuick = 27,
+    kSettingCellNoMoveTipOn = 28,
+    kSettingCellNoMoveTipOff = 29,
+    kSettingCellFingerHintsOn = 30,
+    kSettingCellFingerHintsOff = 31,
+    kSettingCellCloudSave = 32,
+};

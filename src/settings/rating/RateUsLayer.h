@@ -1,0 +1,65 @@
+#pragma once
+
+#include "toolkit/widgets/QVAlertLayer.h"
+
+#include <array>
+
+/// A rating card in four steps: the stars; then the store for five, or else reasons to tick and a thank-you.
+/// Its texts are pictures.
+class RateUsLayer : public QVAlertLayer {
+public:
+    static RateUsLayer* create(const std::string& from) { return make<RateUsLayer>(from); }
+    bool init(const std::string& from);
+
+    void dismissAction(bool animated);
+    /// Clicks and closes.
+    void closeButtonAction();
+    /// Opens the store page, marks the game as rated and closes.
+    void rateUsButtonAction();
+
+    const std::string& getFrom() const { return from_; }
+    void setFrom(const std::string& from) { from_ = from; }
+    bool getFromGameLayer() const { return fromGameLayer_; }
+    void setFromGameLayer(bool fromGameLayer) { fromGameLayer_ = fromGameLayer; }
+
+private:
+    static constexpr int kStars = 5;
+    static constexpr int kReasons = 6;
+    enum class Step { stars, store, feedback, thanks };
+
+    Sprite* getBgSprite() override;
+    void loadResources();
+
+    // The steps.
+    void beginStep(Step step);
+    void initGoolePlayRateAlert();
+    void initStarSprites();
+    void initStarAlert(int stars);
+    void initRateGoogleAlert();
+    void initFeedBackAlert();
+    void initThanksAlert();
+    Sprite* addLine(Node* parent, const std::string& picture, float y);
+    MenuItemSprite* addButtons(const std::string& closePicture, const std::string& mainPicture);
+
+    void starMenuCallBack(int stars);
+    void feedMenuCallBack(int reason);
+    void googleRateCallBack();
+    void googleCloseButtonAction();
+    void finishRated();
+
+    Step step_ = Step::stars;
+    int stars_ = 0;
+    std::array<bool, kReasons> ticked_{};
+
+    // These belong to the step that shows.
+    Node* card_ = nullptr;
+    Node* clip_ = nullptr;
+    Sprite* arrow_ = nullptr;
+    Sprite* title_ = nullptr;
+    MenuItemSprite* mainButton_ = nullptr;
+    std::array<MenuItemSprite*, kStars> starSprites_{};
+    std::array<MenuItemSprite*, kReasons> feedItemMenus_{};
+
+    std::string from_;
+    bool fromGameLayer_ = false;
+};
