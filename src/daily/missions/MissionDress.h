@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+/// How the missions dialog differs between an ordinary day and a mission event.
+struct MissionDress {
+    /// Of the sheet, and of the folder in its frames' names.
+    const char* name;
+    /// The list's height and the gap between its rows, in art pixels.
+    float listHeight;
+    float rowGap;
+    float markFontSize;
+    Color markColor;
+    float barFadeIn;
+    float fadeOut;
+    float boxScale;
+    /// Every finished mission and every step of experience is saved at once.
+    bool savesProgress;
+
+    std::string frame(const std::string& picture) const { return format("%s/%s.png", name, picture.c_str()); }
+    Sprite* sprite(const std::string& picture) const { return Sprite::createWithFrame(frame(picture)); }
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "daily/EventNotice.h"
+
+/// Announces the running mission event and counts down to its end.
+class StartMissionActivityLayer : public EventNotice {
+public:
+    static StartMissionActivityLayer* create() { return make<StartMissionActivityLayer>(); }
+    bool init();
+
+private:
+    void loadResources() { addSpriteFramesWithFile("AlertLayer/StartMissionActivityLayer.plist"); }
+};
