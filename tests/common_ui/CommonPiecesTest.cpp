@@ -1,0 +1,67 @@
+#include "common_ui/Countdown.h"
+#include "common_ui/Effects.h"
+#include "common_ui/GoldSprite.h"
+#include "common_ui/HintSprite.h"
+#include "profile/DataSource.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using CommonPiecesTest = GameTest;
+
+TEST(CountdownTest, ShowsAClockBelowADayAndDaysAbove)
+{
+    const std::pair<double, const char*> cases[] = {
+        {-5, "00:00:00"}, {3725.9, "01:02:05"}, {86399, "23:59:59"}, {86400, "1d"}, {2 * 86400 + 3 * 3600, "2d 3h"}};
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(countdownText(seconds), text);
+    EXPECT_EQ(countdownDigits(3725), "01S02S05");
+}
+
+TEST_F(CommonPiecesTest, OnlySomeCountersPayAClaimAndAllEndOnTheProfilesCount)
+{
+    for (const auto& [type, paid] : {std::pair{kGoldCoins, 45}, {kGoldCoinsPlus, 0}, {kGoldCoinsPlusHome, 45}}) {
+        Node* felt = showStage();
+        const int before = gameUser()->getGoldCoinsNum();
+        GoldSprite* counter = felt->addChild(GoldSprite::createInCorner(type));
+        const int pieces = counter->getChildCount();
+        EXPECT_NEAR(counter->showClaimGoldAction(45, windowCenter()), 2.129f, 0.001f);
+        EXPECT_EQ(gameUser()->getGoldCoinsNum(), before + paid);
+        EXPECT_EQ(counter->getShownCount(), before);
+        wait(3);
+        EXPECT_EQ(counter->getShownCount(), before + paid);
+        EXPECT_EQ(counter->getChildCount(), pieces);
+    }
+}
+
+TEST_F(CommonPiecesTest, WandClaimPaysAndShowsTheNewCount)
+{
+    GoldSprite* counter = showStage()->addChild(GoldSprite::createInCorner(kGoldMagic));
+    gameUser()->setPropNumber(kPropMagicStick, 2);
+    EXPECT_FLOAT_EQ(counter->showClaimMagicAction(5, windowCenter()), 0.95f);
+    wait(1);
+    EXPECT_EQ(gameUser()->getPropNumber(kPropMagicStick), 7);
+    EXPECT_TRUE(showsText("7"));
+}
+
+TEST_F(CommonPiecesTest, AToastReplacesTheLastOne)
+{
+    Node* parent = showStage()->addChild(Layer::create());
+    EXPECT_FLOAT_EQ(HintSprite::showHintSprite("OK", 0.1f, parent, 500), 0.7f);
+    EXPECT_FLOAT_EQ(HintSprite::showHintSpriteActionAutoText("NO", 0.1f, parent, 500), 1.7f);
+    EXPECT_EQ(parent->getChildCount(), 1);
+    wait(1.8f);
+    EXPECT_EQ(parent->getChildCount(), 0);
+    EXPECT_EQ(HintSprite::showHintSprite("OK", 0.1f, nullptr, 500), 0);
+}
+
+TEST_F(CommonPiecesTest, OnlyTheCoinEffectsShareTheirData)
+{
+    showStage();
+    EXPECT_EQ(createEffect(kGameAnimationGoldChange)->getData(), createEffect(kGameAnimationGoldChange)->getData());
+    EXPECT_NE(createEffect(kGameAnimationFinger)->getData(), createEffect(kGameAnimationFinger)->getData());
+    EXPECT_EQ(createEffect(GameAnimationType(9)), nullptr);
+    EXPECT_EQ(createEffect(MapAnimationType(31)), nullptr);
+}
+
+}  // namespace
