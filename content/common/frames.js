@@ -1,6 +1,6 @@
 // The sheet that stays loaded for the whole game.
 import {
-    art, badge, bubble, bubbleTail, button, circle, closeButton, coin, coinPile, digits, fade, goldKey, icon, inner,
+    art, barTrack, badge, bubble, bubbleTail, button, circle, closeButton, coin, coinPile, digits, fade, goldKey, icon, inner,
     lettering, linear, lit, metal, path, radial, rosette, roundButton, sheet, sparkle, spinner, symbol,
     times, videoIcon, wand,
 } from '#kit';
@@ -79,6 +79,7 @@ const figures = {
 
 sheet('MainMenu/CommonResources', {
     ...buttons,
+    timePlate: barTrack(250, 60),
     ...controls,
     ...treasure,
     ...tips,
