@@ -1,0 +1,33 @@
+// What the fish say: after a win, when touched, to an idle player, in a new aquarium and after a visit to the table.
+import { texts } from '#kit';
+
+texts({
+    1001: 'Well played! | 打得好！ | 打得好！ | Отличная игра! | Bela jogada! | Gut gespielt! | Bien joué ! | ¡Bien jugado! | Dobra gra! | Bella partita! | Goed gespeeld! | お見事！ | 잘했어요! | Chơi hay lắm!',
+    1002: 'I knew you could! | 我就知道你行！ | 我就知道你行！ | Я в вас верила! | Eu sabia! | Ich wusste es! | Je le savais ! | ¡Lo sabía! | Wiedziałam! | Lo sapevo! | Ik wist het wel! | さすがだね！ | 해낼 줄 알았어요! | Biết ngay mà!',
+    1003: 'What a win! | 赢得漂亮！ | 贏得漂亮！ | Вот это победа! | Que vitória! | Was für ein Sieg! | Quelle victoire ! | ¡Qué victoria! | Co za wygrana! | Che vittoria! | Wat een zege! | すごい勝利！ | 멋진 승리예요! | Thắng đẹp quá!',
+    1004: 'You are my hero! | 你是我的偶像！ | 你是我的偶像！ | Вы мой герой! | Sou seu fã! | Ich bin dein Fan! | Je suis fan ! | ¡Soy tu fan! | Jestem twoim fanem! | Sei un mito! | Ik ben je fan! | あこがれちゃう！ | 나의 영웅! | Bạn đỉnh quá!',
+    1005: 'One more win? | 再赢一局？ | 再贏一局？ | Ещё одну победу? | Mais uma vitória? | Noch ein Sieg? | Encore une victoire ? | ¿Otra victoria? | Jeszcze jedna wygrana? | Un’altra vittoria? | Nog een keer winnen? | もう1勝いく？ | 한 판 더 이길까요? | Thắng thêm ván nữa?',
+    2001: 'That tickles! | 好痒呀！ | 好癢呀！ | Щекотно! | Faz cócegas! | Das kitzelt! | Ça chatouille ! | ¡Qué cosquillas! | To łaskocze! | Che solletico! | Dat kietelt! | くすぐったい！ | 간지러워요! | Nhột quá!',
+    2002: 'Hello there! | 你好呀！ | 你好呀！ | Привет! | Olá! | Hallo du! | Coucou ! | ¡Hola! | Cześć! | Ciao! | Hallo daar! | こんにちは！ | 안녕하세요! | Xin chào!',
+    2003: 'You caught me! | 被你抓到啦！ | 被你抓到啦！ | Поймали! | Você me pegou! | Erwischt! | Tu m’as eu ! | ¡Me pillaste! | Masz mnie! | Mi hai preso! | Je hebt me! | つかまった！ | 잡혔다! | Bị bắt rồi!',
+    2004: 'Is it dinner time? | 开饭了吗？ | 開飯了嗎？ | Уже обед? | Hora do lanche? | Gibt es Futter? | On mange ? | ¿Hora de comer? | Pora na obiad? | Si mangia? | Is het etenstijd? | ごはんの時間？ | 밥 시간인가요? | Đến giờ ăn chưa?',
+    2005: 'Mind my fins! | 小心我的鱼鳍！ | 小心我的魚鰭！ | Осторожно, плавники! | Olha as barbatanas! | Vorsicht, Flossen! | Gare aux nageoires ! | ¡Ojo con mis aletas! | Uwaga na płetwy! | Occhio alle pinne! | Pas op mijn vinnen! | ヒレに気をつけて！ | 지느러미 조심! | Coi chừng vây tớ!',
+    3001: 'Anybody there? | 有人在吗？ | 有人在嗎？ | Есть кто-нибудь? | Tem alguém aí? | Ist da jemand? | Il y a quelqu’un ? | ¿Hay alguien? | Jest tam kto? | C’è nessuno? | Is daar iemand? | だれかいる？ | 거기 누구 있나요? | Có ai không?',
+    3002: 'How about a game? | 来一局吧？ | 來一局吧？ | Может, сыграем? | Vamos jogar? | Lust auf ein Spiel? | Une petite partie ? | ¿Una partida? | Może partyjka? | Una partita? | Zin in een potje? | 1回遊ばない？ | 한 판 어때요? | Làm một ván nhé?',
+    3003: 'Blub, blub… | 咕噜咕噜… | 咕嚕咕嚕… | Буль-буль… | Glub, glub… | Blubb, blubb… | Bloup, bloup… | Glu, glu… | Bul, bul… | Glu, glu… | Blub, blub… | ぶくぶく… | 뽀글뽀글… | Ục ục…',
+    3004: 'The water is lovely | 水里真舒服 | 水裡真舒服 | Водичка чудесная | A água está ótima | Das Wasser ist herrlich | L’eau est bonne | El agua está genial | Woda jest cudowna | L’acqua è splendida | Het water is heerlijk | いい水だなあ | 물이 참 좋네요 | Nước mát quá',
+    3005: 'Take your time | 慢慢来 | 慢慢來 | Не торопитесь | Sem pressa | Lass dir Zeit | Prends ton temps | Sin prisa | Nie śpiesz się | Con calma | Neem de tijd | ゆっくりしてね | 천천히 하세요 | Cứ thong thả',
+    3006: 'Time for a nap… | 想打个盹… | 想打個盹… | Пора вздремнуть… | Hora da soneca… | Zeit für ein Nickerchen… | Une petite sieste… | Hora de la siesta… | Czas na drzemkę… | Ora del pisolino… | Tijd voor een dutje… | お昼寝しようかな… | 낮잠 잘 시간… | Buồn ngủ quá…',
+    3007: 'The cards miss you | 纸牌想你了 | 紙牌想你了 | Карты скучают | As cartas esperam | Die Karten warten | Les cartes t’attendent | Las cartas te esperan | Karty tęsknią | Le carte ti aspettano | De kaarten missen je | カードが待ってるよ | 카드가 기다려요 | Bài đang chờ bạn',
+    3008: 'One more lap! | 再游一圈！ | 再游一圈！ | Ещё кружок! | Mais uma volta! | Noch eine Runde! | Encore un tour ! | ¡Otra vuelta! | Jeszcze kółko! | Un altro giro! | Nog een rondje! | もうひと泳ぎ！ | 한 바퀴 더! | Bơi thêm vòng nữa!',
+    4001: 'Welcome! | 欢迎光临！ | 歡迎光臨！ | Добро пожаловать! | Boas-vindas! | Willkommen! | Bienvenue ! | ¡Qué bien verte! | Witaj! | Che bello vederti! | Welkom! | ようこそ！ | 어서 오세요! | Chào mừng bạn!',
+    4002: 'Home, sweet home! | 还是家里好！ | 還是家裡好！ | Дом, милый дом! | Lar, doce lar! | Zuhause ist es schön! | Qu’on est bien ici ! | ¡Hogar, dulce hogar! | Nie ma jak w domu! | Casa, dolce casa! | Oost west, thuis best! | わが家がいちばん！ | 역시 집이 최고! | Nhà là nhất!',
+    4003: 'Dive in! | 一起潜水吧！ | 一起潛水吧！ | Ныряйте к нам! | Mergulhe! | Tauch ein! | Plonge avec nous ! | ¡Al agua! | Wskakuj! | Tuffati! | Duik erin! | 飛びこんでおいで！ | 풍덩 들어와요! | Lặn xuống nào!',
+    4004: 'What a view! | 景色真美！ | 景色真美！ | Какой вид! | Que vista! | Was für ein Ausblick! | Quelle vue ! | ¡Qué vistas! | Co za widok! | Che panorama! | Wat een uitzicht! | いい眺め！ | 경치 좋다! | Cảnh đẹp quá!',
+    4005: 'Meet my friends! | 见见我的朋友！ | 見見我的朋友！ | Это мои друзья! | Conheça meus amigos! | Das sind meine Freunde! | Voici mes amis ! | ¡Conoce a mis amigos! | Poznaj moją ławicę! | Ecco i miei amici! | Dit zijn mijn vrienden! | 友だちを紹介するね！ | 내 친구들이에요! | Gặp bạn tớ nhé!',
+    5001: 'Back so soon? | 这么快就回来啦？ | 這麼快就回來啦？ | Уже вернулись? | Já voltou? | Schon zurück? | Déjà de retour ? | ¿Ya de vuelta? | Już z powrotem? | Già qui? | Nu al terug? | もう戻ったの？ | 벌써 왔어요? | Về sớm thế?',
+    5002: 'You can do it! | 你一定行！ | 你一定行！ | У вас получится! | Você consegue! | Du schaffst das! | Tu vas y arriver ! | ¡Tú puedes! | Dasz radę! | Ce la farai! | Je kunt het! | きっとできるよ！ | 할 수 있어요! | Bạn làm được mà!',
+    5003: 'A break does good | 歇一会儿也好 | 歇一會兒也好 | Отдых полезен | Uma pausa faz bem | Eine Pause tut gut | Une pause fait du bien | Un descanso viene bien | Przerwa dobrze robi | Una pausa fa bene | Even pauze doet goed | ひと休みも大事 | 쉬는 것도 좋아요 | Nghỉ chút cũng tốt',
+    5004: 'Good luck! | 祝你好运！ | 祝你好運！ | Удачи! | Boa sorte! | Viel Glück! | Bonne chance ! | ¡Buena suerte! | Powodzenia! | Buona fortuna! | Veel succes! | がんばって！ | 행운을 빌어요! | Chúc may mắn!',
+    5005: 'Aces first! | 先找 A！ | 先找 A！ | Сначала тузы! | Ases primeiro! | Asse zuerst! | Les as d’abord ! | ¡Primero los ases! | Najpierw asy! | Prima gli assi! | Azen eerst! | まずはエースから！ | 에이스부터! | Tìm quân Át trước!',
+});
