@@ -1,0 +1,112 @@
+// Cuts each set into the frames that the game puts a face together from, and shows four cards of it as its preview.
+import { art, path, rect, row, sheet, shownAt } from '#kit';
+import { cardHeight, cardWidth, suitShapes } from '../card.js';
+import { blanks } from './blanks.js';
+import { rankNames } from './ranks.js';
+import { sets } from './sets.js';
+
+const pixelsPerPoint = 1.6;
+const courtNames = ['RoleJ', 'RoleQ', 'RoleK'];
+const isRed = (suit) => suit === 'Hearts' || suit === 'Diamonds';
+
+/** The game's own table (CardData.cpp): the blank, then the points by which suit, number and big suit are moved. */
+const placements = {
+    0: [0, 5, 0, 0, 0],
+    1: [1, 5, 1, 1, 5],
+    2: [2, 5, 0, 0, 2],
+    3: [3, 5, 0, 0, 5],
+    4: [4, 7, 2, 2, 9.4],
+    5: [5, 5, 0, 0, 5],
+    6: [6, 5, 0, 0, 3],
+    7: [7, 5, -2, -2, 0],
+    8: [0, 5, 0, 0, 0],
+    10: [0, 5, 0, 0, 0],
+    15: [0, 0, -5, -8, -3],
+    other: [0, 0, -5, -5, -3],
+};
+
+/** Where the game hangs a set's frames, in pixels from the card's top left, and how much it enlarges the ranks. */
+function layoutOf(id) {
+    const [blank, ...points] = placements[id] ?? placements.other;
+    const [suitX, rankY, rankX, suitY] = points.map((value) => value * pixelsPerPoint);
+    return {
+        blank: blanks[blank],
+        top: rankY + 8,
+        left: rankX + 8,
+        right: cardWidth - suitX,
+        pipFoot: cardHeight * 0.936 - suitY,
+        courtFoot: cardHeight * 0.949,
+        enlarged: id === 0 || id === 8 ? 1.1 : 1.19,
+    };
+}
+
+// Every set's ink lands in the same places on the card, wherever its frames hang; the frames' margins make it up.
+const corner = { inset: 8, foot: 47.5, rankWidth: 48, suitSize: 35 };
+const court = { width: 88, height: 96, top: 53 };
+
+function rankFrame(set, layout, rank, color) {
+    const bleed = 2; // for outlines and shadows
+    const [x, y] = [layout.left, layout.top].map((edge) => Math.max(0.5, (corner.inset - edge) / layout.enlarged));
+    const width = (corner.rankWidth - Math.max(0, layout.left - corner.inset)) / layout.enlarged;
+    const height = (corner.foot - layout.top) / layout.enlarged - y;
+    const ink = art(width, height, set.ranks(rank, color, { width, height }));
+    return art(x + width + bleed, y + height * 1.13 + bleed, ink.at(x, y, { anchor: [0, 0] }));
+}
+
+function smallSuitFrame(set, layout, suit, color) {
+    const size = Math.min(corner.suitSize, layout.right - 58);
+    const sign = set.drawSuit?.(suit, color, size) ?? art(100, 100, path(suitShapes[suit], color)).fit(size);
+    const [right, top] = [Math.max(0, layout.right - cardWidth + corner.inset), Math.max(0, 10 - layout.top)];
+    return art(size + right, size + top, sign.at(size / 2, Math.round(top) + size / 2));
+}
+
+function bigSuitFrame(set, layout, suit, color) {
+    const size = Math.min(set.ornament ? 72 : 78, layout.pipFoot - 60);
+    const sign = set.drawSuit?.(suit, color, size) ?? art(100, 100, set.pip(suitShapes[suit], color, suit)).fit(size);
+    const centre = Math.min(set.ornament ? 96 : 102, layout.pipFoot - size / 2 - 1);
+    const whole = art(cardWidth, cardHeight, set.ornament, sign.at(cardWidth / 2, centre));
+    return whole.cropped(4, court.top, cardWidth - 8, layout.pipFoot - court.top);
+}
+
+function courtFrame(set, figure) {
+    const { width, height } = court;
+    const frame = set.frame && rect(0.75, 0.75, width - 1.5, height - 1.5, { stroke: set.frame, width: 1.5, r: 5.5 });
+    return art(100, 109, set.backdrop, figure).scaled(width / 100).clipped(6).with(frame);
+}
+
+function framesOf(set, layout) {
+    const frames = Object.fromEntries(set.courts.map((figure, index) => [courtNames[index], courtFrame(set, figure)]));
+    for (const suit of Object.keys(suitShapes)) {
+        const color = isRed(suit) ? set.red : set.black;
+        frames[suit] = bigSuitFrame(set, layout, suit, color);
+        frames[`${suit}Small`] = smallSuitFrame(set, layout, suit, color);
+    }
+    rankNames.forEach((rank, index) => {
+        frames[`NumRed/${index + 1}`] = rankFrame(set, layout, rank, set.red);
+        frames[`NumBlack/${index + 1}`] = rankFrame(set, layout, rank, set.black);
+    });
+    return frames;
+}
+
+const cuts = sets.map((set, id) => framesOf(set, layoutOf(id)));
+
+/** A whole face, put together as the game does it. */
+export function wholeFace(id, suit, number) {
+    const [frames, layout] = [cuts[id], layoutOf(id)];
+    const figure = frames[courtNames[number - 11]];
+    const rank = frames[`${isRed(suit) ? 'NumRed' : 'NumBlack'}/${number}`];
+    return layout.blank.with(
+        (figure ?? frames[suit]).at(cardWidth / 2, figure ? layout.courtFoot : layout.pipFoot, { anchor: [0.5, 1] }),
+        frames[`${suit}Small`].at(layout.right, layout.top, { anchor: [1, 0] }),
+        rank.at(layout.left, layout.top, { anchor: [0, 0], scale: layout.enlarged }),
+    );
+}
+
+const previewHand = [['Spades', 1], ['Hearts', 13], ['Clubs', 12], ['Diamonds', 11]];
+const preview = (id) => art(512, 168, row(previewHand.map((held) => wholeFace(id, ...held).scaled(1.06)), 20));
+
+cuts.forEach((frames, id) => {
+    sheet(`CardSuit/CardSuit_${id}`, frames, { texture: 'webp' });
+    sheet('AlertLayer/ThemesCardPreview', { [`cf__${id}`]: shownAt(1.6, preview(id)) });
+});
+sheet('GameLayer/CardBack/CardBack', Object.fromEntries(blanks.map((blank, id) => [`cardFace${id}`, blank])), { texture: 'webp' });
