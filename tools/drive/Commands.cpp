@@ -130,6 +130,12 @@ void video(Driver& driver, Request& request)
     driver.setVideosComplete(ending == "complete");
 }
 
+void solve(Driver& driver, Request&)
+{
+    if (!driver.solve())
+        throw std::runtime_error("the deal was not won");
+}
+
 struct Command {
     std::string_view name;
     /// How many words follow the name.
@@ -150,6 +156,8 @@ constexpr Command kCommands[] = {
     {"move", 2, [](Driver& driver, Request& request) { driver.move(request.point()); }},
     {"up", 2, [](Driver& driver, Request& request) { driver.up(request.point()); }},
     {"press", 1, press},
+    {"card", 1, [](Driver& driver, Request& request) { driver.card(static_cast<int>(request.amount(52))); }},
+    {"solve", 0, solve},
     {"back", 0, [](Driver& driver, Request&) { driver.back(); }},
     {"type", kFreeText, [](Driver& driver, Request& request) { driver.type(request.text()); }},
     {"background", 0, [](Driver& driver, Request&) { driver.background(); }},

@@ -111,6 +111,18 @@ public:
     /// Random touches, drags, back keys and waits, mostly at buttons and cards. A game that quits is launched again.
     void monkey(int count);
 
+    // The card table. A card's code runs from 1, the ace of clubs, to 52; a stack is a `CardStackIndex`.
+
+    /// Runs frames until a deal is in play and nothing on the table moves. False when that does not come.
+    bool waitForTable();
+    /// Taps the visible part of the card.
+    void card(int code);
+    /// Drops the card, with those on top of it, on a pile.
+    void dragCard(int code, int stack);
+    /// Wins the deal on the table by touches alone, closing any dialog in the way with the back key, and returns as
+    /// the win animation starts. False when there is no table, or no way to win.
+    bool solve();
+
     // What is on screen.
 
     /// Back to front.

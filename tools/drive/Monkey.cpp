@@ -1,5 +1,7 @@
 #include "drive/Driver.h"
 
+#include "table/cards/CardLayer.h"
+
 namespace drive {
 namespace {
 
@@ -31,6 +33,17 @@ private:
     std::mt19937& random_;
 };
 
+/// One that might move: not hidden in the tableau, and not deep in another pile.
+bool isCardWorthTouching(const Node* node)
+{
+    const auto* sprite = dynamic_cast<const CardSprite*>(node);
+    const auto* table = sprite ? dynamic_cast<const CardLayer*>(sprite->getParent()) : nullptr;
+    if (!table)
+        return false;
+    const CardStackData* pile = table->getGameData()->getCardStackData(sprite->getCardStackIndex());
+    return pile->isTableStack() ? sprite->showsFace() : pile->getLastCard() == sprite->getCardData();
+}
+
 Point pickTarget(const std::vector<SeenNode>& tree, Dice& dice)
 {
     const int roll = dice.percent();
@@ -39,7 +52,7 @@ Point pickTarget(const std::vector<SeenNode>& tree, Dice& dice)
 
     std::vector<Rect> targets;
     for (const SeenNode& seen : tree) {
-        const bool isWanted = wantsButton ? seen.isButton() : wantsCard && seen.className().ends_with("CardSprite");
+        const bool isWanted = wantsButton ? seen.isButton() : wantsCard && isCardWorthTouching(seen.node);
         if (isWanted && !seen.shownBox().isEmpty())
             targets.push_back(seen.shownBox());
     }

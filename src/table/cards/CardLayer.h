@@ -150,13 +150,15 @@ public:
     void setIsCanClickSkip(bool on);
 
     void onEnter() override;
-    void onExit() override;
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& touch) override { onTouchEnded(touch); }
 
 private:
+    /// With this many clicks counted, a dead end opens its dialog at once.
+    static constexpr int kClicksBeforeDeadEndDialog = 5;
+
     /// How far the player's touch has come.
     enum class TouchPhase { none, picked, dragging, ending };
 
@@ -180,7 +182,7 @@ private:
     bool isHoldingCards() const { return touchPhase_ == TouchPhase::picked || touchPhase_ == TouchPhase::dragging; }
     bool checkTouchedCardSprite_Table(Point point);
     bool checkTouchedCardSprite_Top(Point point);
-    void addSelectedCardSprite(CardSprite* sprite);
+    void liftSelectedCards();
     void showClickCardEff(Point point);
     void checkTouchedCardStackNode(Point point);
     void resetSelectedStackNode();
@@ -189,24 +191,28 @@ private:
     CardStackIndex findTapTarget() const;
     float cancleMoveAllCards();
     float cancleShakeAllCards();
+    void touchOperationEnd();
 
     float moveCardToOtherStack(CardData* card, CardStackIndex target);
     CardSprite* uncoverTopCard(CardStackIndex source, CardStackIndex target, RegretStackData* entry);
-    float discardStackMoveLastCard();
     bool CheckIsLasfCard(const CardStackData* pile) const;
     void reportMove(CardSprite* sprite, CardStackIndex from, CardStackIndex to, Point target, float duration,
                     CardSuitTypes suit, bool first);
     void startGameSuccessAction();
 
     float AutoMoveCardToOtherStack(CardData* card, CardStackIndex target);
+    bool mayAutoMove(const CardData& card) const;
     void autoMoveDone();
     void showAutoWinItem();
+    void popAutoWinItem();
     void hiddenAutonWinItem();
     bool showsAutoWinItem() const { return autoWinItem_ && autoWinItem_->isVisible(); }
     void autoWinItemAction();
     void autoWinAction();
     CardData* findCardToComplete(CardStackIndex source, CardStackIndex foundation) const;
+    void completeCard(CardData* card, CardStackIndex foundation, float wait);
 
+    float replayBackwards(const RegretStackData& entry);
     float regretNormal(const RegretStackData& entry);
     float regretDraw(const RegretStackData& entry);
     float regretRecycle(const RegretStackData& entry);
@@ -232,6 +238,7 @@ private:
     Sheet faceSheet_;
     int cardFaceType_ = -1;
     int cardBackType_ = -1;
+    float cardNumScale_ = 1;
 
     std::map<int, RefPtr<CardSprite>> allCardSprites_;
     std::map<CardStackIndex, CardStackNode*> stackNodes_;
