@@ -40,3 +40,10 @@ Action* pulse(float peak, float secondsUp, float secondsDown, float rest)
 {
     return sequence(scaleTo(secondsUp, peak), scaleTo(secondsDown, rest));
 }
+
+float popUp(Node* node, float wait, float seconds)
+{
+    const float fullScale = node->getScale();
+    node->setScale(0);
+    return node->runAction(sequence(delay(wait), backOut(scaleTo(seconds, fullScale))))->getDuration();
+}

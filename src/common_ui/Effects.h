@@ -41,3 +41,6 @@ Action* spinForever(float secondsPerTurn);
 
 /// Up to `peak` and back to `rest`.
 Action* pulse(float peak, float secondsUp, float secondsDown, float rest = 1);
+
+/// Shrinks a node to nothing, and after `wait` grows it back with an overshoot. Returns the seconds in all.
+float popUp(Node* node, float wait, float seconds = 0.4f);

@@ -31,6 +31,9 @@ public:
         std::function<void()> onReward = {};
         /// The video was closed early. Half a second later the offer refreshes itself.
         std::function<void()> onAbandoned = {};
+
+        /// The event that reports the level on which a video was completed.
+        std::string levelEvent = "VideoCompleted";
     };
 
     /// Asks for a video when none is ready.
