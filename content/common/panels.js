@@ -8,7 +8,7 @@ for (const [w, h] of [[670, 640], [680, 920], [680, 1060]])
 
 // The full-screen dialogs' page: a nine-slice whose row at 0.9 is stretched. Its top 100 pixels lie above the screen
 // or behind the cut-out.
-const page = linear(['#17704a', '#1f8556', '#1f8556', '#17704a'], [0, 0, 1, 0]);
+const page = linear(['#0e583a', '#146c47', '#146c47', '#0e583a'], [0, 0, 1, 0]);
 const foot = linear([fade('black', 0), fade('black', 0.12)]);
 picture(
     'AlertLayer/layerBg.png',

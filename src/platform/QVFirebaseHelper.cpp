@@ -126,14 +126,18 @@ void QVFirebaseHelper::getCloudData()
     QVFirebaseGetCloudData();
 }
 
+std::string QVFirebaseHelper::formatCloudTime(const QVDate& time)
+{
+    return format("%d/%d/%d %02d:%02d:%02d", time.getYear(), time.getMonth(), time.getDay(), time.getHour(),
+                  time.getMinute(), time.getSecond());
+}
+
 void QVFirebaseHelper::setCloudData()
 {
     GameUser* user = gameUser();
     if (!user->getLocalTime())
         user->setLocalTime(QVDate::now());
-    const QVDate* time = user->getLocalTime();
-    const std::string timeText = format("%d/%d/%d %02d:%02d:%02d", time->getYear(), time->getMonth(), time->getDay(),
-                                        time->getHour(), time->getMinute(), time->getSecond());
+    const std::string timeText = formatCloudTime(*user->getLocalTime());
     QVFirebaseSetCloudData(timeText, user->getWinLevelNum(), user->getGoldCoinsNum(), user->getUDEssential(),
                            user->getThemeSetData(), user->getPuzzleData(), user->getChallengeData());
 }

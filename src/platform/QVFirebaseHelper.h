@@ -24,6 +24,8 @@ enum SaveProgressState : int {
 
 namespace quorvanti {
 
+class QVDate;
+
 /// Analytics, remote configuration, sign-in and the cloud copy of the profile.
 class QVFirebaseHelper {
 public:
@@ -75,6 +77,8 @@ public:
     static void getCloudData();
     /// Uploads this device's progress.
     static void setCloudData();
+    /// A time as the cloud copy carries it.
+    static std::string formatCloudTime(const QVDate& time);
 
     /// The Java side's answer. Takes a snapshot (time, wins, coins) or a copy (four packed strings) into the profile.
     static void getSaveProgressState(int state, const std::string& first, const std::string& second,

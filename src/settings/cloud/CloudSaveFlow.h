@@ -3,6 +3,8 @@
 #include "platform/QVFirebaseHelper.h"
 #include "toolkit/widgets/QVAlertLayer.h"
 
+class LatchedDialog;
+
 /// Leads from one cloud-save dialog to the next and makes their requests: sign-in, sync, sign-out and deletion.
 /// A screen that opens the settings keeps one as a member and offers it every report:
 ///
@@ -29,16 +31,15 @@ public:
     void showDeleteAccountLayer();
 
 private:
-    void settingsDidReport(QVAlertLayer* dialog, int code);
-    void loginDidReport(QVAlertLayer* dialog, int code);
-    void syncDidReport(QVAlertLayer* dialog, int code);
-    void selectionDidReport(QVAlertLayer* dialog, int code);
-    void resultDidReport(QVAlertLayer* dialog, int code);
-    void waitingDidReport(QVAlertLayer* dialog, int code);
-    void deletionDidReport(QVAlertLayer* dialog, int code);
+    void settingsDidReport(QVAlertLayer& dialog, int code);
+    void loginDidReport(LatchedDialog& dialog, int code);
+    void syncDidReport(LatchedDialog& dialog, int code);
+    void selectionDidReport(LatchedDialog& dialog, int code);
+    void resultDidReport(LatchedDialog& dialog, int code);
+    void waitingDidReport(LatchedDialog& dialog, int code);
 
     void open(QVAlertLayer* dialog);
-    /// Opens the waiting dialog and makes the request once that stands.
+    /// Opens the waiting dialog and makes the request after the delay.
     void waitFor(void (*request)(), float delay);
 
     Node* screen_;

@@ -3,7 +3,6 @@
 #include "settings/FullPageDialog.h"
 #include "settings/options/SettingCellType.h"
 #include "toolkit/widgets/QVIgnoreMoveMenu.h"
-#include "toolkit/widgets/scroll/QVScrollLayer.h"
 
 #include <span>
 
@@ -60,6 +59,8 @@ public:
 
     void onEnter() override;
     void onExit() override;
+    void layerIsLock() override;
+    void layerIsUnlock() override;
 
 private:
     /// The settings whose change is reported on closing.
@@ -79,10 +80,11 @@ private:
     void loadResources();
     void showScorllItems();
     void addSwitchRows(const Switch& setting);
+    void switchItemAction(const Switch& setting, bool on);
     void checkShowSwitch(const Switch& setting);
     void checkShowActionSpeed();
     void addLinkRows();
-    void placeRow(MenuItem* row) const;
+    void appendRow(std::initializer_list<MenuItem*> forms);
     void addVersionLine();
     void refreshItem();
     void reportChanges() const;
@@ -117,6 +119,6 @@ private:
     QVIgnoreMoveMenu* listMenu_ = nullptr;
     MenuItem* deleteItem_ = nullptr;
     Sprite* tipsBar_ = nullptr;
-    float rowsBottom_ = 0;  ///< while the list is built: below its top, so never above 0
+    float rowsHeight_ = 0;
     Choices atOpening_;
 };

@@ -28,6 +28,7 @@ private:
     enum class Step { stars, store, feedback, thanks };
 
     Sprite* getBgSprite() override;
+    float alertLayerShadowOpacity() override { return 0.7f; }
     void loadResources();
 
     // The steps.
@@ -38,8 +39,9 @@ private:
     void initRateGoogleAlert();
     void initFeedBackAlert();
     void initThanksAlert();
-    Sprite* addLine(Node* parent, const std::string& picture, float y);
-    MenuItemSprite* addButtons(const std::string& closePicture, const std::string& mainPicture);
+    Sprite* addLine(const std::string& picture, float y);
+    /// Without a picture there is no close button.
+    void addButtons(const std::string& closePicture, const std::string& mainPicture);
 
     void starMenuCallBack(int stars);
     void feedMenuCallBack(int reason);
@@ -53,7 +55,7 @@ private:
 
     // These belong to the step that shows.
     Node* card_ = nullptr;
-    Node* clip_ = nullptr;
+    std::vector<Sprite*> lines_;
     Sprite* arrow_ = nullptr;
     Sprite* title_ = nullptr;
     MenuItemSprite* mainButton_ = nullptr;

@@ -1,0 +1,37 @@
+#include "settings/cloud/CloudDialog.h"
+
+#include "common_ui/Buttons.h"
+#include "platform/Notifications.h"
+
+namespace {
+
+constexpr float kForwardDelay = 0.25f;
+
+}  // namespace
+
+void CloudDialog::onEnter()
+{
+    observe(kSaveProgressState, [this](Object* payload) {
+        if (const auto* state = dynamic_cast<const Integer*>(payload))
+            saveProgressState(state->getValue());
+    });
+}
+
+void CloudDialog::saveProgressState(int state)
+{
+    runAfter(kForwardDelay, [this, state] { reportMenuItem(state); });
+}
+
+void CloudDialog::addIntroduction(float pictureDepth, float textDepth)
+{
+    addSpriteFramesWithFile("AlertLayer/SaveProgressLayer.plist");
+    addTitleBar("Save_Title");
+    bgNode_->addChildAt(Sprite::createWithFrame("SaveProgressLayer/cloud.png"), belowTop(visibleSize_, pictureDepth));
+    bgNode_->addChildAt(paragraph("Save_Des", 42, {600, 150}), belowTop(visibleSize_, textDepth));
+}
+
+void CloudDialog::addCodeButton(const std::string& frame, const std::string& icon, const std::string& key, float depth,
+                                int code)
+{
+    menu_->addChildAt(textButton(frame, key, 58, [this, code] { reportPress(code); }, icon), belowTop(visibleSize_, depth));
+}

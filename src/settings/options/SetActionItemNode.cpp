@@ -1,0 +1,40 @@
+#include "settings/options/SetActionItemNode.h"
+
+#include "platform/GameSound.h"
+#include "profile/DataSource.h"
+#include "toolkit/core/resolution/QVRes.h"
+
+bool SetActionItem::init(int index, MenuCallback callback)
+{
+    if (index < 0 || index >= std::ssize(kSpeedOptions))
+        return false;
+    pill_ = OptionPill::create(kSpeedOptions[index].key);
+    return QVMenuItemNormalSprite::init(pill_, std::move(callback));
+}
+
+bool SetActionItemNode::init(SettingCellType type)
+{
+    cellType_ = type;
+    setContentSize(resSize(kSpeedRowSize));
+    addChildAt(Sprite::createWithFrame("SettingLayer/line.png"), getContentSize().at(kAnchorBottom));
+    Menu* menu = addChild(Menu::create());
+    for (int index = 0; const SpeedOption& option : kSpeedOptions) {
+        items_[index] = SetActionItem::create(index, [this, &option] { speedItemAction(option.speed); });
+        menu->addChildAt(items_[index++], option.getPosition());
+    }
+    refreshItem();
+    return true;
+}
+
+void SetActionItemNode::speedItemAction(float speed)
+{
+    playSound(kSoundEffectButton);
+    gameUser()->setActionSpeed(speed);
+    refreshItem();
+}
+
+void SetActionItemNode::refreshItem()
+{
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        kSpeedOptions[i].isCurrent() ? items_[i]->showOnSp() : items_[i]->showOffSp();
+}
