@@ -1,0 +1,18 @@
+#pragma once
+
+class GameData;
+
+// What the end of a deal changes in the profile.
+
+/// All 52 cards on the foundations, at 100 points each.
+inline constexpr int kRankedWinningScore = 5200;
+
+/// Every finished deal but a ranked one that stayed below the winning score.
+bool isCountedWin(const GameData& deal);
+
+/// As the deal ends: play counts, pending rewards, the bonus for few moves and analytics.
+void bookFinishedDeal(GameData& deal);
+/// Decides a ranked deal, and gives both sides their league points.
+void bookRankedResult(GameData& deal);
+/// After the win animation: missions, the challenge's day and the statistics.
+void bookWinStatistics(GameData& deal);

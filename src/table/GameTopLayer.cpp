@@ -1,0 +1,188 @@
+#include "table/GameTopLayer.h"
+
+#include "model/GameData.h"
+#include "platform/Notifications.h"
+#include "profile/DataSource.h"
+#include "table/DealBookkeeping.h"
+#include "toolkit/core/language/QVLanguageHelper.h"
+#include "toolkit/core/resolution/QVRes.h"
+#include "toolkit/widgets/QVLabel.h"
+
+namespace {
+
+constexpr char kPlayClock[] = "play clock";
+constexpr char kOpponentClock[] = "opponent clock";
+constexpr int kOpponentStep = 100;
+/// From here the opponent sprints: a step a second.
+constexpr int kOpponentSprint = 4000;
+constexpr float kTitleGap = 5;
+
+QVLabel* barLabel(const std::string& key, Point anchor, float maxWidth)
+{
+    QVLabel* label = QVLabel::createDescribeFont(key);
+    label->setAnchorPoint(anchor);
+    label->setLabelWidth(maxWidth);
+    return label;
+}
+
+}  // namespace
+
+bool GameTopLayer::init(GameData* deal)
+{
+    if (!deal)
+        return false;
+    gameData_ = deal;
+    setPositionedByCorner(false);
+    Sprite* strip = Sprite::createWithFrame("GameTopLayer/topBg.png");
+    setContentSize(strip->getContentSize() * 10);
+    addChildAt(strip, getContentCenter())->setScale(10.5f, 10);
+    topMenu_ = addChild(Menu::create());
+    addLabels();
+
+    observe(kLanguageDidChangedNotification, [this] { updateScoreLabelVec2(); });
+    observe(kBackGameScene, [this] { backApp(); });
+    return true;
+}
+
+void GameTopLayer::addLabels()
+{
+    const Point left = resPoint({14, 38});
+    const Point right{getContentSize().width - resNumber(84), left.y};
+    scoreTitleLabel_ = addChildAt(barLabel("Score_Des", kAnchorLeft, 175), left);
+    scoreLabel_ = addChildAt(barLabel("", kAnchorLeft, 110), left);
+    timeLabel_ = addChildAt(barLabel("", kAnchorCenter, 150), {getContentCenter().x, left.y});
+    addChildAt(barLabel("Moves_Des", kAnchorRight, 195), right - Point{kTitleGap, 0});
+    movesLabel_ = addChildAt(barLabel("", kAnchorLeft, 76), right);
+
+    updateScoreLabelVec2();
+    updateScoreLabel();
+    updateMovesLabel();
+    showTime(gameData_->getPlayTime());
+    updatePlayTime();
+}
+
+void GameTopLayer::showDeal(GameData* deal, bool replay)
+{
+    stopUpdateTime();
+    stopAiUpdateTime();
+    gameData_ = deal;
+    if (!replay)
+        rankedSecondsLeft_ = kRankedSeconds;
+    showTime(deal->getIsPkLevel() ? rankedSecondsLeft_ : deal->getPlayTime());
+    updateMovesLabel();
+    updateScoreLabel();
+}
+
+void GameTopLayer::showPkNode(GameData* deal)
+{
+    if (!deal)
+        return;
+    stopUpdateTime();
+    stopAiUpdateTime();
+    gameData_ = deal;
+    startAiUpdateTime();
+    startUpdateTime();
+}
+
+void GameTopLayer::updateScoreLabelVec2()
+{
+    scoreLabel_->setPositionX(scoreTitleLabel_->getBoundingBox().right() + kTitleGap);
+}
+
+void GameTopLayer::updateScoreLabel()
+{
+    scoreLabel_->setPlainText(std::to_string(gameData_->getIsPkLevel() ? gameData_->getPkScore() : gameData_->getScore()));
+}
+
+void GameTopLayer::updateMovesLabel()
+{
+    movesLabel_->setPlainText(std::to_string(gameData_->getMoves()));
+}
+
+void GameTopLayer::showTime(int seconds)
+{
+    const std::string minutes = format("%.2d:%.2d", seconds / 60 % 60, seconds % 60);
+    timeLabel_->setPlainText(seconds < 3600 ? minutes : format("%.2d:", seconds / 3600) + minutes);
+}
+
+void GameTopLayer::updatePlayTime()
+{
+    const GameStatus status = gameData_->getGameStatus();
+    if ((status != kGameStatusNewDeal && status != kGameStatusPlaying) || gameData_->getPkStatus() == kGameStatusPkPrepare)
+        return;
+    if (!gameData_->getIsPkLevel())
+        return showTime(gameData_->getPlayTime());
+
+    showTime(rankedSecondsLeft_);
+    gameData_->setPkTime(rankedSecondsLeft_);
+    if (rankedSecondsLeft_ > 0) {
+        --rankedSecondsLeft_;
+    } else {
+        if (gameData_->getPkStatus() == kGameStatusNone)
+            gameData_->setPkStatus(kGameStatusPkTimeOver);
+        stopUpdateTime();
+        stopAiUpdateTime();
+    }
+    if (delegate_)
+        delegate_->gameTopLayerDelegate_Update();
+}
+
+void GameTopLayer::startUpdateTime()
+{
+    if (didPlayGames_ && gameData_->getGameStatus() == kGameStatusPlaying)
+        schedule(kPlayClock, 1, [this] { updateTime(); });
+}
+
+void GameTopLayer::stopUpdateTime()
+{
+    unschedule(kPlayClock);
+}
+
+void GameTopLayer::updateTime()
+{
+    gameData_->addPlayTime(1);
+    updatePlayTime();
+}
+
+void GameTopLayer::startAiUpdateTime()
+{
+    // An opponent who has finished stays finished.
+    if (didPlayGames_ && gameData_->getAiPkScore() < kRankedWinningScore)
+        schedule(kOpponentClock, gameData_->getAiAddScoreOfSecond(), [this] { updateAiTime(); });
+}
+
+void GameTopLayer::stopAiUpdateTime()
+{
+    unschedule(kOpponentClock);
+}
+
+void GameTopLayer::updateAiTime()
+{
+    if (!gameData_->getIsPkLevel() || gameData_->getPkStatus() == kGameStatusPkPrepare)
+        return;
+    gameData_->addAiPkScore(kOpponentStep);
+    if (gameData_->getAiPkScore() == kOpponentSprint) {
+        gameData_->setAiAddScoreOfSecond(1);
+        stopAiUpdateTime();
+        startAiUpdateTime();
+    } else if (gameData_->getAiPkScore() >= kRankedWinningScore) {
+        stopAiUpdateTime();
+    }
+    if (delegate_)
+        delegate_->gameTopLayerDelegate_Update();
+}
+
+void GameTopLayer::backApp()
+{
+    if (!gameData_->getIsPkLevel())
+        return;
+    const double away = std::max(0.0, std::floor(now() - gameUser()->getDidPkBackgroundTime()));
+    rankedSecondsLeft_ = static_cast<int>(std::max(0.0, rankedSecondsLeft_ - away));
+
+    const float step = gameData_->getAiAddScoreOfSecond();
+    if (step <= 0 || step > away)
+        return;
+    const double missed = std::floor(away / step) * kOpponentStep;
+    gameData_->addAiPkScore(static_cast<int>(std::min<double>(missed, kRankedWinningScore)));
+    updateAiTime();
+}
