@@ -1,6 +1,6 @@
 #include "table/GameLayer.h"
 
-#include "dialogs/GetStuckLayer.h"
+#include "dialogs/rescue/GetStuckLayer.h"
 #include "platform/QVAdController.h"
 #include "platform/QVFirebaseHelper.h"
 #include "profile/DataSource.h"

@@ -4,7 +4,7 @@
 #include "daily/challenge/DailyChallengeTipLayerDelegate.h"
 #include "daily/missions/DailyMissionActivityLayerDelegate.h"
 #include "daily/missions/DailyMissionLayerDelegate.h"
-#include "ranked/RankedMatchLayerDelegate.h"
+#include "ranked/league/RankedMatchLayerDelegate.h"
 #include "settings/cloud/CloudSaveFlow.h"
 #include "table/GameLayerDelegate.h"
 #include "table/GameTopLayer.h"

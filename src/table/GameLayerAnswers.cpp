@@ -1,15 +1,15 @@
 // What the play screen does for its dialogs' answers.
 
-#include "dialogs/GetStuckLayer.h"
-#include "dialogs/NoMoreMovesLayer.h"
-#include "dialogs/OneMoreGame.h"
+#include "dialogs/rescue/GetStuckLayer.h"
+#include "dialogs/rescue/NoMoreMovesLayer.h"
+#include "dialogs/rescue/OneMoreGame.h"
 #include "dialogs/PauseLayer.h"
-#include "dialogs/ShopLayer.h"
+#include "dialogs/rescue/ShopLayer.h"
 #include "dialogs/WatchVideoLayer.h"
 #include "platform/QVFirebaseHelper.h"
 #include "profile/DataSource.h"
 #include "profile/features/ranked/RankedMatchData.h"
-#include "ranked/RankedMatchGiveUpLayer.h"
+#include "ranked/result/RankedMatchGiveUpLayer.h"
 #include "table/GameLayer.h"
 #include "table/cards/CardLayer.h"
 #include "themes/wheels/LuckySpinLayer.h"
@@ -54,7 +54,7 @@ void GameLayer::alertLayerDelegateDidPressMenuItem(QVAlertLayer* dialog, int cod
     } else if (const auto* gift = dynamic_cast<GetStuckLayer*>(dialog)) {
         if (code == GetStuckLayer::kCodeUseWand) {
             useWandSoon();
-        } else if (code == GetStuckLayer::kCodeShowWand) {
+        } else if (code == GetStuckLayer::kCodeShowWandButton) {
             cardLayer_->showMagicItem();
             if (gift->getIsNoMoreMoves())
                 cardLayer_->layerIsLock();
@@ -72,7 +72,7 @@ void GameLayer::alertLayerDelegateDidPressMenuItem(QVAlertLayer* dialog, int cod
 
 void GameLayer::noMoreMovesDidReport(PauseItemType item)
 {
-    if (item == kPauseItemMagicStick) {
+    if (item == kPauseItemUseMagicStick) {
         usePropMagicStick();
         return;
     }

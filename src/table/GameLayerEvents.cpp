@@ -29,7 +29,7 @@ GameAnimationType suitEffect(CardSuitTypes suit)
 void GameLayer::cardLayerDelegate_movedCards(CardSprite* sprite, CardStackIndex from, CardStackIndex to, Point target,
                                              float duration, CardSuitTypes suit, int extraScore, bool first)
 {
-    if (!isSuitStack(from) && isSuitStack(to))
+    if (!isSuitStackIndex(from) && isSuitStackIndex(to))
         showCardSuitEffect(target, duration, gameData_->getSuitCombeNum(), suit);
     if (from != kCardStackNone || to != kCardStackNone)
         gameData_->setHintsCardIndexInDeck(0);
@@ -82,13 +82,13 @@ void GameLayer::cardDidLand(const Landing& landing)
 
 void GameLayer::followMove(const Landing& landing)
 {
-    if (const RefPtr<CardData> next = isSuitStack(landing.to) ? gameData_->chekcCanAuotMoveToSuit() : nullptr) {
+    if (const RefPtr<CardData> next = isSuitStackIndex(landing.to) ? gameData_->chekcCanAuotMoveToSuit() : nullptr) {
         cardLayer_->setIsAutoCard(true);
         dealSteps_->runAfter(next->getIsDraw() ? 0.05f : 0, [this, next] { cardLayer_->cardAutoMove(next); });
     }
     if (!landing.sprite)
         return;
-    if (isSuitStack(landing.from))
+    if (isSuitStackIndex(landing.from))
         cardLayer_->checkCardMoveTip(landing.sprite);
     else if (const CardData* uncovered = gameData_->getDiscardStackLastCard(); uncovered && landing.from == kCardStackDiscard)
         cardLayer_->checkCardMoveTip(cardLayer_->getCardSprite(uncovered));

@@ -65,5 +65,5 @@ void VersusIntro::addOpponent()
                            -1.4f * width, 1.8f * width);
     const RankedMatchData* league = gameUser()->getRankedMatchData();
     if (const RankedMatchItemData* opponent = league->getPlayDataOfId(league->getPkAiId()))
-        fillPanel(panel, opponent->getHeadId(), 0.8f, plainLabel(PlayNameCfg::getNameOf(*opponent), kNameSize, kNameWidth), 0.4f);
+        fillPanel(panel, opponent->getHeadId(), 0.8f, plainLabel(PlayNameCfg::getNameOfId(PlayNameCfg::getIdOf(*opponent)), kNameSize, kNameWidth), 0.4f);
 }
