@@ -1,0 +1,86 @@
+import { texts } from '#kit';
+
+texts({
+    ThemesLayer_Desktop:
+        'Table | 桌面 | 桌面 | Фон | Mesa | Tisch | Tapis | Mesa | Stół | Tavolo | Tafel | 背景 | 배경 | Nền',
+    ThemesLayer_CardFront:
+        'Faces | 牌面 | 牌面 | Карты | Frente | Karten | Faces | Caras | Awers | Fronte | Kaarten | カード表 | 카드 앞면 | Mặt bài',
+    ThemesLayer_CardBack:
+        'Backs | 牌背 | 牌背 | Рубашка | Verso | Rückseite | Dos | Dorsos | Rewers | Dorso | Ruggen | カード裏 | 카드 뒷면 | Lưng bài',
+    ThemesLayer_Animation:
+        'Scenery | 动画 | 動畫 | Анимация | Animação | Animation | Ambiance | Ambiente | Animacja | Atmosfera | Animatie | アニメ | 애니메이션 | Hoạt cảnh',
+    ThemesLayer_Effect:
+        'Effects | 特效 | 特效 | Эффекты | Efeitos | Effekte | Effets | Efectos | Efekty | Effetti | Effecten | エフェクト | 효과 | Hiệu ứng',
+    ThemesLayer_Btn_buy:
+        'Buy | 购买 | 購買 | Купить | Comprar | Kaufen | Acheter | Comprar | Kup | Acquista | Kopen | 購入 | 구매 | Mua',
+    ThemesGuideLayer_Title:
+        'New Theme | 新主题 | 新主題 | Новая тема | Novo tema | Neues Design | Nouveau thème | Nuevo tema | Nowy motyw | Nuovo tema | Nieuw thema | 新しいテーマ | 새 테마 | Chủ đề mới',
+    ThemesGuideLayer_Des:
+        'Play among swimming fish! The aquarium is yours for free. | 和小鱼一起玩牌吧！水族馆主题免费送给你。 | 和小魚一起玩牌吧！水族館主題免費送給你。 | Играйте среди рыбок! Аквариум — ваш бесплатно. | Jogue entre os peixes! O aquário é seu de graça. | Spiele zwischen Fischen! Das Aquarium ist gratis. | Jouez parmi les poissons ! L’aquarium est offert. | ¡Juega entre peces! El acuario es gratis. | Graj wśród rybek! Akwarium jest za darmo. | Gioca tra i pesci! L’acquario è gratis. | Speel tussen de vissen! Het aquarium is gratis. | 魚たちと一緒に遊ぼう！水族館テーマは無料です。 | 물고기와 함께 플레이하세요! 수족관 테마는 무료예요. | Chơi cùng đàn cá! Bể cá hoàn toàn miễn phí.',
+    ThemesGuideLayer_Later:
+        'Later | 稍后 | 稍後 | Позже | Depois | Später | Plus tard | Luego | Później | Più tardi | Later | あとで | 나중에 | Để sau',
+    ThemesGuideLayer_View:
+        'View | 查看 | 查看 | Открыть | Ver | Ansehen | Voir | Ver | Zobacz | Guarda | Bekijk | 見る | 보기 | Xem',
+    ThemesGuideLayer_Cancel:
+        'Cancel | 取消 | 取消 | Отмена | Cancelar | Abbrechen | Annuler | Cancelar | Anuluj | Annulla | Annuleren | キャンセル | 취소 | Hủy',
+    ThemesGuideLayer_Use:
+        'Use | 使用 | 使用 | Выбрать | Usar | Verwenden | Utiliser | Usar | Użyj | Usa | Gebruiken | 使う | 사용 | Dùng',
+    LuckyThemeLayer_Des_Background:
+        'Background | 背景 | 背景 | Фон | Fundo | Hintergrund | Arrière-plan | Fondo | Tło | Sfondo | Achtergrond | 背景 | 배경 | Hình nền',
+    LuckyThemeLayer_Des_CardFront:
+        'Card Face | 牌面 | 牌面 | Колода | Frente das cartas | Kartenbild | Face des cartes | Cara de las cartas | Awers kart | Fronte delle carte | Kaartontwerp | カードの表面 | 카드 앞면 | Mặt bài',
+    LuckyThemeLayer_Des_CardBack:
+        'Card Back | 牌背 | 牌背 | Рубашка | Verso das cartas | Kartenrückseite | Dos des cartes | Dorso de las cartas | Rewers kart | Dorso delle carte | Kaartrug | カードの裏面 | 카드 뒷면 | Lưng bài',
+    LuckyThemeLayer_Des_bgEff:
+        'Background Effect | 背景动画 | 背景動畫 | Анимация фона | Efeito de fundo | Hintergrundeffekt | Effet d’ambiance | Efecto de fondo | Efekt tła | Effetto di sfondo | Achtergrondeffect | 背景エフェクト | 배경 효과 | Hiệu ứng nền',
+    LuckyThemeLayer_Des_ClickEff:
+        'Tap Effect | 点击特效 | 點擊特效 | Эффект касания | Efeito de toque | Tippeffekt | Effet au toucher | Efecto al tocar | Efekt dotyku | Effetto al tocco | Tikeffect | タップエフェクト | 터치 효과 | Hiệu ứng chạm',
+    LuckyThemeLayer_Des_Unlock:
+        'Get it at 30% off, or free for a video! | 七折购买，或观看视频免费解锁！ | 七折購買，或觀看影片免費解鎖！ | Со скидкой 30% или бесплатно за видео! | Leve com 30% de desconto ou grátis com um vídeo! | 30% günstiger oder gratis für ein Video! | À -30%, ou gratuit contre une vidéo ! | ¡Con un 30% menos o gratis con un vídeo! | 30% taniej albo za darmo za film! | Scontato del 30% o gratis con un video! | Met 30% korting, of gratis voor een video! | 30%オフで購入、または動画を見て無料でゲット！ | 30% 할인가로 사거나 영상을 보고 무료로 받으세요! | Giảm 30%, hoặc miễn phí khi xem video!',
+    LuckyThemeLayer_Des_Refresh:
+        'Another | 换一个 | 換一個 | Другая | Trocar | Wechseln | Changer | Cambiar | Zmień | Cambia | Andere | 変更 | 바꾸기 | Đổi',
+    LuckyThemeLayer_Des_Now:
+        'Use Now | 立即使用 | 立即使用 | Выбрать | Usar agora | Verwenden | Utiliser | Usar ahora | Użyj teraz | Usa ora | Gebruik nu | 今すぐ使う | 지금 사용 | Dùng ngay',
+    LuckySpinLayer_Btn_tap:
+        'Stop | 停止 | 停止 | Стоп | Parar | Stopp | Stop | Parar | Stop | Ferma | Stop | ストップ | 멈추기 | Dừng',
+    LuckySpinLayer_Btn_ClaimX2:
+        'Claim ×2 | 双倍领取 | 雙倍領取 | Взять ×2 | Pegar ×2 | Holen ×2 | Gain ×2 | Cobrar ×2 | Weź ×2 | Ritira ×2 | Pak ×2 | 2倍もらう | 2배 받기 | Nhận ×2',
+    GameOverSpinSpin:
+        'Spin | 转动 | 轉動 | Крутить | Girar | Drehen | Tourner | Girar | Zakręć | Gira | Draai | 回す | 돌리기 | Quay',
+    GameOver_SpinTitle:
+        'Prize Wheel | 奖励转盘 | 獎勵轉盤 | Колесо призов | Roda de prêmios | Gewinnrad | Roue des prix | Ruleta de premios | Koło nagród | Ruota dei premi | Prijzenrad | ごほうびルーレット | 보상 룰렛 | Vòng quay thưởng',
+    GameOver_SpinEnable:
+        'Win | 再赢 | 再贏 | До вращения | Vença mais | Gewinne noch | Gagnez encore | Gana | Do losowania | Vinci ancora | Win nog | あと | 앞으로 | Thắng thêm',
+    GameOver_SpinEnable1:
+        'one more game to spin! | 一局即可转动！ | 一局即可轉動！ | осталась одна победа! | um jogo para girar! | ein Spiel zum Drehen! | une partie pour tourner ! | una partida más para girar! | została jedna wygrana! | una partita per girare! | één spel om te draaien! | 1勝で回せます！ | 한 번 더 이기면 돌릴 수 있어요! | một ván để quay!',
+    GameOver_SpinEnable2:
+        'more games to spin! | 局即可转动！ | 局即可轉動！ | побед(ы)! | jogos para girar! | Spiele zum Drehen! | parties pour tourner ! | partidas más para girar! | wygr.! | partite per girare! | spellen om te draaien! | 勝で回せます！ | 번 더 이기면 돌릴 수 있어요! | ván để quay!',
+    GameOver_SpinDes1:
+        'Win games to earn free spins. Every spin pays coins or magic wands! | 赢得牌局即可免费转动转盘，每次都有金币或魔法棒！ | 贏得牌局即可免費轉動轉盤，每次都有金幣或魔法棒！ | Побеждайте и крутите колесо бесплатно. Каждый раз — монеты или волшебные палочки! | Vença jogos para ganhar giros. Cada giro dá moedas ou varinhas mágicas! | Gewinne Spiele für Gratis-Drehs. Jeder Dreh bringt Münzen oder Zauberstäbe! | Gagnez des parties pour tourner la roue. Chaque tour offre des pièces ou des baguettes ! | Gana partidas para girar gratis. ¡Cada giro da monedas o varitas mágicas! | Wygrywaj, by kręcić za darmo. Każdy obrót to monety lub różdżki! | Vinci partite per girare gratis. Ogni giro regala monete o bacchette magiche! | Win spellen en draai gratis. Elke draai geeft munten of toverstokken! | ゲームに勝ってルーレットを回そう。コインか魔法の杖が必ず当たる！ | 게임에서 이기고 룰렛을 돌리세요. 코인이나 마법 지팡이를 꼭 드려요! | Thắng để nhận lượt quay miễn phí. Lượt nào cũng có xu hoặc đũa thần!',
+    GameOver_SpinDes2:
+        'You have earned a free spin! | 你获得了一次免费转动！ | 你獲得了一次免費轉動！ | Вам доступно вращение! | Você ganhou um giro grátis! | Du hast einen Gratis-Dreh! | Vous avez un tour gratuit ! | ¡Tienes un giro gratis! | Masz darmowy obrót! | Hai vinto un giro gratis! | Je mag gratis draaien! | 無料で1回まわせます！ | 무료 룰렛 기회를 얻었어요! | Bạn có một lượt quay miễn phí!',
+    GameOver_SpinTips:
+        'Don’t open automatically | 不再自动弹出 | 不再自動彈出 | Не открывать автоматически | Não abrir automaticamente | Nicht automatisch öffnen | Ne plus ouvrir automatiquement | No abrir automáticamente | Nie otwieraj automatycznie | Non aprire automaticamente | Niet automatisch openen | 自動で表示しない | 자동으로 열지 않기 | Không tự động mở',
+    GameOver_SpinGreat:
+        'Great! | 太棒了！ | 太棒了！ | Отлично! | Ótimo! | Super! | Génial ! | ¡Genial! | Super! | Ottimo! | Top! | やった！ | 좋아요! | Tuyệt!',
+    SuperDaddy_des:
+        'Super Dad | 超级老爸 | 超級老爸 | Суперпапа | Superpai | Super-Papa | Super papa | Superpapá | Supertata | Super papà | Superpapa | 父の日 | 슈퍼 아빠 | Bố tuyệt vời',
+    SummerDay_Des:
+        'Summer Beach | 夏日海滩 | 夏日海灘 | Летний пляж | Praia de verão | Sommerstrand | Plage d’été | Playa de verano | Letnia plaża | Spiaggia estiva | Zomerstrand | 夏のビーチ | 여름 해변 | Biển mùa hè',
+    Anniversary_Des:
+        'Anniversary | 周年庆典 | 週年慶典 | Годовщина | Aniversário | Jubiläum | Anniversaire | Aniversario | Rocznica | Anniversario | Jubileum | アニバーサリー | 기념일 파티 | Lễ kỷ niệm',
+    MapleSeason_Des:
+        'Maple Season | 枫叶时节 | 楓葉時節 | Золотая осень | Outono dourado | Goldener Herbst | Automne doré | Otoño dorado | Złota jesień | Autunno dorato | Gouden herfst | 紅葉の季節 | 단풍의 계절 | Mùa lá phong',
+    AllSaintsDay_Des:
+        'Halloween | 万圣节 | 萬聖節 | Хэллоуин | Halloween | Halloween | Halloween | Halloween | Halloween | Halloween | Halloween | ハロウィン | 핼러윈 | Halloween',
+    ThanksgivingDay_Des:
+        'Thanksgiving | 感恩节 | 感恩節 | День благодарения | Ação de Graças | Erntedank | Action de grâce | Acción de Gracias | Dziękczynienie | Ringraziamento | Thanksgiving | 感謝祭 | 추수감사절 | Lễ Tạ ơn',
+    Christmas_Des:
+        'Christmas | 圣诞节 | 聖誕節 | Рождество | Natal | Weihnachten | Noël | Navidad | Boże Narodzenie | Natale | Kerstmis | クリスマス | 크리스마스 | Giáng sinh',
+    Valentine_Des:
+        'Valentine’s Day | 情人节 | 情人節 | День влюблённых | Dia dos Namorados | Valentinstag | Saint-Valentin | San Valentín | Walentynki | San Valentino | Valentijnsdag | バレンタイン | 밸런타인데이 | Lễ Tình nhân',
+    SpringDay_Des:
+        'Spring Meadow | 春日原野 | 春日原野 | Весенний луг | Primavera | Frühlingswiese | Printemps | Primavera | Wiosenna łąka | Primavera | Lenteweide | 春の野原 | 봄의 들판 | Đồng xuân',
+    MotherDay_Des:
+        'Mother’s Day | 母亲节 | 母親節 | День матери | Dia das Mães | Muttertag | Fête des Mères | Día de la Madre | Dzień Matki | Festa della mamma | Moederdag | 母の日 | 어머니의 날 | Ngày của Mẹ',
+});

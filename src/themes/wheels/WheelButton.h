@@ -1,0 +1,39 @@
+#pragma once
+
+#include "common_ui/VideoButton.h"
+
+enum BtnType : int {
+    kBtnTap = 1,  ///< the button's own word
+    kBtnVideo,    ///< "Claim x2"
+    kBtnLoading,
+};
+
+/// The green button that starts or stops a wheel, and the small one that doubles its prize.
+class WheelButton : public VideoButton {
+public:
+    /// With a word, and before that an icon if one is named.
+    static WheelButton* create(const std::string& key, const std::string& icon, MenuCallback callback)
+    {
+        return make<WheelButton>(key, icon, false, std::move(callback));
+    }
+    /// Starts in the video look.
+    static WheelButton* createSmall(MenuCallback callback)
+    {
+        return make<WheelButton>("", "", true, std::move(callback));
+    }
+    bool init(const std::string& key, const std::string& icon, bool small, MenuCallback callback);
+
+    void checkBtnState(BtnType look);
+    /// How the buttons under a wheel pop in.
+    static void showAction(Node* button);
+
+private:
+    Node* faceFor(BtnType look) const;
+
+    std::string key_;
+    std::string icon_;
+    bool isSmall_ = false;
+};
+
+using GameOverBtnItem = WheelButton;
+using LuckyBtnItem = WheelButton;
