@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 
-/// A jump that leaves a trail of card backs in the node's parent. The sheet of backs must be loaded.
+/// A jump that leaves a trail of little fish in the node's parent. The sheet of backs must be loaded.
 class CardSpriteJumpTo : public Action {
 public:
     static CardSpriteJumpTo* create(float seconds, Point target, float height, int jumps)

@@ -1,5 +1,14 @@
-// The panel of level and experience, and the titles that levels earn.
-import { art, bar, barTrack, button, fade, icon, linear, panel, pictures, rect, sheet, symbol, texts } from '#kit';
+// The spare widgets: the small bar, the prop buttons, the panel of level and experience, and the levels' titles.
+import {
+    art, bar, barTrack, button, fade, icon, linear, panel, pictures, rect, roundButton, sheet, symbol, texts, wand,
+} from '#kit';
+
+sheet('GameLayer/BottomLayer', {
+    line: art(2, 80, rect(0, 0, 2, 80, fade('white', 0.25))),
+    magicStick: roundButton(96, 'purple', wand(64)),
+    hint: roundButton(96, 'teal', icon('light-bulb', 60)),
+    undo: roundButton(96, 'blue', 'undo'),
+});
 
 pictures({
     'GameLayer/NewGameTopLayerBG.png': panel(720, 200, { radius: 32 }),

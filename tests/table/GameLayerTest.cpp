@@ -1,0 +1,162 @@
+#include "table/GameLayer.h"
+
+#include "profile/DataSource.h"
+#include "profile/features/daily/DailyChallengeData.h"
+#include "profile/features/ranked/RankedMatchData.h"
+#include "support/GameTest.h"
+#include "table/cards/CardLayer.h"
+
+namespace {
+
+constexpr int kAceOfHearts = cardCode(kCardSuitHearts, kCardNumAce);
+constexpr float kSlow = 0.3f;
+
+class GameLayerTest : public GameTest, public GameLayerDelegate {
+protected:
+    /// Shows the profile's current deal, dealing it when it is new.
+    void openTable()
+    {
+        Node* felt = showStage();
+        gameUser()->setIsDidGuide(true);
+        GameData* current = gameUser()->getGameData();
+        if (current->getGameStatus() == kGameStatusNewDeal)
+            current->gotoPlayNextLevel();
+        screen = felt->addChild(GameLayer::create(current));
+        screen->setDelegate(this);
+        results = 0;
+    }
+    void start(const GameLayer::NextDeal& next)
+    {
+        screen->gotoPlayNextLevel(next);
+        ASSERT_TRUE(waitForTable());
+    }
+    void startRanked()
+    {
+        league()->startNewActivity();
+        league()->setPkAiId(2);
+        start({.ranked = true});
+    }
+    bool waitForResult(float seconds = 20)
+    {
+        return waitUntil([this] { return results > 0; }, seconds);
+    }
+    GameData* deal() const { return screen->getGameData(); }
+    static RankedMatchData* league() { return gameUser()->getRankedMatchData(); }
+
+    void gameLayerDelegate_showHomeLayer() override {}
+    void gameLayerDelegate_showGameOverLayer() override { ++results; }
+    void gameLayerDelegate_updateGameData(GameData*) override {}
+
+    GameLayer* screen = nullptr;
+    int results = 0;
+};
+
+TEST_F(GameLayerTest, MovesAreScoredSavedAndUndone)
+{
+    openTable();
+    ASSERT_TRUE(waitForTable());
+    card(kAceOfHearts);
+    ASSERT_TRUE(waitForTable());
+    EXPECT_EQ(std::pair(deal()->getScore(), deal()->getMoves()), std::pair(30, 2));
+    for (const int next : {2, 3, 4}) {
+        card(kAceOfHearts + next);
+        ASSERT_TRUE(waitForTable());
+    }
+    EXPECT_EQ(std::pair(deal()->getScore(), deal()->getMoves()), std::pair(75, 5));
+    EXPECT_TRUE(showsText("75"));
+
+    background();
+    kill();
+    openTable();
+    for (int undos = 0; undos < 5; ++undos) {
+        ASSERT_TRUE(waitForTable());
+        ASSERT_TRUE(press("undo"));
+    }
+    ASSERT_TRUE(waitForTable());
+    EXPECT_EQ(std::pair(deal()->getScore(), deal()->getMoves()), std::pair(0, 10));
+    EXPECT_EQ(deal()->getTableStackData(0)->getLastCard()->getCardIndex(), kAceOfHearts);
+}
+
+TEST_F(GameLayerTest, AWinIsPaidOnceEvenWhenTheGameIsKilledDuringItsAnimation)
+{
+    openTable();
+    ASSERT_TRUE(solve());
+    wait(0.5f);
+    kill();
+    openTable();
+    ASSERT_TRUE(waitForResult());
+    EXPECT_EQ(gameUser()->getGoldChangeNum(), 80);
+    EXPECT_EQ(gameUser()->getWinNumOfDay(), 1);
+    EXPECT_EQ(gameUser()->getWinLevelNum(), 1);
+}
+
+TEST_F(GameLayerTest, ChallengesAndMissionsLeaveTheOrdinaryDealAlone)
+{
+    openTable();
+    ASSERT_TRUE(waitForTable());
+    card(kAceOfHearts);
+    ASSERT_TRUE(waitForTable());
+    const RefPtr<GameData> ordinary = deal();
+
+    start({.mission = kCardPatternDrawThree});
+    EXPECT_EQ(deal()->getCardType(), kCardPatternDrawThree);
+    EXPECT_FALSE(showsText("30")) << "the bar still shows the deal that was left";
+
+    gameUser()->getDailyChallengeData()->setLastDate(QVDate::now());
+    start({.challenge = GameLayer::Day{2026, 3, 2}});
+    ASSERT_TRUE(solve());
+    ASSERT_TRUE(waitForResult());
+    EXPECT_NE(gameUser()->getDailyChallengeData()->getDailyChallengeItemOfIndex(2026, 3, 2), nullptr);
+    EXPECT_EQ(ordinary->getScore(), 30);
+    EXPECT_FALSE(ordinary->getIsChallenge());
+}
+
+TEST_F(GameLayerTest, ASolvedRankedDealCountsItsLastCardAtTheSlowSpeed)
+{
+    gameUser()->setActionSpeed(kSlow);
+    openTable();
+    startRanked();
+    ASSERT_TRUE(solve());
+    ASSERT_TRUE(waitForResult());
+    EXPECT_GE(deal()->getPkScore(), 5200);
+    EXPECT_EQ(gameUser()->getWinNumOfDay(), 1);
+}
+
+TEST_F(GameLayerTest, EveryRankedDealHasItsFullTimeAndEndsOnceWhenThatRunsOut)
+{
+    openTable();
+    ASSERT_TRUE(waitForTable());
+    background();
+    advanceClock(200);
+    foreground();
+    for (int round = 1; round <= 2; ++round) {
+        results = 0;
+        startRanked();
+        EXPECT_FALSE(waitForResult(295));
+        ASSERT_TRUE(waitForResult(10));
+        wait(5);
+        EXPECT_EQ(results, 1);
+        EXPECT_EQ(deal()->getPkStatus(), kGameStatusPkLost);
+        EXPECT_EQ(gameUser()->getGoldChangeNum(), 0);
+    }
+}
+
+TEST_F(GameLayerTest, TheWandIsSpentOnlyWhenItFindsAMove)
+{
+    gameUser()->setIsNewMagicStick(false);
+    gameUser()->setPropNumber(kPropMagicStick, 2);
+    openTable();
+    ASSERT_TRUE(waitForTable());
+    screen->cardLayerDelegate_usePropMagicStick();
+    ASSERT_TRUE(waitForTable());
+    EXPECT_EQ(gameUser()->getPropNumber(kPropMagicStick), 1);
+    EXPECT_FALSE(deal()->isEmptyRegertCardStack());
+
+    for (int pile = 0; pile < kCardStackCount; ++pile)
+        deal()->getCardStackData(pile)->removeAllCards();
+    screen->cardLayerDelegate_usePropMagicStick();
+    EXPECT_EQ(gameUser()->getPropNumber(kPropMagicStick), 1);
+    EXPECT_FALSE(screen->getCardLayer()->getIsLock());
+}
+
+}  // namespace
