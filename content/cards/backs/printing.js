@@ -28,7 +28,18 @@ export function strewn(count, seed, draw, depth = h) {
 
 export const glint = (x, y, size, color = 'white') => star(x, y, size, color, { points: 4, inner: 0.3 });
 export const stars = (count, depth, color = '#fff4c9') =>
-    strewn(count, count, (x, y, random) => (random() < 0.3 ? glint(x, y, 3, color) : circle(x, y, random(0.4, 1), color)), depth);
-export const cloud = (x, y, fill = 'white') => path(`M${x - 14} ${y}a5 5 0 0 1 3 -9a8 8 0 0 1 15 -3a6 6 0 0 1 10 12Z`, fill);
+    strewn(
+        count,
+        count,
+        (x, y, random) => (random() < 0.3 ? glint(x, y, 3, color) : circle(x, y, random(0.4, 1), color)),
+        depth,
+    );
+export const cloud = (x, y, fill = 'white') =>
+    path(`M${x - 14} ${y}a5 5 0 0 1 3 -9a8 8 0 0 1 15 -3a6 6 0 0 1 10 12Z`, fill);
 export const fir = (x, y, size, fill) =>
-    times(3, (tier) => path(`M${x} ${y - size * (1 - tier * 0.25)}l${size * (0.18 + tier * 0.07)} ${size * 0.5}h${-size * (0.36 + tier * 0.14)}Z`, fill));
+    times(3, (tier) =>
+        path(
+            `M${x} ${y - size * (1 - tier * 0.25)}l${size * (0.18 + tier * 0.07)} ${size * 0.5}h${-size * (0.36 + tier * 0.14)}Z`,
+            fill,
+        ),
+    );

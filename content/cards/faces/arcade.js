@@ -38,13 +38,29 @@ const figures = [
      ...mmswwww ....wwwwpp ....wwwwww ..mmmwwwww .mkmmmwwww bmmmkmrwww bbmmmmrrww bbbbkmrrrr bbbbmmrrry bbbbmkrryy
      bbbbmmrrry`,
 ];
-const paints = { k: '#23263d', w: '#ffffff', m: '#b9c4d6', s: '#ffd2a8', S: '#f5c094', p: '#f59a8c', y: '#ffc22e', o: '#e8792a', r: '#e0314b', b: '#2f6fe0', g: '#27a55a', v: '#9450d8' };
+const paints = {
+    k: '#23263d',
+    w: '#ffffff',
+    m: '#b9c4d6',
+    s: '#ffd2a8',
+    S: '#f5c094',
+    p: '#f59a8c',
+    y: '#ffc22e',
+    o: '#e8792a',
+    r: '#e0314b',
+    b: '#2f6fe0',
+    g: '#27a55a',
+    v: '#9450d8',
+};
 
-export const dottedRank = (rank, color) => dots(rowsOf(ranks[rank]), 5, { '#': color }).at(0, 0, { anchor: [0, 0], scale: [1, 0.94] });
+export const dottedRank = (rank, color) =>
+    dots(rowsOf(ranks[rank]), 5, { '#': color }).at(0, 0, { anchor: [0, 0], scale: [1, 0.94] });
 
 export function dottedSuit(suit, color, size) {
     const highlight = size > 50 ? lighten(color, 0.45) : color;
     return art(size, size, dots(symmetric(rowsOf(suits[suit])), Math.floor(size / 11), { '#': color, '+': highlight }));
 }
 
-export const dottedCourts = figures.map((figure) => dots(symmetric(rowsOf(figure)), 4, paints).at(50, 109, { anchor: [0.5, 1], scale: 1 / 0.88 }));
+export const dottedCourts = figures.map((figure) =>
+    dots(symmetric(rowsOf(figure)), 4, paints).at(50, 109, { anchor: [0.5, 1], scale: 1 / 0.88 }),
+);

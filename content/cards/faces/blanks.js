@@ -11,15 +11,35 @@ export const blanks = [
     card(linear(['#ffffff', [0.5, '#fffefb'], '#f6f1e6']), '#8d8a82'),
     card('#ffffff', '#75859a', rule(2, '#dfe8f3', 2)),
     card(radial(['#fdf5df', [0.6, '#f9edd0'], '#e9d3a3'], [0.5, 0.5, 0.75]), '#8f7444', rule(3.5, '#b99a5e', 0.8)),
-    card(linear(['#fffef4', '#fbf3cf']), '#8c9455', times(7, (tuft) => blades(tuft * 15 + 2))),
+    card(
+        linear(['#fffef4', '#fbf3cf']),
+        '#8c9455',
+        times(7, (tuft) => blades(tuft * 15 + 2)),
+    ),
     card(
         linear(['#ffffff', '#e0f5fb']),
         '#5b93ad',
         swell(138, '#b4e3f2'),
         swell(147, '#84cde8'),
-        [[10, 122, 3], [15, 112, 1.8], [92, 126, 2.4]].map((bubble) => circle(...bubble, { stroke: '#84cde8', width: 1 })),
+        [
+            [10, 122, 3],
+            [15, 112, 1.8],
+            [92, 126, 2.4],
+        ].map((bubble) => circle(...bubble, { stroke: '#84cde8', width: 1 })),
     ),
-    card('#fbfbf3', '#4d5370', grid(cardWidth, 14, 6, 6, (x, y) => rect(x, cardHeight - 6 - y, 6, 6, fade('#8fa3c8', 0.3 / (1 + y / 4))), 0).map((cells, row) => cells.filter((_, column) => (row + column) % 2)), rule(2, '#d5dbea', 2)),
+    card(
+        '#fbfbf3',
+        '#4d5370',
+        grid(
+            cardWidth,
+            14,
+            6,
+            6,
+            (x, y) => rect(x, cardHeight - 6 - y, 6, 6, fade('#8fa3c8', 0.3 / (1 + y / 4))),
+            0,
+        ).map((cells, row) => cells.filter((_, column) => (row + column) % 2)),
+        rule(2, '#d5dbea', 2),
+    ),
     card(
         linear(['#2b3358', '#12162c']),
         '#d9b45a',
@@ -29,6 +49,13 @@ export const blanks = [
     card(
         linear(['#fffdff', '#ece2fb']),
         '#7f6aa8',
-        mirrored(middle, path('M5 112C3 130 10 134 6 144C4 153 16 155 17 148C17 144 12 144 12 147M17 152Q30 156 40 152', { stroke: '#b9a3e0', width: 1.2 }), star(10, 64, 4, '#cdbbee', { points: 4, inner: 0.35 })),
+        mirrored(
+            middle,
+            path('M5 112C3 130 10 134 6 144C4 153 16 155 17 148C17 144 12 144 12 147M17 152Q30 156 40 152', {
+                stroke: '#b9a3e0',
+                width: 1.2,
+            }),
+            star(10, 64, 4, '#cdbbee', { points: 4, inner: 0.35 }),
+        ),
     ),
 ];

@@ -71,7 +71,10 @@ function bigSuitFrame(set, layout, suit, color) {
 function courtFrame(set, figure) {
     const { width, height } = court;
     const frame = set.frame && rect(0.75, 0.75, width - 1.5, height - 1.5, { stroke: set.frame, width: 1.5, r: 5.5 });
-    return art(100, 109, set.backdrop, figure).scaled(width / 100).clipped(6).with(frame);
+    return art(100, 109, set.backdrop, figure)
+        .scaled(width / 100)
+        .clipped(6)
+        .with(frame);
 }
 
 function framesOf(set, layout) {
@@ -102,11 +105,26 @@ export function wholeFace(id, suit, number) {
     );
 }
 
-const previewHand = [['Spades', 1], ['Hearts', 13], ['Clubs', 12], ['Diamonds', 11]];
-const preview = (id) => art(512, 168, row(previewHand.map((held) => wholeFace(id, ...held).scaled(1.06)), 20));
+const previewHand = [
+    ['Spades', 1],
+    ['Hearts', 13],
+    ['Clubs', 12],
+    ['Diamonds', 11],
+];
+const preview = (id) =>
+    art(
+        512,
+        168,
+        row(
+            previewHand.map((held) => wholeFace(id, ...held).scaled(1.06)),
+            20,
+        ),
+    );
 
 cuts.forEach((frames, id) => {
     sheet(`CardSuit/CardSuit_${id}`, frames, { texture: 'webp' });
     sheet('AlertLayer/ThemesCardPreview', { [`cf__${id}`]: shownAt(1.6, preview(id)) });
 });
-sheet('GameLayer/CardBack/CardBack', Object.fromEntries(blanks.map((blank, id) => [`cardFace${id}`, blank])), { texture: 'webp' });
+sheet('GameLayer/CardBack/CardBack', Object.fromEntries(blanks.map((blank, id) => [`cardFace${id}`, blank])), {
+    texture: 'webp',
+});

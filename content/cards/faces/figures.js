@@ -12,7 +12,10 @@ export const bead = (x, y, radius, fill) => circle(x, y, radius, { ...inked(fill
 const stroke = (outline, color, width = 1) => path(outline, { stroke: color, width });
 const pair = (...layers) => mirrored(50, layers);
 const jewel = (x, y, size, color) => [
-    path(`M${x} ${y - size}l${size * 0.8} ${size}l${-size * 0.8} ${size}l${-size * 0.8} ${-size}Z`, { ...inked(color), width: 0.8 }),
+    path(`M${x} ${y - size}l${size * 0.8} ${size}l${-size * 0.8} ${size}l${-size * 0.8} ${-size}Z`, {
+        ...inked(color),
+        width: 0.8,
+    }),
     circle(x - size * 0.15, y - size * 0.25, size * 0.2, 'white'),
 ];
 
@@ -28,11 +31,17 @@ export function face({ skin = skins.fair, brows = '#6b4226', eyes = '#3f6fa8', l
         stroke('M37.8 46Q42 43.2 46.2 45.2', brows, lips ? 1.1 : 1.9),
     ];
     const mouth = lips
-        ? [path('M45 63.4Q48 61.4 50 62.6Q52 61.4 55 63.4Q50 69.4 45 63.4Z', lips), stroke('M45 63.4Q50 65.4 55 63.4', darken(lips, 0.4), 0.7)]
+        ? [
+              path('M45 63.4Q48 61.4 50 62.6Q52 61.4 55 63.4Q50 69.4 45 63.4Z', lips),
+              stroke('M45 63.4Q50 65.4 55 63.4', darken(lips, 0.4), 0.7),
+          ]
         : stroke('M45 63.6Q50 67.4 55 63.6', '#9c3f3a', 1.4);
     return [
         pair(ellipse(32.8, 53, 2.8, 4.2, inked(skin))),
-        shape(`M33 47C33 26 67 26 67 47C67 ${lips ? '62 57 72 50 72C43 72' : '63 60 73 50 73C40 73'} 33 62 33 47Z`, linear([skin, [0.6, skin], darken(skin, 0.1)], [0, 0, 1, 0.3])),
+        shape(
+            `M33 47C33 26 67 26 67 47C67 ${lips ? '62 57 72 50 72C43 72' : '63 60 73 50 73C40 73'} 33 62 33 47Z`,
+            linear([skin, [0.6, skin], darken(skin, 0.1)], [0, 0, 1, 0.3]),
+        ),
         pair(eye, ellipse(39.5, 58.5, 3.8, 2.5, fade('#f0645a', 0.3))),
         [42, 56.8].map((x) => circle(x, 50.1, 0.65, 'white')),
         stroke('M48.8 53Q46.6 58.4 48.6 59.2Q50.4 60 52.2 58.8', shade, 1.1),
@@ -49,21 +58,43 @@ export const moustache = (color) =>
     pair(shape('M50 60.4C46 58 43 61 40 62C38 62.6 36.6 61.6 36 60C35 67 45 68 50 63.2Z', lighten(color, 0.12)));
 
 export const beard = (color, tip = 92) => [
-    shape(`M33 52C35 60 40 62 44 62H56C60 62 65 60 67 52C72 68 64 ${tip - 9} 50 ${tip}C36 ${tip - 9} 28 68 33 52Z`, lit(color, 0.14)),
+    shape(
+        `M33 52C35 60 40 62 44 62H56C60 62 65 60 67 52C72 68 64 ${tip - 9} 50 ${tip}C36 ${tip - 9} 28 68 33 52Z`,
+        lit(color, 0.14),
+    ),
     pair(stroke(`M37 67Q38 ${tip - 16} 43 ${tip - 11}M44 72Q44 ${tip - 12} 48 ${tip - 7}`, darken(color, 0.25), 0.9)),
     path('M45.5 65Q50 71 54.5 65Z', '#b5484a'),
     moustache(color),
 ];
 
-const hair = (color, outline, strands) => [shape(outline, lit(color, 0.16)), pair(stroke(strands, darken(color, 0.28), 0.9))];
+const hair = (color, outline, strands) => [
+    shape(outline, lit(color, 0.16)),
+    pair(stroke(strands, darken(color, 0.28), 0.9)),
+];
 
 /** These go behind the face. */
 export const longHair = (color) =>
-    hair(color, 'M50 25C28 25 25 44 26 56C27 66 17 70 20 81C22 90 33 92 39 86H61C67 92 78 90 80 81C83 70 73 66 74 56C75 44 72 25 50 25Z', 'M30 56C32 68 22 73 25 82M35 68C36 75 29 79 32 85');
+    hair(
+        color,
+        'M50 25C28 25 25 44 26 56C27 66 17 70 20 81C22 90 33 92 39 86H61C67 92 78 90 80 81C83 70 73 66 74 56C75 44 72 25 50 25Z',
+        'M30 56C32 68 22 73 25 82M35 68C36 75 29 79 32 85',
+    );
 export const bobbedHair = (color) =>
-    hair(color, 'M50 27C30 27 27 42 28 54C28 60 23 62 25 68C28 74 38 73 42 68H58C62 73 72 74 75 68C77 62 72 60 72 54C73 42 70 27 50 27Z', 'M31 58C31 64 27 65 30 69M35 63Q36 68 34 70');
+    hair(
+        color,
+        'M50 27C30 27 27 42 28 54C28 60 23 62 25 68C28 74 38 73 42 68H58C62 73 72 74 75 68C77 62 72 60 72 54C73 42 70 27 50 27Z',
+        'M31 58C31 64 27 65 30 69M35 63Q36 68 34 70',
+    );
 export const curls = (color) => [
-    pair([[31, 38], [27, 47], [27, 57], [30, 66], [39, 30]].map(([x, y]) => bead(x, y, 7.5, lit(color, 0.16)))),
+    pair(
+        [
+            [31, 38],
+            [27, 47],
+            [27, 57],
+            [30, 66],
+            [39, 30],
+        ].map(([x, y]) => bead(x, y, 7.5, lit(color, 0.16))),
+    ),
     bead(50, 27, 9, lit(color, 0.16)),
 ];
 
@@ -134,13 +165,22 @@ export const pointedHat = (color, band) => [
 export const bonnet = shape('M28 66C16 10 84 10 72 66L66 62C72 28 28 28 34 62Z', lit('#f6f1e7', 0.08));
 
 export const mask = (color) => [
-    path('M50 47C44 42 36 44 29 41C29 54 38 60 50 54C62 60 71 54 71 41C64 44 56 42 50 47ZM38 51q4.4 -5.4 9 0q-4.4 4.4 -9 0ZM53 51q4.6 -5.4 9 0q-4.6 4.4 -9 0Z', { ...inked(color), 'fill-rule': 'evenodd' }),
+    path(
+        'M50 47C44 42 36 44 29 41C29 54 38 60 50 54C62 60 71 54 71 41C64 44 56 42 50 47ZM38 51q4.4 -5.4 9 0q-4.4 4.4 -9 0ZM53 51q4.6 -5.4 9 0q-4.6 4.4 -9 0Z',
+        { ...inked(color), 'fill-rule': 'evenodd' },
+    ),
     pair(circle(33, 47, 1.1, 'white'), circle(35.5, 52, 0.9, 'white')),
 ];
 
-export const spectacles = [pair(circle(42, 51, 6, { stroke: ink, width: 1.2, fill: fade('white', 0.2) })), line(48, 50, 52, 50, ink, 1.2)];
+export const spectacles = [
+    pair(circle(42, 51, 6, { stroke: ink, width: 1.2, fill: fade('white', 0.2) })),
+    line(48, 50, 52, 50, ink, 1.2),
+];
 
-export const blossom = (x, y, size, color) => [around(x, y, 5, bead(0, -size * 0.6, size * 0.5, color)), bead(x, y, size * 0.33, '#ffd23c')];
+export const blossom = (x, y, size, color) => [
+    around(x, y, 5, bead(0, -size * 0.6, size * 0.5, color)),
+    bead(x, y, size * 0.33, '#ffd23c'),
+];
 
 export const garland = (...colors) =>
     times(5, (index) => blossom(32 + 9 * index, 28 + (index - 2) ** 2 * 1.9, 5.6, colors[index % colors.length]));
@@ -155,7 +195,12 @@ export const ermineRobe = (color, tunic = '#b52a45') => [
     pair(
         stroke('M13 112Q14 98 20 92', '#f7bd33', 2.2),
         shape('M42 71C30 73 18 78 13 87C20 95 30 93 33 112H43C44 98 40 86 42 71Z', lit('#fbf7ee', 0.08)),
-        [[22, 85], [32, 80], [34, 92], [38, 103]].map(([x, y]) => path(`M${x} ${y - 2.6}q3 4.6 0 5.4q-3 -0.8 0 -5.4Z`, ink)),
+        [
+            [22, 85],
+            [32, 80],
+            [34, 92],
+            [38, 103],
+        ].map(([x, y]) => path(`M${x} ${y - 2.6}q3 4.6 0 5.4q-3 -0.8 0 -5.4Z`, ink)),
     ),
     stroke('M43 93Q50 102 57 93', '#f7bd33', 2),
     bead(50, 101, 4.4, gold),
@@ -165,14 +210,20 @@ export const ermineRobe = (color, tunic = '#b52a45') => [
 export const gown = (color, skin) => [
     neck(skin),
     shape('M12 112C12 94 20 84 32 80C35 90 44 92 50 96C56 92 65 90 68 80C80 84 88 94 88 112Z', lit(color, 0.18)),
-    pair(shape('M28 82C12 80 5 94 9 104C14 110 26 108 29 100Z', lit(lighten(color, 0.15))), stroke('M22 85Q13 93 15 104M26 89Q20 97 22 104', '#ffe08a', 1.2)),
+    pair(
+        shape('M28 82C12 80 5 94 9 104C14 110 26 108 29 100Z', lit(lighten(color, 0.15))),
+        stroke('M22 85Q13 93 15 104M26 89Q20 97 22 104', '#ffe08a', 1.2),
+    ),
     shape('M31 79C35 90 44 90 50 94C56 90 65 90 69 79L72 82C68 94 58 95 50 100C42 95 32 94 28 82Z', gold),
     stroke('M42 100L50 109L58 100', '#ffe08a', 1.4),
     times(7, (index) => bead(41 + 3 * index, 82 - (index - 3) ** 2 * 0.55, 1.6, 'white')),
     jewel(50, 86.5, 3.2, '#2aa5e0'),
 ];
 
-export const fanCollar = pair(shape('M44 88L20 80C10 72 10 60 14 52C22 56 34 62 44 74Z', '#fffaf0'), stroke('M40 82L15 60M38 83L15 70', '#d9b970'));
+export const fanCollar = pair(
+    shape('M44 88L20 80C10 72 10 60 14 52C22 56 34 62 44 74Z', '#fffaf0'),
+    stroke('M40 82L15 60M38 83L15 70', '#d9b970'),
+);
 
 export const doublet = (color, slash = '#ffe08a') => [
     shoulders(color),
@@ -222,7 +273,10 @@ const hand = (x, skin) => [
 ];
 
 export const sword = (skin = skins.fair) => [
-    shape('M84 84V34L88 25L92 34V84Z', linear(['#ffffff', [0.5, '#dfe8f0'], [0.5, '#a9b9c9'], '#c5d1dc'], [0, 0, 1, 0])),
+    shape(
+        'M84 84V34L88 25L92 34V84Z',
+        linear(['#ffffff', [0.5, '#dfe8f0'], [0.5, '#a9b9c9'], '#c5d1dc'], [0, 0, 1, 0]),
+    ),
     shape('M86 86H90V104H86Z', '#7a4a22'),
     shape('M78 82Q88 86 98 82V87Q88 90 78 87Z', gold),
     bead(88, 104, 3, gold),
@@ -231,7 +285,10 @@ export const sword = (skin = skins.fair) => [
 
 export const halberd = (skin = skins.fair) => [
     shape('M13 30H16.5V112H13Z', '#a5622c'),
-    shape('M14.7 13L18.5 28L17 36L24 41L17 45H13Q8 46 6 53Q-1 41 6 29Q8 36 12.4 36L11 28Z', linear(['#ffffff', '#a9b9c9'])),
+    shape(
+        'M14.7 13L18.5 28L17 36L24 41L17 45H13Q8 46 6 53Q-1 41 6 29Q8 36 12.4 36L11 28Z',
+        linear(['#ffffff', '#a9b9c9']),
+    ),
     shape('M11.5 49H18V53H11.5Z', gold),
     hand(15, skin),
 ];

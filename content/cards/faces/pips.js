@@ -1,12 +1,32 @@
 // A pip style is a function (shape, color, suit) that draws the big suit sign in a square of 100.
-import { circle, clip, darken, ellipse, fade, faded, group, icon, lighten, line, linear, mix, path, polar, polygon, rect, star, times } from '#kit';
+import {
+    circle,
+    clip,
+    darken,
+    ellipse,
+    fade,
+    faded,
+    group,
+    icon,
+    lighten,
+    line,
+    linear,
+    mix,
+    path,
+    polar,
+    polygon,
+    rect,
+    star,
+    times,
+} from '#kit';
 import { around, grid, mirrored } from '../card.js';
 
 const gilt = '#e9bd5c';
 /** Where a sign is widest, which is where its ornament goes. */
 const bellyOf = (suit) => ({ Clubs: 51, Hearts: 46, Spades: 52, Diamonds: 50 })[suit];
 
-const body = (shape, color) => path(shape, linear([lighten(color, 0.16), color, darken(color, 0.16)], [0.2, 0, 0.8, 1]));
+const body = (shape, color) =>
+    path(shape, linear([lighten(color, 0.16), color, darken(color, 0.16)], [0.2, 0, 0.8, 1]));
 const printed = (shape, color, ...layers) => [body(shape, color), clip(path(shape, 'black'), layers)];
 /** A line that follows the edge, `depth` inside it. */
 const inlay = (shape, color, thread, depth = 5, dashes = undefined) =>
@@ -48,7 +68,12 @@ export const engraved = (paper) => (shape, color, suit) => [
     centred(suit, circle(0, 0, 11, { stroke: paper, width: 1.4 }), around(0, 0, 8, ellipse(0, -5, 1.7, 3.4, paper))),
 ];
 
-const toes = [[-13, -3], [-5.5, -12], [5.5, -12], [13, -3]];
+const toes = [
+    [-13, -3],
+    [-5.5, -12],
+    [5.5, -12],
+    [13, -3],
+];
 export const pawed = (shape, color, suit) => [
     printed(shape, color, shine),
     centred(
@@ -62,7 +87,14 @@ export const scaly = (shape, color) =>
     printed(
         shape,
         color,
-        grid(100, 100, 16, 10, (x, y) => path(`M${x - 8} ${y}a8 8 0 0 0 16 0`, { stroke: fade('white', 0.4), width: 1.5 }), 0.5),
+        grid(
+            100,
+            100,
+            16,
+            10,
+            (x, y) => path(`M${x - 8} ${y}a8 8 0 0 0 16 0`, { stroke: fade('white', 0.4), width: 1.5 }),
+            0.5,
+        ),
         shine,
     );
 
@@ -73,15 +105,24 @@ export const faceted = (shape, color, suit) => {
             [middle, polar(...middle, 90, index * 45), polar(...middle, 90, index * 45 + 45)],
             [fade('white', 0.1), fade('black', 0.16), fade('black', 0.04), fade('black', 0.3)][index % 4],
         );
-    const table = star(...middle, 17, { fill: lighten(color, 0.25), stroke: fade('white', 0.7), width: 1 }, { points: 4, inner: 1 });
+    const table = star(
+        ...middle,
+        17,
+        { fill: lighten(color, 0.25), stroke: fade('white', 0.7), width: 1 },
+        { points: 4, inner: 1 },
+    );
     return [printed(shape, color, times(8, facet), table), path(shape, { stroke: lighten(color, 0.5), width: 1.5 })];
 };
 
 export const knotted = (shape, color, suit) => [
     body(shape, color),
     inlay(shape, color, '#e6dcff', 3.5),
-    around(50, bellyOf(suit) + 2, 3, path('M0 -21A21 21 0 0 1 0 9A21 21 0 0 1 0 -21Z', { stroke: '#f3ecff', width: 2.3 })),
-    circle(50, bellyOf(suit) + 2, 12, { stroke: gilt, width: 2 }),
+    around(
+        50,
+        suit === 'Hearts' ? 55 : 48,
+        3,
+        path('M0 -17A17 17 0 0 1 0 7A17 17 0 0 1 0 -17Z', { stroke: gilt, width: 2.3 }),
+    ),
 ];
 
 export const argyle = (shape, color) =>
@@ -112,7 +153,14 @@ export const jubilee = (shape, color, suit) => [
     printed(
         shape,
         color,
-        around(50, bellyOf(suit), 12, line(0, 13, 0, 21, gilt, 1.8), circle(0, 27, 1.6, 'white'), circle(9, 34, 1.3, gilt)),
+        around(
+            50,
+            bellyOf(suit),
+            12,
+            line(0, 13, 0, 21, gilt, 1.8),
+            circle(0, 27, 1.6, 'white'),
+            circle(9, 34, 1.3, gilt),
+        ),
         star(50, bellyOf(suit), 9, '#ffeaa6'),
     ),
     path(shape, { stroke: gilt, width: 3 }),
@@ -137,14 +185,26 @@ export const gingham = (shape, color) => [
     printed(
         shape,
         color,
-        times(6, (band) => [rect(band * 18, 0, 9, 100, fade('#ffe2b0', 0.2)), rect(0, band * 18, 100, 9, fade('#ffe2b0', 0.2))]),
+        times(6, (band) => [
+            rect(band * 18, 0, 9, 100, fade('#ffe2b0', 0.2)),
+            rect(0, band * 18, 100, 9, fade('#ffe2b0', 0.2)),
+        ]),
     ),
     inlay(shape, color, '#ffe2b0', 4, '5 3'),
 ];
 
 export const frosted = (shape, color, suit) => [
-    printed(shape, color, grid(100, 100, 17, 13, (x, y) => circle(x, y, 1.2, fade('white', 0.5)), 0.5)),
-    around(50, bellyOf(suit), 6, path('M0 0V-21M-5 -18L0 -13L5 -18M-4 -11L0 -7L4 -11', { stroke: 'white', width: 2.2 })),
+    printed(
+        shape,
+        color,
+        grid(100, 100, 17, 13, (x, y) => circle(x, y, 1.2, fade('white', 0.5)), 0.5),
+    ),
+    around(
+        50,
+        bellyOf(suit),
+        6,
+        path('M0 0V-21M-5 -18L0 -13L5 -18M-4 -11L0 -7L4 -11', { stroke: 'white', width: 2.2 }),
+    ),
 ];
 
 export const laced = (shape, color) => [
@@ -157,7 +217,14 @@ export const blooming = (shape, color) =>
     printed(
         shape,
         color,
-        grid(100, 100, 34, 23, (x, y) => [around(x - 1, y + 4, 6, ellipse(0, -4.4, 2, 3, 'white')), circle(x - 1, y + 4, 2.3, '#ffd23c')], 0.5),
+        grid(
+            100,
+            100,
+            34,
+            23,
+            (x, y) => [around(x - 1, y + 4, 6, ellipse(0, -4.4, 2, 3, 'white')), circle(x - 1, y + 4, 2.3, '#ffd23c')],
+            0.5,
+        ),
     );
 
 export const cameo = (flower) => (shape, color, suit) => [

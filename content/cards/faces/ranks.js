@@ -16,7 +16,13 @@ function outlineOf(font, rank, width, height, gap) {
     const room = letters.length > 1 ? width - gap : width * letterShare;
     const squeeze = Math.min(1, room / widths.reduce((sum, each) => sum + each));
     const draw = (letter, index) =>
-        pathIn(letter, index * (widths[0] * squeeze + gap), 0, widths[index] * squeeze, height * Math.min(tail, longestTail));
+        pathIn(
+            letter,
+            index * (widths[0] * squeeze + gap),
+            0,
+            widths[index] * squeeze,
+            height * Math.min(tail, longestTail),
+        );
     return letters.map(draw).join('');
 }
 
