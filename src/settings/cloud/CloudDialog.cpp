@@ -27,7 +27,7 @@ void CloudDialog::addIntroduction(float pictureDepth, float textDepth)
     addSpriteFramesWithFile("AlertLayer/SaveProgressLayer.plist");
     addTitleBar("Save_Title");
     bgNode_->addChildAt(Sprite::createWithFrame("SaveProgressLayer/cloud.png"), belowTop(visibleSize_, pictureDepth));
-    bgNode_->addChildAt(paragraph("Save_Des", 42, {600, 150}), belowTop(visibleSize_, textDepth));
+    bgNode_->addChildAt(paragraph("Save_Des", 42, {600, 135}), belowTop(visibleSize_, textDepth));
 }
 
 void CloudDialog::addCodeButton(const std::string& frame, const std::string& icon, const std::string& key, float depth,

@@ -39,7 +39,7 @@ struct Layout {
     float buttons;
 };
 
-constexpr Layout kShortLayout{228, 0.85f, 398, {600, 160}, 546};
+constexpr Layout kShortLayout{228, 0.85f, 398, {600, 140}, 546};
 constexpr Layout kDeletionLayout{270, 1, 565, {600, 340}, 815};
 
 Wording wordingOf(int state)
