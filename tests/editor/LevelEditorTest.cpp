@@ -14,6 +14,7 @@ class LevelEditorTest : public GameTest {
 protected:
     LevelEditorTest()
     {
+        gameUser()->setIsDidGuide(true);
         showStage();
         stage().showScene(EditLevelPointsLayer::scene());
     }

@@ -3,6 +3,7 @@
 #include "editor/EditLevelPointsLayer.h"
 #include "gallery/Gallery.h"
 #include "model/GameConfig.h"
+#include "profile/DataSource.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ void level(Driver& driver)
 
 void testPlay(Driver& driver)
 {
+    gameUser()->setIsDidGuide(true);
     level(driver);
     driver.tap(driver.findAll<MenuItem>().at(4));
 }
