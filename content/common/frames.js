@@ -29,7 +29,7 @@ const controls = {
     // Three dots say "loading" in every language.
     Loading: art(120, 40, times(3, (dot) => circle(24 + dot * 36, 20, 10, fade('white', 1 - dot * 0.25)))),
     DiscountBg: rosette(140),
-    '3off': lettering('-30%', { size: 38, color: 'ivory', outline: '#8c1410', tight: true }),
+    '3off': lettering('-70%', { size: 38, color: 'ivory', outline: '#8c1410', tight: true }),
 };
 
 const treasure = {

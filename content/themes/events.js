@@ -100,5 +100,5 @@ sheet('AlertLayer/ActivityThemesLayer',
 sheet('AlertLayer/ActivityThemesViewLayer', {
     suitStack: art(102, 157, inner(102, 157, 2, 12, { fill: fade('black', 0.22), stroke: fade('white', 0.55), width: 3 }),
         text('A', 51, 78, { size: 64, fill: fade('white', 0.55) })),
-    line: strike('#d41f2c'),
+    line: strike,
 });

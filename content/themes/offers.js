@@ -17,7 +17,7 @@ const glints = [[70, 90, 56], [490, 60, 44], [520, 200, 60], [36, 230, 38], [140
 sheet('AlertLayer/LuckyThemeLayer', {
     titleBg: ribbon(680, 150, 'purple'),
     stage: art(560, 390, plinth, glints.map(([x, y, size]) => sparkle(size).at(x, y))),
-    slash: strike('#ff5a4d'),
+    slash: strike,
     ...perLanguage('LuckyThemeLayer/LuckyTheme_Title',
         `Lucky Theme | 幸运主题 | 幸運主題 | Счастливая тема | Tema da sorte | Glücksdesign | Thème chance | Tema de la suerte
         | Szczęśliwy motyw | Tema fortunato | Geluksthema | ラッキーテーマ | 행운의 테마 | Chủ đề may mắn`,

@@ -28,13 +28,13 @@ const shackle = art(70, 66, path('M11 66V35a24 24 0 0 1 48 0V66', { stroke: '#39
     path('M11 66V35a24 24 0 0 1 48 0V66', { stroke: metal('silver'), width: 12 }));
 const lockBody = art(96, 74, inner(96, 74, 0, 16, '#6b3a0c'), inner(96, 74, 3, 16, metal('gold')),
     circle(48, 31, 10, '#5a2f08'), path('M44 34L41 55H55L52 34Z', '#5a2f08'));
-const [shackleLift, bodyDrop] = [28, 22];
+const [shackleLift, bodyDrop, lockScale] = [28, 22, 0.76];
 const padlock = art(120, 136, shackle.at(60, 68 - shackleLift), lockBody.at(60, 68 + bodyDrop)).shadowed({ y: 3, blur: 4 });
 
 const corners = (outline) =>
     art(72, 72, inner(72, 72, 0, 18, fade('night', 0.7)), path(outline, { stroke: 'white', width: 6 }));
 
-export const strike = (color) => art(110, 24, path('M4 19L106 5', { stroke: color, width: 4 }));
+export const strike = art(110, 24, path('M4 19L106 5', { stroke: '#ff4438', width: 3.5 }));
 
 sheet('AlertLayer/ThemesLayer', {
     btn_green: tab(116, '#1c7f3c', metal('gold')),
@@ -50,10 +50,10 @@ sheet('AlertLayer/ThemesLayer', {
         inner(85, 85, 7, 26, { stroke: '#ffdc55', width: 7 })),
     right: art(84, 84, circle(42, 42, 37, 'white'), circle(42, 42, 32, lit('green')), symbol('check', 44, 'white'))
         .shadowed({ y: 2, blur: 2 }),
-    lock: padlock,
+    lock: padlock.scaled(lockScale),
     GlodBg_small: art(136, 46, inner(136, 46, 0, 23, metal('gold')), inner(136, 46, 2.5, 23, '#0c2733')),
     Gold_small: coin(46),
-    line: strike('#d41f2c'),
+    line: strike,
     fullScreen: corners('M16 30V16H30M42 16H56V30M56 42V56H42M30 56H16V42'),
     screen: corners('M16 28H28V16M44 16V28H56M56 44H44V56M28 56V44H16'),
 }, { texture: 'webp' });
@@ -62,6 +62,7 @@ sheet('AlertLayer/ThemesLayer', {
 const gone = { alpha: [[0.6, 1], [0.83, 0]] };
 skeleton('GameEffect/Lock/Lock', { active: 1 },
     part(null, {
+        scale: lockScale,
         children: [
             part(shackle, { y: shackleLift }, [{ move: [[0.32, 0, 0], [0.44, 0, 22, 'backOut'], [0.83, 26, 70, 'out']], rotate: [[0.44, 0], [0.83, 50]] }, gone]),
             part(lockBody, { y: -bodyDrop }, [{ move: [[0.46, 0, 0], [0.83, -14, -70, 'in']], rotate: [[0.46, 0], [0.83, -24]] }, gone]),

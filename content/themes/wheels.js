@@ -39,7 +39,7 @@ const prizes = [
     wand(120),
     art(110, 100, coin(72).at(38, 52, { rotate: -12 }), coin(72).at(72, 60, { rotate: 10 })),
     coinPile(130, 3),
-    art(150, 120, wand(112).at(52, 62, { flip: true }), wand(112).at(98, 62)),
+    art(150, 120, wand(112).at(54, 60, { rotate: -28 }), wand(112).at(96, 64)),
 ];
 
 function wheel(name, ringName, { color, wedges, stud, sign, title, extras }) {

@@ -20,7 +20,6 @@ namespace {
 constexpr char kCategory[] = "LuckyThemeLayer";
 constexpr Color kRefreshColor{255, 245, 17};
 constexpr Color kSpentColor{115, 115, 115};
-constexpr Color kFormerPriceColor{8, 38, 72};
 /// From the middle line to each of two buttons side by side, in art pixels.
 constexpr float kButtonsApart = 180;
 
@@ -98,7 +97,7 @@ void LuckyThemeLayer::addTitle()
     band->addChildAt(
         Sprite::createWithFrame(QVLanguageFitString::create("LuckyThemeLayer/LuckyTheme_Title")->getString()),
         band->getContentSize().at({0.5f, 0.6f}));
-    bgNode_->addChildAt(paragraph("LuckyThemeLayer_Des_Unlock", 44, {700, 110}), belowTop(visibleSize_, 925), 2);
+    bgNode_->addChildAt(paragraph("LuckyThemeLayer_Des_Unlock", 44, {520, 110}), belowTop(visibleSize_, 925), 2);
 }
 
 void LuckyThemeLayer::addButtons()
@@ -150,7 +149,7 @@ Node* LuckyThemeLayer::getGoldBtnNode() const
     Sprite* face = Sprite::createWithFrame(kBlueButtonSmall);
     const Size size = face->getContentSize();
     face->addChildAt(coinPrice(theme_shop::luckyPrice(listed)), size.at({0.5f, 0.69f}));
-    face->addChildAt(struckPrice(listed, 34, kFormerPriceColor, "LuckyThemeLayer/slash.png"), size.at({0.56f, 0.31f}));
+    face->addChildAt(struckPrice(listed, 34, "LuckyThemeLayer/slash.png"), size.at({0.56f, 0.31f}));
     return face;
 }
 

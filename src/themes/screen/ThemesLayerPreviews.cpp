@@ -13,7 +13,7 @@ constexpr int kClickEffectZOrder = 2004;
 
 Point facePlace()
 {
-    return resPoint({307, 1100}, {307, 1250});
+    return resPoint({307, 1125}, {307, 1250});
 }
 
 Point backPlace()

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr int kOfferZOrder = 100000;
-constexpr Color kFormerPriceColor{2, 60, 11};
 
 }  // namespace
 
@@ -23,9 +22,9 @@ Node* coinPrice(int price)
     return rowOf({coin, digits}, resNumber(6));
 }
 
-Node* struckPrice(int price, float fontSize, Color color, const std::string& strikeFrame)
+Node* struckPrice(int price, float fontSize, const std::string& strikeFrame)
 {
-    Node* figure = rowOf({plainLabel(std::to_string(price), fontSize, 0, color)});
+    Node* figure = rowOf({plainLabel(std::to_string(price), fontSize)});
     Sprite* strike = figure->addChildAt(Sprite::createWithFrame(strikeFrame), figure->getContentCenter());
     strike->setContentSize({1.1f * figure->getContentSize().width, strike->getContentSize().height});
     return figure;
@@ -43,7 +42,7 @@ Sprite* priceFace(const std::string& key, int price, int fullPrice, const std::s
     Sprite* face = Sprite::createWithFrame(kGreenButtonMid);
     const Size size = face->getContentSize();
     const bool isReduced = fullPrice > price;
-    Node* former = isReduced ? struckPrice(fullPrice, 36, kFormerPriceColor, strikeFrame) : nullptr;
+    Node* former = isReduced ? struckPrice(fullPrice, 36, strikeFrame) : nullptr;
     face->addChildAt(boldLabel(key, 42, 250), size.at({0.5f, 0.75f}));
     face->addChildAt(rowOf({coinPrice(price), former}, resNumber(18)), size.at({0.5f, 0.37f}));
     if (isReduced)

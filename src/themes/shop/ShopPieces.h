@@ -7,7 +7,7 @@
 /// A coin and a price in picture digits.
 Node* coinPrice(int price);
 /// A former price, crossed out by that frame. The size is in art pixels.
-Node* struckPrice(int price, float fontSize, Color color, const std::string& strikeFrame);
+Node* struckPrice(int price, float fontSize, const std::string& strikeFrame);
 /// The rosette that says "-70%".
 Sprite* discountBadge();
 

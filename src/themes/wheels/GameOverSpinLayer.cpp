@@ -114,14 +114,41 @@ void GameOverSpinLayer::startSpinAction()
                                sineOut(rotateBy(kLastTurnSeconds, 360)), call([this] { stopSpinDone(); })));
 }
 
+float GameOverSpinLayer::degreesToPrize() const
+{
+    const float ahead = landingRotation(bonusIndex_) - std::fmod(wheel_->getRotation(), 360.0f);
+    return ahead > 0 ? ahead : ahead + 360;
+}
+
 void GameOverSpinLayer::stopSpinAction()
 {
     if (stage_ != Stage::landing)
         return;
-    const float toPrize = landingRotation(bonusIndex_) - std::fmod(wheel_->getRotation(), 360.0f);
     wheel_->stopAllActions();
-    wheel_->runAction(
-        sequence(sineOut(rotateBy(1.5f, toPrize + (toPrize <= 0 ? 720 : 360))), call([this] { stopSpinDone(); })));
+    wheel_->runAction(sequence(sineOut(rotateBy(1.5f, 360 + degreesToPrize())), call([this] { stopSpinDone(); })));
+}
+
+void GameOverSpinLayer::stopSpinByFrames()
+{
+    if (stage_ != Stage::landing)
+        return;
+    wheel_->stopAllActions();
+    spinRemain_ = kFullSpeedTurns * 360 + degreesToPrize();
+    wheel_->schedule("updateSpinRotation", 0, [this] { updateSpinRotation(); });
+}
+
+void GameOverSpinLayer::updateSpinRotation()
+{
+    constexpr float kTopSpeed = 9, kAcceleration = 0.25f, kCrawl = 0.3f, kBrakingDegrees = 630;
+    const float left = spinRemain_ / kBrakingDegrees;
+    spinSpeed_ = left > 1 ? std::min(kTopSpeed, spinSpeed_ + kAcceleration)
+                          : std::max(kCrawl, std::min(spinSpeed_, kTopSpeed * left * left));
+    spinRemain_ -= spinSpeed_;
+    wheel_->setRotation(wheel_->getRotation() + spinSpeed_);
+    if (spinRemain_ > 0)
+        return;
+    wheel_->unscheduleAll();
+    stopSpinDone();
 }
 
 Sprite* GameOverSpinLayer::createPrizeIcon() const

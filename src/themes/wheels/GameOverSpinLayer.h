@@ -13,8 +13,15 @@ public:
     /// Closes the help instead, when that is open.
     void layerDismiss();
     void showSpinHelpLayer();
-    /// Cuts a spin short: the wheel glides to its prize within two turns.
+
+    // Other ways to end a spin that is under way. The dialog itself uses none of them.
+
+    /// The wheel glides to its prize within two turns.
     void stopSpinAction() override;
+    /// Lets the next completed video do that.
+    void stopSpinByVideo() { addStopVideo("", ""); }
+    /// Turns the wheel frame by frame instead: up to speed, then ever more slowly onto the prize.
+    void stopSpinByFrames();
 
     int alertLayerTag() override { return kTag; }
     void onBackKey() override { layerDismiss(); }
@@ -26,6 +33,8 @@ private:
     void addCheckBox();
     void btnItemAction();
     void startSpinAction();
+    float degreesToPrize() const;
+    void updateSpinRotation();
     void noLongerAppearItem();
 
     Sprite* createPrizeIcon() const override;
@@ -37,4 +46,6 @@ private:
     MenuItem* checkBox_ = nullptr;
     Sprite* tick_ = nullptr;
     bool isHelpPending_ = false;
+    float spinSpeed_ = 0;   // degrees a frame
+    float spinRemain_ = 0;  // degrees
 };
