@@ -1,6 +1,5 @@
 #include "ThemesTest.h"
 #include "common_ui/RewardedVideoOffer.h"
-#include "daily/missions/NewThemesLayer.h"
 #include "dialogs/WatchVideoLayer.h"
 #include "platform/Notifications.h"
 #include "themes/events/ActivityThemesLayer.h"
@@ -32,7 +31,8 @@ TEST_F(EventThemesTest, TheRunningEventComesFirstAndSellsWhatIsMissingAtADiscoun
         EXPECT_TRUE(theme_shop::isOwned(theme));
         EXPECT_EQ(theme_shop::getChosen(theme.type), theme.id);
     }
-    EXPECT_TRUE(waitFor<NewThemesLayer>());
+    wait(1.5f);
+    EXPECT_TRUE(showsFrame("NewThemesLayer"));
 }
 
 TEST_F(EventThemesTest, BackClosesTheFreeCoinsThenTheViewThenTheList)
@@ -52,7 +52,7 @@ TEST_F(EventThemesTest, BackClosesTheFreeCoinsThenTheViewThenTheList)
     back();
     wait(1);
     EXPECT_FALSE(find<ActivityThemesViewLayer>());
-    EXPECT_FALSE(find<NewThemesLayer>());
+    EXPECT_FALSE(showsFrame("NewThemesLayer"));
     back();
     EXPECT_TRUE(waitUntilClosed());
     EXPECT_EQ(coins(), 7799);
@@ -60,7 +60,8 @@ TEST_F(EventThemesTest, BackClosesTheFreeCoinsThenTheViewThenTheList)
 
 TEST(ThemeShop, LuckyPricesAreExact)
 {
-    for (const auto& [listed, offered] : std::map<int, int>{{800, 560}, {1000, 700}, {1200, 840}, {1500, 1050}, {1800, 1260}})
+    for (const auto& [listed, offered] :
+         std::map<int, int>{{800, 560}, {1000, 700}, {1200, 840}, {1500, 1050}, {1800, 1260}})
         EXPECT_EQ(theme_shop::luckyPrice(listed), offered);
 }
 

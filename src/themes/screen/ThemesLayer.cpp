@@ -1,8 +1,8 @@
 #include "themes/screen/ThemesLayer.h"
 
-#include "common_ui/Buttons.h"
 #include "common_ui/CardFace.h"
 #include "common_ui/GameBgFitSprite.h"
+#include "common_ui/NormalItme.h"
 #include "platform/QVFirebaseHelper.h"
 #include "profile/DataSource.h"
 #include "profile/features/DataCfg.h"
@@ -76,9 +76,8 @@ void ThemesLayer::addContentPanel()
 void ThemesLayer::addEventThemesButton()
 {
     if (gameUser()->getWinLevelNum() >= kWinsForEventThemes)
-        menu_->addChildAt(
-            pictureButton("CommonResources/missionThemeIcon.png", [this] { dailyMissionActivityLayer(); }),
-            {0.9f * visibleSize_.width, resNumber(860)});
+        menu_->addChildAt(NormalItme::create([this] { dailyMissionActivityLayer(); }, kNormalItmeMissionThemes),
+                          {0.9f * visibleSize_.width, resNumber(860)});
 }
 
 void ThemesLayer::showInNode(Node* node)
