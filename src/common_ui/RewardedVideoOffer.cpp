@@ -83,7 +83,8 @@ void RewardedVideoOffer::videoAdsCompleted()
         return;
     state_ = State::completed;
     rewardPending_ = true;
-    QVFirebaseHelper::firebaseEvents(terms_.levelEvent, gameUser()->getLastLevelID());
+    if (!terms_.levelEvent.empty())
+        QVFirebaseHelper::firebaseEvents(terms_.levelEvent, gameUser()->getLastLevelID());
     if (!terms_.completedEvent.empty())
         QVFirebaseHelper::firebaseEvents(terms_.completedEvent);
     tell(terms_.onCompleted);

@@ -5,7 +5,6 @@
 
 class MergeBonusNode;
 class MergeItemSprite;
-class QVLabel;
 
 enum MergeNewItemLayerType : int {
     kMergeNewItemLayerNewItem = 0,
@@ -49,7 +48,7 @@ private:
 
     MergeItemTypes itemType_ = kMergeItemNone;
     MergeNewItemLayerType layerType_ = kMergeNewItemLayerNewItem;
-    QVLabel* tapLabel_ = nullptr;
+    Node* tapLabel_ = nullptr;
     MergeItemSprite* preview_ = nullptr;
     std::vector<MergeBonusNode*> bonuses_;
     int coinTotal_ = 0;

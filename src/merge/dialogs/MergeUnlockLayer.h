@@ -1,25 +1,16 @@
 #pragma once
 
-#include "toolkit/widgets/QVAlertLayer.h"
+#include "daily/EventNotice.h"
 
 /// Announces the start of a merge event. Its opener reads `getDidColse` when it has gone.
-class MergeUnlockLayer : public QVAlertLayer {
+class MergeUnlockLayer : public EventNotice {
 public:
     static MergeUnlockLayer* create() { return make<MergeUnlockLayer>(); }
     bool init();
 
-    /// The player left through the cross or the back key, not through the start button.
-    bool getDidColse() const { return didColse_; }
-    void setDidColse(bool closed) { didColse_ = closed; }
-
-    void onBackKey() override { closeItemAction1(); }
+    /// Counts as the cross: the player does not want to start now.
+    void onBackKey() override;
 
 private:
-    Sprite* getBgSprite() override { return Sprite::create("AlertLayer/BG680x920.png"); }
     void loadResources() { addSpriteFramesWithFile("AlertLayer/ActivityCommon.plist"); }
-
-    void closeItemAction() { dismiss(); }
-    void closeItemAction1();
-
-    bool didColse_ = false;
 };

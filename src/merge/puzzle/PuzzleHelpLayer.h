@@ -1,24 +1,14 @@
 #pragma once
 
-#include "toolkit/widgets/QVAlertLayer.h"
+#include "common_ui/HelpStepsLayer.h"
 
-/// How chips are won, in three rows. A tap anywhere closes it.
-class PuzzleHelpLayer : public QVAlertLayer {
+/// How chips are won, in three cards. A tap anywhere closes it.
+class PuzzleHelpLayer : public HelpStepsLayer {
 public:
     static constexpr int kTag = 1013;
 
     static PuzzleHelpLayer* create() { return make<PuzzleHelpLayer>(); }
-    bool init();
+    bool init() { return HelpStepsLayer::init({.name = "PuzzleHelpLayer", .keyPrefix = "PuzzleLayer_Tip_"}); }
 
-    void showInNode(Node* node) override;
-    void dismiss() override;
     int alertLayerTag() override { return kTag; }
-
-private:
-    Sprite* getBgSprite() override { return nullptr; }
-    void loadResources() { addSpriteFramesWithFile("AlertLayer/PuzzleHelpLayer.plist"); }
-
-    static Node* getItemNode(int row);
-    void popIn(Node* element, float y, int order);
-    void closItemAction();
 };
