@@ -8,7 +8,7 @@ const swell = (y, fill) => path(`M-8 ${y}${'q7 -6 14 0t14 0'.repeat(4)}V160H-8Z`
 const blades = (x) => path(`M${x} 157q1 -9 -3 -15q6 4 7 10q1 -9 6 -13q-2 9 -1 18Z`, '#b5d98a');
 
 export const blanks = [
-    card(linear(['#ffffff', [0.5, '#fffefb'], '#f6f1e6']), '#8d8a82'),
+    card(linear(['#ffffff', [0.5, '#fffefb'], '#f6f1e6']), '#66635c'),
     card('#ffffff', '#75859a', rule(2, '#dfe8f3', 2)),
     card(radial(['#fdf5df', [0.6, '#f9edd0'], '#e9d3a3'], [0.5, 0.5, 0.75]), '#8f7444', rule(3.5, '#b99a5e', 0.8)),
     card(

@@ -1,5 +1,5 @@
 // Cuts each set into the frames that the game puts a face together from, and shows four cards of it as its preview.
-import { art, path, rect, row, sheet, shownAt } from '#kit';
+import { art, path, rect, row, sheet } from '#kit';
 import { cardHeight, cardWidth, suitShapes } from '../card.js';
 import { blanks } from './blanks.js';
 import { rankNames } from './ranks.js';
@@ -112,18 +112,14 @@ const previewHand = [
     ['Diamonds', 11],
 ];
 const preview = (id) =>
-    art(
-        512,
-        168,
-        row(
-            previewHand.map((held) => wholeFace(id, ...held).scaled(1.06)),
-            20,
-        ),
+    row(
+        previewHand.map((held) => wholeFace(id, ...held)),
+        24,
     );
 
 cuts.forEach((frames, id) => {
     sheet(`CardSuit/CardSuit_${id}`, frames, { texture: 'webp' });
-    sheet('AlertLayer/ThemesCardPreview', { [`cf__${id}`]: shownAt(1.6, preview(id)) });
+    sheet('AlertLayer/ThemesCardPreview', { [`cf__${id}`]: preview(id) });
 });
 sheet('GameLayer/CardBack/CardBack', Object.fromEntries(blanks.map((blank, id) => [`cardFace${id}`, blank])), {
     texture: 'webp',

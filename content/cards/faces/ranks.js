@@ -28,17 +28,27 @@ function outlineOf(font, rank, width, height, gap) {
 
 /**
  * `weight` fattens the strokes by that many pixels; a `finish` draws more than the plain letter. `borrowed` replaces
- * letters that read badly on a card: { letter: [file, letter] }.
+ * letters that read badly on a card: { letter: [file, letter] }. `reshape` changes each contour.
  */
-export function lettered(file, { weight = 0.4, borrowed = {}, finish = (letter, color) => letter(color) } = {}) {
+export function lettered(
+    file,
+    { weight = 0.4, borrowed = {}, reshape = (points) => points, finish = (letter, color) => letter(color) } = {},
+) {
     const own = typeface(file);
-    const font = (letter) => (borrowed[letter] ? typeface(borrowed[letter][0])(borrowed[letter][1]) : own(letter));
+    const font = (letter) =>
+        (borrowed[letter] ? typeface(borrowed[letter][0])(borrowed[letter][1]) : own(letter)).map(reshape);
     return (rank, color, { width, height }) => {
         const shape = outlineOf(font, rank, width - weight, height - weight, 1.2 + weight);
         const letter = (fill, spread = 0) => path(shape, { fill, stroke: fill, width: weight + 2 * spread });
         return group(`translate(${weight / 2} ${weight / 2})`, finish(letter, color));
     };
 }
+
+/** Straight, uneven cuts in place of curves, as a knife makes them in a pumpkin. */
+export const knifeCut = (points) =>
+    points
+        .filter((point) => point.isOn)
+        .map(({ x, y, isOn }) => ({ x: x + 22 * Math.sin(y / 47 + x), y: y + 22 * Math.sin(x / 31 + y), isOn }));
 
 export const dropShadow = (shade) => (letter, color) => [group('translate(1.4 1.4)', letter(shade)), letter(color)];
 export const haloed = (halo) => (letter, color) => [letter(halo, 1.7), letter(color)];

@@ -4,7 +4,7 @@ import { around, grid } from '../card.js';
 import { dottedCourts, dottedRank, dottedSuit } from './arcade.js';
 import * as courts from './courts.js';
 import * as pips from './pips.js';
-import { dropShadow, haloed, lettered, shaded } from './ranks.js';
+import { dropShadow, haloed, knifeCut, lettered, shaded } from './ranks.js';
 
 /** What stands behind a court figure: a ground, and a pattern on it. */
 const ground = (top, bottom, ...layers) => [rect(0, 0, 100, 109, linear([top, bottom])), layers];
@@ -137,7 +137,12 @@ export const sets = [
         ornament: sprigs('fallen-leaf', 'chestnut'),
     },
     {
-        ranks: lettered('klaudia-berenika/Klaudia-Bold', { weight: 0.8, finish: shaded }),
+        ranks: lettered('noto/NotoSans-Bold', {
+            weight: 0.9,
+            reshape: knifeCut,
+            borrowed: { J: ['lato/Lato-Black', 'J'] },
+            finish: dropShadow('#c9a8f0'),
+        }),
         red: '#de3410',
         black: '#21162f',
         pip: pips.carved,
@@ -166,7 +171,10 @@ export const sets = [
         ornament: sprigs('christmas-tree', 'snowman-without-snow'),
     },
     {
-        ranks: lettered('leckerli-one/LeckerliOne-Regular', { weight: 0.6 }),
+        ranks: lettered('leckerli-one/LeckerliOne-Regular', {
+            weight: 0.6,
+            borrowed: { J: ['quicksand/Quicksand-Bold', 'J'] },
+        }),
         red: '#de1650',
         black: '#2c1631',
         pip: pips.laced,

@@ -4,9 +4,6 @@
 
 class GameBgFitSprite;
 
-/// At this scale a card face's strip shows its cards as large as they are on the table.
-inline constexpr float kFacePreviewScale = 1.4776f;
-
 /// Any background as the table would show it, the aquariums with their plants and fish. It covers the window.
 class BackgroundPreview : public Node {
 public:

@@ -47,8 +47,7 @@ void ThemesPreviewLayer::loadResources()
 void ThemesPreviewLayer::addCards()
 {
     const float y = belowTop(visibleSize_, QVGameCommon::getiPhoneXFringeHeight() > 0 ? 430 : 370).y;
-    bgNode_->addChildAt(chosenPicture(kThemesCardFace), {resNumber(305), y}, kAboveTheFish)
-        ->setScale(kFacePreviewScale);
+    bgNode_->addChildAt(chosenPicture(kThemesCardFace), {resNumber(305), y}, kAboveTheFish);
     bgNode_->addChildAt(chosenPicture(kThemesCardBack), {visibleSize_.width - resNumber(115), y}, kAboveTheFish);
 }
 

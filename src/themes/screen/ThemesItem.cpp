@@ -20,13 +20,14 @@ struct Look {
 
 constexpr Look kLooks[] = {
     {{136, 199}, 1.6f, {160, 222}, 0.75f, {0.5f, 0.08f}, {0.95f, 0.95f}, 0, 0.15f},  // background
-    {{565, 209}, 1.6f, {585, 222}, 1, {0.85f, 0.13f}, {0.95f, 0.87f}, 0.2f, 0.25f},  // card face
+    {{565, 209}, 1, {585, 222}, 1, {0.85f, 0.13f}, {0.95f, 0.87f}, 0.2f, 0.25f},  // card face
     {{110, 167}, 1, {130, 181}, 0.61f, {0.5f, 0.12f}, {0.9f, 0.9f}, 0.2f, 0.25f},    // card back
     {{136, 199}, 1.6f, {160, 222}, 0.75f, {0.5f, 0.08f}, {0.95f, 0.95f}, 0, 0.15f},  // background effect
     {{136, 162}, 1.6f, {158, 184}, 0.75f, {0.5f, 0.08f}, {0.95f, 0.95f}, 0, 0.15f},  // click effect
 };
 
 constexpr Color kLockedTint{178, 178, 178};
+constexpr float kMatScale = 1.6f;
 constexpr float kUnlockSeconds = 0.834f;
 constexpr float kFillPerFrame = 7;
 constexpr int kUnlockTag = 13;
@@ -69,7 +70,7 @@ bool ThemesItem::init(Theme theme, MenuCallback callback)
     const Point center = getContentCenter();
     if (theme.type == kThemesCardFace) {
         mat_ = addChildAt(Sprite::createWithFrame("ThemesLayer/cardFaceBg.png"), center, 1);
-        mat_->setScale(look.pictureScale);
+        mat_->setScale(kMatScale);
     }
     picture_ = addChildAt(Sprite::create(), center, 2);
     picture_->setScale(look.pictureScale);

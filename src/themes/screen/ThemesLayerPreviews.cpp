@@ -39,7 +39,6 @@ void ThemesLayer::showPreview()
     };
     showBackgroundPreview();
     facePreview_ = addAboveWindow(kThemesSelectedItemCardFace, facePlace());
-    facePreview_->setScale(kFacePreviewScale);
     backPreview_ = addAboveWindow(kThemesSelectedItemCardBack, backPlace());
     runAfter(kEffectsDelay, [this] {
         if (isDismissing_)

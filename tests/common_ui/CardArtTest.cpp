@@ -1,0 +1,39 @@
+#include "common_ui/CardFace.h"
+#include "profile/features/ThemesData.h"
+#include "support/GameTest.h"
+
+using CardArtTest = GameTest;
+
+// The art is cut for a copy of CardData's table of insets: this fails when the two drift apart.
+TEST_F(CardArtTest, EveryFaceStaysOnItsCardWithRankAndSuitInTheUncoveredStrip)
+{
+    constexpr float kStripHeight = 33;
+    constexpr float kClearMargin = 3;  // a frame's, for a Q's tail and for shadows
+    showStage();
+    for (int set = 0; set < ThemesData::getItemCount(kThemesCardFace); ++set) {
+        const Sheet keptLoaded(CardFace::getSheetName(set));
+        for (int card = 0; card < 52; ++card) {
+            SCOPED_TRACE(format("set %d, card %d", set, card));
+            const CardFace* face = CardFace::create(CardSuitTypes(card / 13 + 1), CardNumTypes(card % 13 + 1), set);
+            const Size size = face->getContentSize();
+            const auto& pictures = face->getChildren();
+            ASSERT_EQ(pictures.size(), 3u);
+            const Rect figure = pictures[0]->getBoundingBox();
+            const Rect suit = pictures[1]->getBoundingBox();
+            const Rect rank = pictures[2]->getBoundingBox();
+            ASSERT_LE(figure.top(), size.height - kStripHeight + 1);
+            ASSERT_GE(suit.bottom(), size.height - kStripHeight);
+            ASSERT_GE(rank.bottom(), size.height - kStripHeight - kClearMargin);
+            ASSERT_LE(rank.right(), suit.left() + kClearMargin);
+        }
+    }
+}
+
+TEST_F(CardArtTest, EveryBackIsAsLargeAsAFace)
+{
+    showStage();
+    const CardFace* face = CardFace::createPreview(0);
+    for (int back = 0; back < ThemesData::getItemCount(kThemesCardBack); ++back)
+        EXPECT_EQ(Sprite::createWithFrame(CardData::getCardBackFileName(back))->getContentSize(), face->getContentSize())
+            << back;
+}
