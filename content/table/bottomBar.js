@@ -1,6 +1,6 @@
 // The buttons along the table's bottom edge, and the wand above them.
 import {
-    art, circle, during, fade, glow, icon, linear, metal, part, radial, rect, roundButton, sheet, skeleton, symbol, texts,
+    art, circle, during, fade, glow, icon, linear, lit, metal, part, radial, rect, roundButton, sheet, skeleton, symbol, texts,
     twinkles, wand, wave,
 } from '#kit';
 
@@ -18,7 +18,8 @@ const wandButton = art(
     circle(58, 61, 53, fade('black', 0.3)),
     circle(58, 57, 52, { fill: metal(), stroke: '#8a4a08', width: 1.5 }),
     circle(58, 57, 45, radial(['#35b6e8', '#123f8f'], [0.4, 0.3, 0.75])),
-    wand(86).at(58, 57),
+    wand(82).flipped().at(54, 59),
+    circle(95, 29, 19.5, { fill: lit('ruby'), stroke: 'white', width: 2 }), // under the count
 );
 
 sheet('GameLayer/BottomLayer', {

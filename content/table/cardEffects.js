@@ -51,7 +51,7 @@ skeleton(
     'GameEffect/turn/turn',
     { play: 0.85 },
     flash({ size: 300, length: 0.35 }),
-    shockwave({ size: 420, at: 0.1 }),
+    shockwave({ size: 420, color: '#ff9d3a', at: 0.1 }),
     sparkleBurst({ count: 18, radius: 230, at: 0.12, art: [sparkle(60), ...stars] }),
 );
 

@@ -36,15 +36,15 @@ const boltShape = [[150, 8], [52, 200], [104, 194], [44, 412], [168, 164], [112,
 const bolt = art(210, 420, blur(7, polygon(boltShape, '#ffc21a')), polygon(boltShape, linear(['#fffbd0', '#ffd02e'])));
 const lasting = { alpha: [[0, 0], [0.15, 1], [1.05, 1], [1.3, 0]] };
 const camp = (color, side) =>
-    part(rays(320, lighten(color, 0.35), { count: 14 }), { scale: 2, x: 70 * side, y: 70 * side, alpha: 0, additive: true }, [
+    part(rays(320, lighten(color, 0.35), { count: 14 }), { scale: 2, x: 70 * side, y: -70 * side, alpha: 0, additive: true }, [
         lasting,
-        { move: [[0, 420 * side, 0], [0.3, 0, 0, 'in']], rotate: [[0, 0], [1.34, 50 * side, 'linear']] },
+        { move: [[0, -420 * side, 0], [0.3, 0, 0, 'in']], rotate: [[0, 0], [1.34, 50 * side, 'linear']] },
     ]);
 skeleton(
     'GameEffect/vs/vs',
     { play: 1.34 },
-    camp(you, -1),
-    camp(rival, 1),
+    camp(you, 1),
+    camp(rival, -1),
     part(bolt, { alpha: 0 }, { alpha: [[0.22, 0], [0.26, 1], [0.36, 0.5], [0.42, 1], [1.05, 1], [1.25, 0]], scale: [[0.22, 0.3, 1.5], [0.34, 1.2, 1.2, 'out']] }),
     shockwave({ at: 0.3, size: 360, scale: 2 }),
     part(versus(190), { rotation: -8, alpha: 0 }, [lasting, { scale: [[0, 3.2], [0.3, 0.92, 'in'], [0.42, 1.08], [0.55, 1], [1.05, 1.04], [1.3, 1.6, 'in']] }]),

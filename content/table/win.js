@@ -26,11 +26,11 @@ const cup = icon('trophy', 230, { shadow: true });
 skeleton(
     'GameEffect/GamesSuccess/GamesSuccess',
     { active: 2.1 },
-    shockwave({ size: 420, scale: 2, at: 0.15, length: 0.8 }),
+    shockwave({ size: 420, color: '#ff9d3a', scale: 2, at: 0.15, length: 0.8 }),
     confetti({ count: 70, width: 760, rise: 560, fall: 760, at: 0.15, y: 40 }),
     [['club', black, -54], ['diamond', red, -18], ['spade', black, 18], ['heart', red, 54]].map(fanned),
     part(cup, { y: 36, children: shineSweep(cup, { at: 0.8, frames: 8 }) }, popIn({ length: 0.45 })),
-    flash({ size: 520, at: 0.1, y: 40 }),
+    flash({ size: 300, color: '#ffb84a', at: 0.05, length: 0.3, y: 40 }),
     sparkleBurst({ count: 18, radius: 340, size: 64, at: 0.25, length: 1.1, y: 60 }),
     twinkles({ points: [[-90, 120], [84, 60], [-250, 170], [240, 200], [0, 270]], size: 60 }),
 );

@@ -28,7 +28,7 @@ constexpr Look kLooks[] = {
 constexpr Point kCaptionLine{0.5f, 0.35f};
 constexpr int kPressedOpacity = 127;
 constexpr int kDisabledOpacity = 102;
-constexpr float kWidestCount = 44;
+constexpr float kWidestCount = 26;
 
 }  // namespace
 

@@ -40,7 +40,7 @@ Node* beatenPlayersLine(int seconds)
                                        boldLabel("GameOverLayer_Des_beat2", 52, 0, kWordsColor)};
     for (QVLabel* label : labels)
         label->setOutline(Color::hex(0x3a1a00), 2);
-    return rowOf({labels.begin(), labels.end()}, 5);
+    return rowOf({labels.begin(), labels.end()}, 8);
 }
 
 }  // namespace

@@ -66,6 +66,7 @@ void CardSprite::showSide(bool face)
         face_->setVisible(face);
         face_->setOrbit(0);
         face_->setScale(1);
+        face_->setPosition(getContentCenter());
     }
 }
 

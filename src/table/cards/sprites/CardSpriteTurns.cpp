@@ -65,9 +65,15 @@ Action* CardSprite::flourish()
         addChildAt(passingEffect(kGameAnimationTurn, "play"), getContentCenter(), kFlourishZ + 1);
         playSound(kSoundEffectBonus);
     };
-    const auto scaleFace = [this](float scale) { face_->setScale(scale); };
+    const auto scaleFace = [this](float scale) {
+        // In an outer pile it swells inwards, so that it stays whole on the screen.
+        const float reach = scale * getContentCenter().x;
+        const float x = getWorldPosition().x;
+        face_->setScale(scale);
+        face_->setPositionX(getContentCenter().x + std::clamp(x, reach, windowSize().width - reach) - x);
+    };
     const auto end = [this] {
-        stopTurning();
+        checkShowIconSprite();
         if (isIdle())
             layDown();
     };

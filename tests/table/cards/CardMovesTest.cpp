@@ -1,0 +1,183 @@
+#include "CardTableTest.h"
+
+#include "platform/Notifications.h"
+#include "table/cards/sprites/DeckItemSprite.h"
+#include "table/cards/sprites/HintsSprite.h"
+
+using CardMovesTest = CardTableTest;
+
+TEST_F(CardMovesTest, TheFirstDealIsPlayedSavedAndUndone)
+{
+    openNewDeal();
+    const std::string firstLayout = describeCards();
+    play(hearts(1));
+    EXPECT_EQ(stackOf(hearts(2)), kCardStackSuit0);
+    EXPECT_EQ(std::pair(deal().getScore(), deal().getMoves()), std::pair(30, 2));
+    for (const int number : {3, 4, 5})
+        play(hearts(number));
+    EXPECT_EQ(std::pair(deal().getScore(), deal().getMoves()), std::pair(75, 5));
+
+    DataSource::saveDataSource();
+    kill();
+    openTable();
+    EXPECT_TRUE(spritesMatchModel());
+    for (int undo = 0; undo < 5; ++undo)
+        pressAndSettle("Btn_undo");
+    EXPECT_EQ(describeCards(), firstLayout);
+    EXPECT_EQ(std::pair(deal().getScore(), deal().getMoves()), std::pair(0, 10));
+    EXPECT_TRUE(spritesMatchModel());
+}
+
+TEST_F(CardMovesTest, ARunNeedsAFreshHoverAndOneCardFindsAFoundationWithout)
+{
+    openPosition({{kCardStackTable0, {-clubs(5), hearts(9), spades(8)}},
+                  {kCardStackTable3, {clubs(10)}},
+                  {kCardStackTable4, {-clubs(6), diamonds(1)}}});
+    const auto dropAfterPause = [&](int code, CardStackIndex target) {
+        const Point slot = table().getLayout().getSlotPos(target);
+        down(table().getCardSpriteForIndex(code)->getTopBoudingBox().center());
+        move(slot);
+        wait(0.3f);
+        up(slot);
+        ASSERT_TRUE(waitForTable());
+    };
+    dropAfterPause(hearts(9), kCardStackTable3);
+    EXPECT_EQ(stackOf(hearts(9)), kCardStackTable0);
+    EXPECT_TRUE(spritesMatchModel());
+
+    dropAfterPause(diamonds(1), kCardStackSuit2);
+    EXPECT_EQ(stackOf(diamonds(1)), kCardStackSuit2);
+
+    dragCard(hearts(9), kCardStackTable3);
+    ASSERT_TRUE(waitForTable());
+    EXPECT_EQ(stackOf(spades(8)), kCardStackTable3);
+    EXPECT_TRUE(table().getCardSpriteForIndex(clubs(5))->showsFace());
+    EXPECT_TRUE(spritesMatchModel());
+}
+
+TEST_F(CardMovesTest, TheStockGoesRoundInThreesAndBack)
+{
+    gameUser()->setCardPatternType(kCardPatternDrawThree);
+    openPosition({{kCardStackTable0, {-clubs(5), hearts(9)}}});
+    const std::string before = describeCards();
+
+    // Fifty cards: sixteen turns, a partial one that is no move, and the recycling.
+    for (int turn = 0; turn < 18; ++turn) {
+        pressAndSettle("DeckItemSprite");
+        ASSERT_TRUE(spritesMatchModel());
+    }
+    EXPECT_EQ(deal().getMoves(), 17);
+    EXPECT_EQ(describeCards(), before);
+
+    pressAndSettle("Btn_undo");
+    EXPECT_TRUE(deal().getIsEmpty_DeckStack());
+    while (!deal().isEmptyRegertCardStack()) {
+        ASSERT_TRUE(spritesMatchModel());
+        pressAndSettle("Btn_undo");
+    }
+    EXPECT_EQ(describeCards(), before);
+}
+
+TEST_F(CardMovesTest, AnAutoMoveSetOffByAnUndoKeepsItsOwnEntry)
+{
+    openPosition(
+        {{kCardStackSuit0, {hearts(1)}}, {kCardStackTable0, {-clubs(5), spades(2)}}, {kCardStackTable1, {clubs(1)}}});
+    play(hearts(1));
+    ASSERT_EQ(stackOf(hearts(1)), kCardStackTable0);
+
+    pressAndSettle("Btn_undo");
+    ASSERT_TRUE(isSuitStackIndex(stackOf(clubs(1))));
+    pressAndSettle("Btn_undo");
+    EXPECT_EQ(stackOf(clubs(1)), kCardStackTable1);
+    EXPECT_TRUE(deal().isEmptyRegertCardStack());
+}
+
+TEST_F(CardMovesTest, ThePlainWandTurnsItsCardAtOnceAndIsUndoneWithoutRefund)
+{
+    giveWands(1);
+    gameUser()->setIsNewMagicStick(false);
+    openPosition({{kCardStackTable0, {-clubs(1), -spades(1), hearts(9)}}});
+    const std::string before = describeCards();
+
+    ASSERT_TRUE(press("magicStick"));
+    const CardData* lifted = deal().getSuitStackLastCard(kCardStackSuit0);
+    ASSERT_TRUE(lifted);
+    EXPECT_TRUE(lifted->getIsFaceUp());
+    ASSERT_TRUE(waitForTable());
+    EXPECT_EQ(deal().getScore(), 30);
+    EXPECT_TRUE(spritesMatchModel());
+
+    pressAndSettle("Btn_undo");
+    pressAndSettle("Btn_undo");
+    EXPECT_EQ(describeCards(), before);
+    EXPECT_EQ(deal().getScore(), 0);
+    EXPECT_EQ(gameUser()->getPropNumber(kPropMagicStick), 0);
+    EXPECT_TRUE(spritesMatchModel());
+}
+
+TEST_F(CardMovesTest, TheShowcaseWaitsForItsTapThroughIdleTimeAndCanBeTurnedOff)
+{
+    giveWands(1);
+    gameUser()->setShowNewMagicStickNum(3);
+    openPosition({{kCardStackTable0, {-clubs(1), -spades(1), hearts(9)}}});
+    ASSERT_TRUE(press("magicStick"));
+    tap(windowSize().center());  // too early
+    table().checkAutoTip();      // as when the dialog that sold the wand has closed
+    wait(15);
+    EXPECT_TRUE(table().getIsLock());
+    EXPECT_FALSE(find<HintsSprite>());
+    EXPECT_EQ(deal().getScore(), 0);
+
+    ASSERT_TRUE(press("CardLayer_DotAgain"));
+    EXPECT_FALSE(gameUser()->getIsNewMagicStick());
+    tap(windowSize().center());
+    ASSERT_TRUE(waitForTable());
+    EXPECT_EQ(deal().getScore(), 30);
+    EXPECT_TRUE(spritesMatchModel());
+}
+
+TEST_F(CardMovesTest, AHintComesAfterTenIdleSecondsAndGoesWithATouch)
+{
+    openPosition({{kCardStackTable0, {-clubs(5), hearts(9), spades(8)}}, {kCardStackTable3, {clubs(10)}}});
+    wait(9);
+    EXPECT_FALSE(find<HintsSprite>());
+    wait(1.5f);
+    EXPECT_EQ(findAll<HintsSprite>().size(), 2u);
+    play(clubs(10));
+    EXPECT_FALSE(find<HintsSprite>());
+}
+
+TEST_F(CardMovesTest, TheTableFollowsTheHandAndTheThemeInMidDeal)
+{
+    openNewDeal();
+    pressAndSettle("DeckItemSprite");
+    play(hearts(1));
+    appSetting()->setLeftHandEnable(true);
+    notifications().post(kLeftHandedChanged);
+    gameUser()->setCardFaceType(3);
+    notifications().post(kCardFaceChanged);
+    ASSERT_TRUE(waitForTable());
+
+    EXPECT_LT(table().getDeckItem()->getPositionX(), 50);
+    EXPECT_TRUE(showsFrame("CardSuit_3/"));
+    EXPECT_FALSE(showsFrame("CardSuit_0/"));
+    EXPECT_TRUE(spritesMatchModel());
+}
+
+TEST_F(CardMovesTest, TheGiftOnTheStockBringsAnOffer)
+{
+    for (int win = 0; win < 10; ++win)
+        gameUser()->setStatisticsData(kCardPatternDrawOne, 100, 100, 100, false);
+    gameUser()->setDidShowMagic(true);
+    appInfo()->setNextShowRateUsLevelIndex();
+    openPosition({{kCardStackTable0, {-clubs(5), hearts(9)}}});
+    for (int draw = 0; draw < 6; ++draw)
+        pressAndSettle("DeckItemSprite");
+    EXPECT_TRUE(showsFrame("AwardBox"));
+
+    pressAndSettle("DeckItemSprite");
+    wait(4);
+    EXPECT_FALSE(showsFrame("AwardBox"));
+    EXPECT_TRUE(press("LuckySpinItem") || press("VideoGoldItem"));
+    EXPECT_EQ(screen_->offersTaken, 1);
+}
