@@ -100,7 +100,7 @@ void NormalItme::updateTimeNum()
 void NormalItme::updateTime()
 {
     const double secondsLeft = getEndTime() - now();
-    if (secondsLeft < 1 || !isVisible())
+    if (secondsLeft < 1)
         unschedule(kCountdown);
     else
         showCaption(countdownText(secondsLeft));

@@ -7,6 +7,8 @@
 #include "platform/Notifications.h"
 #include "platform/QVLocalNotification.h"
 #include "profile/DataSource.h"
+#include "shell/SplashLayer.h"
+#include "shell/TestLayer.h"
 #include "toolkit/core/resolution/QVResolutionHelper.h"
 #include "toolkit/widgets/QVAlertLayer.h"
 
@@ -40,7 +42,10 @@ bool AppDelegate::launch()
 
 void AppDelegate::showFirstScene()
 {
-    stage().showScene(Scene::create());
+    if (choosesResolution_ || choosesLanguage_)
+        stage().showScene(TestLayer::scene({choosesLanguage_, choosesResolution_, offersLevelEditor_}));
+    else
+        stage().showScene(SplashLayer::scene());
 }
 
 void AppDelegate::fitResolution()

@@ -5,10 +5,8 @@
 #include "drive/TemporaryFolder.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Renderer.h"
-#include "model/GameConfig.h"
-#include "platform/QVAdController.h"
-#include "profile/DataSource.h"
 #include "shell/AppDelegate.h"
+#include "shell/Loding.h"
 
 #include <ctime>
 #include <filesystem>
@@ -29,14 +27,6 @@ double parseLocalTime(const std::string& text)
     if (!rest || *rest || fields.tm_mday != day)
         throw std::runtime_error("not a time such as 2026-03-02T12:00:00: " + text);
     return static_cast<double>(time);
-}
-
-/// What the loading scene sees to before any screen opens.
-void startServices()
-{
-    GameConfig::sharedGameConfig()->decryptGameCfg();
-    gameUser()->checkTimeOfDay();
-    QVAdController::initializeAds();
 }
 
 /// Stands in for the scene root, which keeps the pictures loaded that all screens share.
@@ -108,7 +98,7 @@ Node* Driver::showStage()
 {
     if (!isLaunched_) {
         startApplication();
-        startServices();
+        Loding::lodingDate();
     }
     // This takes the place of the game's first scene before that has run.
     Scene* scene = make<FeltScene>();

@@ -1,0 +1,20 @@
+#pragma once
+
+// Short cuts to a player who has been here before, for tests and gallery scenes that begin at home.
+
+#include "drive/Driver.h"
+
+class HomeLayer;
+
+namespace drive {
+
+/// Before the launch: gives the profile that many wins, one of them today.
+void becomeReturningPlayer(int wins);
+
+/// Waits for home and sees its start-up sequence through, leaving each announcement by the back key.
+/// Returns their class names, in order. Throws when home does not settle, or shows two at once.
+std::vector<std::string> settleAtHome(Driver& driver);
+/// Launches and does the same.
+HomeLayer* launchToHome(Driver& driver);
+
+}  // namespace drive
