@@ -76,6 +76,7 @@ void Driver::prepareJavaSide()
     host.enterForeground = [this] { foreground(); };
     host.didCall = [this](const JavaCall& call) { calls_.push_back({call.method, call.arguments}); };
     java_ = JavaStandIn::install(desktop::cloudFolder(files().getWritablePath()), std::move(host));
+    java_->setAnswer("getMemoryTotalSize", "4096");  // not this machine's, so that a run repeats anywhere
     for (const auto& [method, answer] : options_.java)
         java_->setAnswer(method, answer);
     setVideosComplete(videosComplete_);
