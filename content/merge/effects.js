@@ -1,7 +1,7 @@
 // The merge game's skeletons.
 import {
     art, bob, circle, confetti, during, ellipse, fade, flash, flicker, glow, icon, line, lit, metal, part, path,
-    polar, popIn, pulse, radial, rays, shockwave, skeleton, sparkle, sparkleBurst, spin, sway, times, twinkles, wand,
+    polar, popIn, pulse, radial, rays, shockwave, skeleton, sparkle, sparkleBurst, spin, sway, times, twinkles,
 } from '#kit';
 
 const [leaf, petal] = [icon('leaf-fluttering-in-wind', 30), icon('cherry-blossom', 30)];
@@ -80,27 +80,27 @@ skeleton(
     sparkleBurst({ art: puff, count: 8, radius: 64, length: 0.6 }),
 );
 
-// It is shown enlarged up to four times, so its pictures are stored at twice their size.
-const beams = part(rays(440), { scale: 0.5, additive: true }, { active: spin(22.5), idle: spin(60) });
-const core = part(glow(200, '#ffe9a0'), { scale: 0.75, alpha: 0.55, additive: true }, { idle: pulse(1.15) });
+// It is shown enlarged up to four times, so its pictures are stored larger than they are posed.
+const beams = part(rays(440), { scale: 0.36, additive: true }, { active: spin(22.5), idle: spin(60) });
+const core = part(glow(200, '#ffe9a0'), { scale: 0.6, alpha: 0.55, additive: true }, { idle: pulse(1.15) });
 skeleton(
     'MergeEffect/BonusLight/BonusLight',
     { active: 0.75, idle: 2 },
     part(null, { children: [beams, core] }, { active: [popIn({ length: 0.4 }), { rotate: [[0, -22.5]] }] }),
     during('active', shockwave({ size: 400, scale: 0.5 })),
-    during('idle', twinkles({ count: 6, width: 300, height: 300, size: 44, scale: 0.5 })),
+    during('idle', twinkles({ count: 6, width: 300, height: 300, size: 44, scale: 0.36 })),
 );
 
 // New items fly out of the star of the fairy's wand, 98 pixels to the right and 61 up.
-const cast = { merge1: { rotate: [[0, 0], [0.1, -22, 'out'], [0.26, 16], [0.55, 0]] } };
-const fairy = part(icon('woman-fairy', 190, { shadow: true }), { x: -24, y: -8 }, { loop: sway(2) });
+const cast = { merge1: { rotate: [[0, 0], [0.1, -12, 'out'], [0.26, 9], [0.55, 0]] } };
+const fairy = part(icon('woman-fairy', 200, { shadow: true }), { x: 30, y: -2 }, cast);
 skeleton(
     'MergeEffect/MergeTop/MergeTop',
     { loop: 3, merge1: 0.6 },
     part(icon('butterfly', 46), { x: 215, y: 30, rotation: 20 }, { loop: [bob(20, { cycles: 2 }), { scale: times(13, (beat) => [beat / 4, beat % 2 ? 0.45 : 1, 1]) }] }),
     part(icon('honeybee', 38, { flip: true }), { x: -170, y: -30 }, { loop: [bob(16, { cycles: 3 }), sway(10)] }),
-    part(null, { children: [fairy, part(wand(96), { x: 52, y: 4, pivot: [0.15, 0.88] }, cast)] }, { loop: bob(8) }),
-    part(glow(90), { x: 102, y: 68, additive: true }, { loop: flicker(0.2, { cycles: 2 }) }),
+    part(null, { children: [fairy] }, { loop: [bob(8), sway(2)] }),
+    part(glow(90), { x: 96, y: 62, additive: true }, { loop: flicker(0.2, { cycles: 2 }) }),
     during('loop', twinkles({ count: 5, width: 300, height: 130, size: 28, x: 40, y: 20 })),
     part(sparkle(130), { x: 98, y: 61, alpha: 0 }, { merge1: { alpha: [[0, 0], [0.1, 1], [0.5, 0]], scale: [[0, 0.3], [0.5, 1.2, 'out']], rotate: [[0, 0], [0.5, 90]] } }),
 );

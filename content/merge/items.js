@@ -1,5 +1,5 @@
 // The three chains. Every item is drawn on a square of 100, and gets its outline at the size it is stored in.
-import { art, chest, circle, coin, coinPile, ellipse, fade, icon, linear, lit, path, polygon, sparkle, wand } from '#kit';
+import { art, chest, circle, coin, coinPile, ellipse, fade, icon, linear, lit, path, polygon, wand } from '#kit';
 
 const item = (...layers) => art(100, 100, ...layers);
 const put = (name, size, x, y, pose) => icon(name, size).at(x, y, pose);
@@ -40,7 +40,7 @@ export const baseChain = [
     item(put('palm-tree', 98, 50, 50)),
     tree(['#9be05a', '#3d9a35'], onBoughs(icon('red-apple', 20))),
     tree(['#ffd9ec', '#ef79b2'], onBoughs(icon('blossom', 21))),
-    tree(['#fff3a0', '#eda01a'], [onBoughs(icon('gem-stone', 19)), sparkle(26).at(86, 14), sparkle(20).at(12, 18)]),
+    tree(['#fff3a0', '#eda01a'], onBoughs(icon('gem-stone', 19))),
 ];
 
 export const goldChain = [

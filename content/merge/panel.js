@@ -57,7 +57,7 @@ sheet('AlertLayer/MergeLayer', {
     ...numbered('gem', gemChain.map(onBoard)),
     ...numbered('gray', baseChain.map(medal)),
     highLevel: art(110, 110, icon('crown', 42, { outline: '#8a4a08' }).at(24, 86, { rotate: -14 })),
-    ...digits('yellowNum/', { size: 28, signs: { X: ':' } }),
+    ...digits('yellowNum/', { size: 28, color: 'white', outline: '#0d3558', signs: { X: ':' } }),
 
     proggressBottomBG: art(640, 68, inner(640, 68, 0, 34, metal()), inner(640, 68, 3, 34, '#082b38')),
     proggressStartBG: art(16, 16, circle(8, 8, 6.5, { fill: metal(), stroke: '#8a4a08', width: 1.5 })),

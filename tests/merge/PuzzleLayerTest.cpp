@@ -68,7 +68,8 @@ TEST_F(PuzzleLayerTest, TheLastChipUncoversThePictureAndTheRestGoOnTheNext)
 
 TEST_F(PuzzleLayerTest, ACompleteCollectionOpensOnItsLastPicture)
 {
-    own(kPuzzlePictureCount * kPuzzleChipsPerPicture, 0);
+    for (int picture = 0; picture < kPuzzlePictureCount; ++picture)
+        own(kPuzzleChipsPerPicture, 0);
     open();
     wait(2);
     EXPECT_TRUE(pageShows("Puzzle_51.webp") && pageShows("48/48"));

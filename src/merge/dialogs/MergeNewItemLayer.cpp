@@ -106,7 +106,7 @@ void MergeNewItemLayer::addPreview()
 {
     const Point place = belowTop(visibleSize_, kHeroDepth);
     if (itemType_ == kMergeItemNone) {
-        bgNode_->addChildAt(loopingEffect(kMapAnimationBonusLight, "idle", 2.6f), place);
+        bgNode_->addChildAt(loopingEffect(kMapAnimationBonusLight, "idle", 3.6f), place);
         bgNode_->addChildAt(Sprite::createWithFrame("MergeNewItemLayer/harvest.png"), place);
         return;
     }

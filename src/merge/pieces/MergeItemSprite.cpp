@@ -56,12 +56,13 @@ void MergeItemSprite::setCloseUp(const std::string& frame)
     const Size size = icon_->getContentSize();
     icon_->setFrame(frame);
     icon_->setContentSize(size);
+    removeAndClear(highLevelMark_);
 }
 
 void MergeItemSprite::showHighLevelSprite()
 {
     if (data_->isHighLevel())
-        addChildAt(Sprite::createWithFrame("MergeLayer/highLevel.png"), getContentCenter(), 1);
+        highLevelMark_ = addChildAt(Sprite::createWithFrame("MergeLayer/highLevel.png"), getContentCenter(), 1);
 }
 
 // The bubble

@@ -33,7 +33,7 @@ public:
     float getTargetScale() const { return targetScale_; }
     void setTargetScale(float scale) { targetScale_ = scale; }
     void setIconScale(float scale);
-    /// Shows a finer picture at the same size, for a piece that will be enlarged.
+    /// Shows a finer picture at the same size, and no mark, for a piece that will be enlarged.
     void setCloseUp(const std::string& frame);
 
     MergeItemData* getMergeItemData() const { return data_; }
@@ -102,6 +102,7 @@ private:
     MergeItemDelegate* delegate_ = nullptr;
     RefPtr<MergeItemData> data_;
     Sprite* icon_ = nullptr;
+    Sprite* highLevelMark_ = nullptr;
     Skeleton* bubble_ = nullptr;
     Skeleton* glow_ = nullptr;
     quorvanti::QVLabelSpriteFrame* countdown_ = nullptr;

@@ -62,7 +62,7 @@ void PuzzleLayer::addTopBar()
 void PuzzleLayer::addList()
 {
     const Size page = resSize(PuzzleItemNode::kPageSize);
-    const float top = windowCenter().y + resNumber(540, 600) - topOffset();
+    const float top = windowCenter().y + resNumber(540, 560) - topOffset();
     list_ = bgNode_->addChildAt(QVInfiniteScrollLayer::create(page), onScreen({0, top - page.height}), 10);
     list_->setBounces(kQVScrollLayerBouncesHalf);
     list_->setSwallowTouches(false);
