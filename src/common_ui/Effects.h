@@ -27,6 +27,15 @@ Skeleton* playedEffect(auto type, std::string_view animation = "active", float s
     return effects::start(createEffect(type), animation, false, false, scale);
 }
 
+/// Plays an opening once, and then another animation for ever.
+Skeleton* openingEffect(auto type, std::string_view opening, std::string_view loop, float scale = 1)
+{
+    Skeleton* effect = playedEffect(type, opening, scale);
+    if (effect)
+        effect->queue(loop, true);
+    return effect;
+}
+
 /// Plays once and removes itself.
 Skeleton* passingEffect(auto type, std::string_view animation = "active", float scale = 1)
 {

@@ -32,6 +32,7 @@ private:
     void addVictory();
     Node* getIconNode();
     int valueOf(GameOverLabelType type) const;
+    static void creditPendingRewards();
 
     std::string countUpText(int step, int multiple) const override;
     void payDouble() override;

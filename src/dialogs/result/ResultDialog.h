@@ -11,6 +11,7 @@ class RewardedVideoOffer;
 /// and the one way out. Each lays out a page of 768 by 1280 art pixels.
 class ResultDialog : public QVAlertLayer {
 public:
+    ResultDialog();
     ~ResultDialog() override;
 
     /// The OK button: closes a dialog that stands over the result, or else the result.
@@ -28,8 +29,8 @@ protected:
     static constexpr float kRowInterval = 0.2f;
     static constexpr int kCountUpSteps = 40;
 
-    /// `category` names the dialog's analytics events.
-    bool init(GameData* deal, const std::string& category);
+    /// The two names are those of the dialog's analytics events and of the one for a completed video.
+    bool init(GameData* deal, const std::string& category, const std::string& levelEvent);
 
     /// The text of the doubled figure at a step of its count-up, from 0 to `kCountUpSteps`.
     virtual std::string countUpText(int step, int multiple) const = 0;
@@ -42,10 +43,12 @@ protected:
     /// The row shrinks into its place after `wait`.
     void addRow(Node* row, Point place, float wait);
     /// The figure that a double counts up.
-    void setDoubledFigure(QVLabel* figure);
-    void showVideoItemSprite(GameOverAdItem* button, Point place, float wait);
+    void setDoubledFigure(QVLabel* figure) { figure_ = figure; }
+    /// Offers the double. The badge marks the button once it costs a video.
+    void showVideoItemSprite(Node* face, const std::string& badgeFrame, Point place, float wait);
     void addOkButton(Point place, float wait);
-    void showDailyWinPanel(float wait);
+    /// Lets the player act when the panel has had its say.
+    void showDailyWinPanel(float wait, bool countsAsWin);
     /// Lets the player act after `wait`; for a result without the day's wins.
     void releaseAfter(float wait);
     /// Ends the player's say and pays what is owed. False when that has happened before.
@@ -54,13 +57,12 @@ protected:
 
     RefPtr<GameData> deal_;
     GameOverAdItem* videoItem_ = nullptr;
-    bool needsVideo_ = false;  ///< the one free double has been used
 
 private:
     Sprite* getBgSprite() override { return nullptr; }
     Size alertLayerBackgroundContentSize() override;
     Point getBackgroundPos() override;
-    void addVideoOffer();
+    void addVideoOffer(const std::string& levelEvent);
 
     void videoItemAction();
     void grantDouble();
@@ -71,11 +73,10 @@ private:
     void onDailyHelpAction();
 
     std::string category_;
-    RewardedVideoOffer* video_ = nullptr;
+    RefPtr<RewardedVideoOffer> video_;  // in the tree only while there is something to double
     QVLabel* figure_ = nullptr;
-    Skeleton* figureShine_ = nullptr;
     Skeleton* finger_ = nullptr;
-    int multiple_ = 1;
+    bool needsVideo_ = false;  // the one free double has been used
     bool isHeld_ = true;  // an animation must end before the player acts
     bool isDoubled_ = false;
     bool isSettled_ = false;
