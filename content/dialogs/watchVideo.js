@@ -15,7 +15,7 @@ const heap = art(
 sheet('AlertLayer/WatchVideoLayer', {
     Light: shownAt(1.6, halo(380)),
     gold: heap,
-    ...digits('goldNum/', { size: 84, signs: { '+': '+' } }),
+    ...digits('goldNum/', { size: 84, signs: { '+': '+', '-': '−' } }),
 });
 
 texts({

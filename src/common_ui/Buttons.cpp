@@ -3,6 +3,7 @@
 #include "common_ui/Effects.h"
 #include "toolkit/core/resolution/QVRes.h"
 #include "toolkit/widgets/QVLabelSpriteFrame.h"
+#include "toolkit/widgets/QVLanguageFitLabelBMFont.h"
 
 namespace {
 
@@ -25,6 +26,13 @@ QVLabel* titleLabel(const std::string& key)
     QVLabel* label = QVLabel::createBoldFont68(key);
     label->setColor(kTextColor);
     label->setLabelWidth(470);
+    return label;
+}
+
+Node* headline(const std::string& key, float scale, float maxWidth)
+{
+    Node* label = QVLanguageFitLabelBMFont::createWithBMFontFitLanguage("GameText/GameTextY60", key);
+    label->setScale(std::min(scale, resNumber(maxWidth) / std::max(label->getContentSize().width, 1.0f)));
     return label;
 }
 

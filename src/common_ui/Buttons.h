@@ -21,6 +21,8 @@ Point belowTop(Size panel, float artPixels);
 
 /// A dialog's title. On the common panels it belongs 59 art pixels below the top.
 QVLabel* titleLabel(const std::string& key);
+/// A key's text in the gold display font, at `scale` or as much of it as fits `maxWidth`.
+Node* headline(const std::string& key, float scale, float maxWidth);
 /// A bold label of a text key that shrinks to `maxWidth` (0: no limit).
 QVLabel* boldLabel(const std::string& key, float size, float maxWidth = 0, Color color = kTextColor);
 /// The same for a number or another text that is no key.

@@ -16,9 +16,9 @@ void showFace(Node* face, bool waiting)
 
 }  // namespace
 
-bool VideoButton::init(Node* face, MenuCallback callback)
+bool VideoButton::init(Node* face, MenuCallback callback, float attentionIndex)
 {
-    return QVMenuItemNormalSprite::init(face, std::move(callback));
+    return QVMenuItemNormalSprite::init(face, std::move(callback), attentionIndex);
 }
 
 void VideoButton::showLoding()

@@ -5,8 +5,11 @@
 /// A button that starts a rewarded video, and greys out behind the loading sign while there is none.
 class VideoButton : public QVMenuItemNormalSprite {
 public:
-    static VideoButton* create(Node* face, MenuCallback callback) { return make<VideoButton>(face, callback); }
-    bool init(Node* face, MenuCallback callback);
+    static VideoButton* create(Node* face, MenuCallback callback, float attentionIndex = kNoAttention)
+    {
+        return make<VideoButton>(face, callback, attentionIndex);
+    }
+    bool init(Node* face, MenuCallback callback, float attentionIndex = kNoAttention);
 
     void showLoding();
     void hillLoding();

@@ -15,6 +15,7 @@
 
 namespace {
 
+constexpr float kVideoAttention = 15;
 constexpr char kCategory[] = "NoMoves";
 constexpr int kPrice = 400;
 
@@ -77,7 +78,7 @@ void NoMoreMovesLayer::addPaidButtons(Point left, Point right)
     menu_->addChildAt(QVMenuItemNormalSprite::create(buttonFace(kGreenButtonSmall, price), [this] { goldItemAction(); }), left);
 
     Node* face = buttonFace(kGreenButtonSmall, "MagicWand_Watch", 49, kVideoIcon);
-    videoButton_ = menu_->addChildAt(VideoButton::create(face, [this] { videoItemAction(); }, VideoButton::kEager), right);
+    videoButton_ = menu_->addChildAt(VideoButton::create(face, [this] { videoItemAction(); }, kVideoAttention), right);
     video_ = addChild(RewardedVideoOffer::create({
         .category = kCategory,
         .completedEvent = "Video_NoMoreMoves",

@@ -12,6 +12,7 @@
 
 namespace {
 
+constexpr float kVideoAttention = 15;
 constexpr char kCategory[] = "UseMagicStick";
 constexpr ShopConfigType kPacks[] = {kShopConfigPack1, kShopConfigPack5, kShopConfigPack10};
 
@@ -57,7 +58,7 @@ void ShopLayer::addVideoItem()
     Node* cost = rowOf({Sprite::createWithFrame("CommonResources/ADicon.png"), boldLabel("Shop_Des_get", 46, 120)}, 5);
     Sprite* face = offerFace("ShopLayer/Btn_Yellow.png", 1, format("+%d", count), cost);
     face->addChildAt(Sprite::createWithFrame("ShopLayer/hot.png"), face->getContentSize().at({0.035f, 0.88f}));
-    videoItem_ = menu_->addChildAt(VideoButton::create(face, [this] { videoItemAction(); }, VideoButton::kEager),
+    videoItem_ = menu_->addChildAt(VideoButton::create(face, [this] { videoItemAction(); }, kVideoAttention),
                                    belowTop(visibleSize_, kFirstRow));
     video_ = addChild(RewardedVideoOffer::create({
         .category = kCategory,

@@ -112,6 +112,7 @@ void GameOverLayer::addVictory()
         bgNode_->addChildAt(openingEffect(kGameAnimationGameSuccessLight, "active", "idle"), place);
     const GameAnimationType victory = isLowQuality ? kGameAnimationGameSuccessLow : kGameAnimationGameSuccess;
     bgNode_->addChildAt(openingEffect(victory, "active", "idle", isTallLayout() ? 1.05f : 1), place);
+    popUp(bgNode_->addChildAt(headline("GameOver_Title", 1.15f, 420), place - resPoint({0, 140}, {0, 147})), 0.35f);
 }
 
 Point GameOverLayer::getVideoItemSpritePos() const
