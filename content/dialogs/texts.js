@@ -89,7 +89,7 @@ texts({
         | Kaarten gaan vanzelf naar boven. | カードが自動で組札に移動します。 | 카드가 자동으로 위쪽 더미로 이동해요. | Bài sẽ tự bay lên các ô trên cùng.`,
 });
 
-// Leaving a deal, and a new level with its titles.
+// Leaving a deal, and a new level.
 texts({
     PuzzleLayer_Warning: `If you leave, this game's puzzle pieces are lost. | 现在离开将失去本局的拼图碎片。 | 現在離開將失去本局的拼圖碎片。 | Если выйти, кусочки пазла из этой партии пропадут.
         | Se sair, você perde as peças deste jogo. | Wenn du gehst, verlierst du die Puzzleteile dieses Spiels. | En quittant, vous perdez les pièces de cette partie. | Si sales, perderás las piezas de esta partida.
@@ -99,18 +99,4 @@ texts({
     PuzzleLayer_Continue: 'Continue | 继续 | 繼續 | Продолжить | Continuar | Weiter | Continuer | Continuar | Graj dalej | Continua | Doorgaan | 続ける | 계속 | Tiếp tục',
     LevelUpLayer_LevelUp: 'Level Up! | 升级啦！ | 升級啦！ | Новый уровень! | Novo nível! | Neues Level! | Niveau supérieur ! | ¡Nuevo nivel! | Nowy poziom! | Nuovo livello! | Nieuw level! | レベルアップ！ | 레벨 업! | Lên cấp!',
     GameOverLayer_Des_Done: 'Done | 完成 | 完成 | Готово | Pronto | Fertig | Terminé | Listo | Gotowe | Fatto | Klaar | 完了 | 완료 | Xong',
-    Title_1: 'Newcomer | 新手 | 新手 | Новичок | Novato | Neuling | Novice | Novato | Nowicjusz | Novizio | Nieuweling | 新人 | 새내기 | Lính mới',
-    Title_2: 'Learner | 学员 | 學員 | Ученик | Aluno | Schüler | Élève | Alumno | Uczeń | Allievo | Leerling | 見習い | 수련생 | Học viên',
-    Title_3: 'Amateur | 爱好者 | 愛好者 | Любитель | Amador | Amateur | Amateur | Aficionado | Amator | Dilettante | Amateur | アマチュア | 아마추어 | Nghiệp dư',
-    Title_4: 'Regular | 常客 | 常客 | Завсегдатай | Frequentador | Stammspieler | Habitué | Habitual | Bywalec | Habitué | Stamgast | 常連 | 단골 | Khách quen',
-    Title_5: 'Tactician | 战术家 | 戰術家 | Тактик | Tático | Taktiker | Tacticien | Táctico | Taktyk | Tattico | Tacticus | 戦術家 | 전술가 | Nhà chiến thuật',
-    Title_6: 'Strategist | 策略家 | 策略家 | Стратег | Estrategista | Stratege | Stratège | Estratega | Strateg | Stratega | Strateeg | 戦略家 | 전략가 | Chiến lược gia',
-    Title_7: 'Veteran | 老手 | 老手 | Ветеран | Veterano | Veteran | Vétéran | Veterano | Weteran | Veterano | Veteraan | ベテラン | 베테랑 | Kỳ cựu',
-    Title_8: 'Expert | 专家 | 專家 | Эксперт | Especialista | Experte | Expert | Experto | Ekspert | Esperto | Expert | エキスパート | 전문가 | Chuyên gia',
-    Title_9: 'Ace | 王牌 | 王牌 | Ас | Ás | Ass | As | As | As | Asso | Aas | エース | 에이스 | Át chủ bài',
-    Title_10: 'Virtuoso | 高手 | 高手 | Виртуоз | Virtuose | Virtuose | Virtuose | Virtuoso | Wirtuoz | Virtuoso | Virtuoos | 達人 | 달인 | Cao thủ',
-    Title_11: 'Master | 大师 | 大師 | Мастер | Mestre | Meister | Maître | Maestro | Mistrz | Maestro | Meester | マスター | 마스터 | Bậc thầy',
-    Title_12: 'Grandmaster | 宗师 | 宗師 | Гроссмейстер | Grão-mestre | Großmeister | Grand maître | Gran maestro | Arcymistrz | Gran maestro | Grootmeester | グランドマスター | 그랜드마스터 | Đại sư',
-    Title_13: 'Champion | 冠军 | 冠軍 | Чемпион | Campeão | Champion | Champion | Campeón | Czempion | Campione | Kampioen | チャンピオン | 챔피언 | Nhà vô địch',
-    Title_14: 'Legend | 传奇 | 傳奇 | Легенда | Lenda | Legende | Légende | Leyenda | Legenda | Leggenda | Legende | レジェンド | 전설 | Huyền thoại',
 });
