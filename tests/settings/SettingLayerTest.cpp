@@ -161,3 +161,19 @@ TEST_F(SettingLayerTest, OfflineTheCloudRowShowsANoticeWhichTheBackKeyClosesFirs
     EXPECT_FALSE(find<NoNetworkConnectionLayer>());
     EXPECT_TRUE(find<SettingLayer>());
 }
+
+TEST_F(SettingLayerTest, RandomTouchesNeverLeaveADialogThatCannotBeClosed)
+{
+    gameUser()->setIsLoginSaveProgress(true);
+    for (int round = 0; round < 150; ++round) {
+        openSettings();
+        find<QVScrollLayer>()->setContentOffset({0, -150});
+        monkey(25);
+        wait(3);
+        for (int backs = 0; backs < 4 && showsDialog(); ++backs)
+            goBack();
+        ASSERT_FALSE(showsDialog()) << "round " << round;
+        kill();
+        gameUser()->setIsLoginSaveProgress(true);
+    }
+}
