@@ -2,14 +2,14 @@
 
 #include "common_ui/GameBgFitSprite.h"
 #include "editor/EditLevelLayer.h"
-#include "editor/EditorScene.h"
+#include "common_ui/SceneOf.h"
 #include "model/GameData.h"
 #include "table/cards/CardLayer.h"
 #include "toolkit/core/QVGameCommon.h"
 
 Scene* EditGameLayer::scene(GameData* deal)
 {
-    return sceneWith(create(deal));
+    return sceneOf(create(deal));
 }
 
 bool EditGameLayer::init(GameData* deal)

@@ -3,7 +3,7 @@
 #include "editor/EditCardLayer.h"
 #include "editor/EditGameLayer.h"
 #include "editor/EditLevelPointsLayer.h"
-#include "editor/EditorScene.h"
+#include "common_ui/SceneOf.h"
 #include "model/GameConfig.h"
 #include "model/GameData.h"
 #include "toolkit/core/QVGameCommon.h"
@@ -59,7 +59,7 @@ std::optional<Duplicate> findDuplicate(const LevelConfig& reference, GamePattern
 
 Scene* EditLevelLayer::scene(LevelConfig* level)
 {
-    return sceneWith(create(level));
+    return sceneOf(create(level));
 }
 
 bool EditLevelLayer::init(LevelConfig* level)
@@ -71,7 +71,7 @@ bool EditLevelLayer::init(LevelConfig* level)
     baseLevelID_ = level->getLevelID() % kLevelsPerType;
     levelType_ = GameConfig::sharedGameConfig()->getLevelChallengeType();
 
-    addChild(ColorLayer::create(kEditorBackground));
+    addChild(ColorLayer::create(kBackground));
     menu_ = addChild(Menu::create());
     addTopRow();
     addTypeToggle();

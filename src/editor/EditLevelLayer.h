@@ -8,6 +8,8 @@ class EditCardLayer;
 /// The editing screen of one level. Changes reach a file only by saving or by a test play.
 class EditLevelLayer : public Layer {
 public:
+    static constexpr Color kBackground{14, 72, 50};
+
     static Scene* scene(LevelConfig* level);
     static EditLevelLayer* create(LevelConfig* level) { return make<EditLevelLayer>(level); }
     bool init(LevelConfig* level);

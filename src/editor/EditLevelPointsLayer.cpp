@@ -2,7 +2,7 @@
 
 #include "editor/EditLevelLayer.h"
 #include "editor/EditLevelPointsSprite.h"
-#include "editor/EditorScene.h"
+#include "common_ui/SceneOf.h"
 #include "model/GameConfig.h"
 #include "toolkit/widgets/QVIgnoreMoveMenu.h"
 #include "toolkit/widgets/scroll/QVScrollLayer.h"
@@ -18,12 +18,12 @@ constexpr float kMargin = 12;
 
 Scene* EditLevelPointsLayer::scene()
 {
-    return sceneWith(create());
+    return sceneOf(create());
 }
 
 bool EditLevelPointsLayer::init()
 {
-    addChild(ColorLayer::create(kEditorBackground));
+    addChild(ColorLayer::create(EditLevelLayer::kBackground));
     addLevelButtons();
     setTouchEnabled(true);
     return true;

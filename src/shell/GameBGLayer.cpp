@@ -9,7 +9,7 @@
 #include "ranked/result/RankedMatchOverLayer.h"
 #include "settings/cloud/SaveProgressLoadingLayer.h"
 #include "shell/Loding.h"
-#include "shell/SceneOf.h"
+#include "common_ui/SceneOf.h"
 #include "shell/home/HomeLayer.h"
 #include "table/GameLayer.h"
 

@@ -12,7 +12,7 @@
 #include "profile/DataSource.h"
 #include "profile/features/DataCfg.h"
 #include "shell/GameBGLayer.h"
-#include "shell/SceneOf.h"
+#include "common_ui/SceneOf.h"
 #include "toolkit/core/QVDateKitHelper.h"
 #include "toolkit/core/QVGameCommon.h"
 #include "toolkit/core/QVResourcesManager.h"

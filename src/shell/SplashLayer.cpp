@@ -1,7 +1,7 @@
 #include "shell/SplashLayer.h"
 
 #include "shell/Loding.h"
-#include "shell/SceneOf.h"
+#include "common_ui/SceneOf.h"
 
 Scene* SplashLayer::scene()
 {

@@ -3,7 +3,7 @@
 #include "model/GameConfig.h"
 #include "shell/AppDelegate.h"
 #include "shell/Loding.h"
-#include "shell/SceneOf.h"
+#include "common_ui/SceneOf.h"
 #include "shell/SplashLayer.h"
 #include "toolkit/core/QVGameCommon.h"
 #include "toolkit/core/language/QVLanguageHelper.h"

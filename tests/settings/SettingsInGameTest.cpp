@@ -1,0 +1,81 @@
+// The settings as a player reaches them: from the real home screen and the real table.
+#include "settings/SettingsTest.h"
+
+#include "drive/Players.h"
+#include "engine/text/EditBox.h"
+#include "model/GameData.h"
+#include "table/cards/sprites/CardSprite.h"
+#include "shell/Loding.h"
+#include "shell/home/HomeLayer.h"
+#include "table/GameLayer.h"
+#include "table/cards/CardLayer.h"
+
+namespace {
+
+class SettingsInGameTest : public SettingsTest {
+protected:
+    void startAtHome(int wins, int coins)
+    {
+        drive::becomeReturningPlayer(wins);
+        gameUser()->addGoldCoinsNum(coins - gameUser()->getGoldCoinsNum());
+        drive::launchToHome(driver());
+    }
+
+    bool chooseSetting(std::string_view row) { return choose("HomeLayer/seting") && chooseRow(row); }
+    static bool hasArchive(const char* ending = "") { return files().exists(DataSource::getArchivePath() + ending); }
+};
+
+TEST_F(SettingsInGameTest, TheCloudCopyBringsItsCoinsAndThePuzzleToAnotherProfile)
+{
+    startAtHome(30, 500);
+    ASSERT_TRUE(chooseSetting("Save_Title") && choose("Save_GoogleBtn") && choose("Save_ContinueBtn"));
+    ASSERT_TRUE(choose("Save_GameSyncBtn") && showsText("Save_SuccessDes"));
+
+    DataSource::sharedDataSource()->deleteAccount();
+    kill();
+    startAtHome(2, 40);
+    EXPECT_FALSE(showsButton("PuzzleItem"));
+    ASSERT_TRUE(chooseSetting("Save_Title") && choose("Save_GameSyncBtn"));
+    tap(findAll<MenuItem>().back());
+    wait(1);
+    ASSERT_TRUE(choose("Save_SureYesBtn") && choose("Save_ContinueBtn"));
+
+    EXPECT_EQ(gameUser()->getGoldCoinsNum(), 500);
+    EXPECT_TRUE(showsText("500"));
+    EXPECT_TRUE(showsButton("PuzzleItem"));
+}
+
+TEST_F(SettingsInGameTest, DeletingTheAccountRestartsTheGameAsAFirstLaunch)
+{
+    startAtHome(30, 500);
+    background(), foreground(), background(), foreground();
+    ASSERT_TRUE(hasArchive() && hasArchive(".bk"));
+    wait(1);
+    ASSERT_TRUE(chooseSetting("Save_DeleteTitle") && choose("Save_DeleteBtn"));
+    tap(find<EditBox>());
+    type("DELETE");
+    ASSERT_TRUE(press("Save_DeleteBtn"));
+
+    ASSERT_TRUE(waitUntil([this] { return find<Loding>(); }));
+    EXPECT_FALSE(hasArchive() || hasArchive(".bk"));
+    ASSERT_TRUE(waitFor<GameLayer>(20));
+    EXPECT_EQ(gameUser()->getWinLevelNum(), 0);
+}
+
+TEST_F(SettingsInGameTest, LeftHandedMirrorsTheTableBeneath)
+{
+    gameUser()->setIsDidGuide(true);
+    launch();
+    ASSERT_TRUE(waitForTable());
+    const auto stockX = [this] {
+        CardLayer* table = find<CardLayer>();
+        return table->getCardSprite(find<GameLayer>()->getGameData()->getDeckStackLastCard())->getWorldPosition().x;
+    };
+    const bool wasOnTheRight = stockX() > windowCenter().x;
+    ASSERT_TRUE(choose("bottomLayer_btn_Set") && chooseRow("SetLaley_Des_LeftHanded"));
+    goBack();
+    ASSERT_TRUE(waitForTable());
+    EXPECT_NE(stockX() > windowCenter().x, wasOnTheRight);
+}
+
+}  // namespace
