@@ -11,8 +11,6 @@ namespace {
 /// The stand-in answers on the frame after each request, which is while the waiting dialog is still opening.
 class CloudSaveTest : public SettingsTest {
 protected:
-    CloudSaveTest() { gameUser()->setIsLoginSaveProgress(true); }
-
     static void setProgress(int wins, int coins)
     {
         gameUser()->addWinNum(kCardPatternDrawOne, wins - gameUser()->getWinLevelNum(), false);
