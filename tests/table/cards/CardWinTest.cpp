@@ -38,17 +38,17 @@ TEST_P(CardWinTest, ADealIsWonByTouchAndTheCelebrationEndsOnce)
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, CardWinTest,
-    testing::Values(Setting{kGamePatternDrawOne, 0.5f, true}, Setting{kGamePatternDrawOne, 1, false},
-                    Setting{kGamePatternDrawOne, 2, false}, Setting{kGamePatternDrawThree, 0.5f, false},
+    testing::Values(Setting{kGamePatternDrawOne, 0.3f, true}, Setting{kGamePatternDrawOne, 1, false},
+                    Setting{kGamePatternDrawOne, 2, false}, Setting{kGamePatternDrawThree, 0.3f, false},
                     Setting{kGamePatternDrawThree, 1, true}, Setting{kGamePatternDrawThree, 2, false},
-                    Setting{kGamePatternDailyChallenge, 0.5f, false}, Setting{kGamePatternDailyChallenge, 1, false},
+                    Setting{kGamePatternDailyChallenge, 0.3f, false}, Setting{kGamePatternDailyChallenge, 1, false},
                     Setting{kGamePatternDailyChallenge, 2, true}));
 
 using RankedWinTest = CardTableTest;
 
 TEST_F(RankedWinTest, AtTheSlowSpeedTheLastCardScoresBeforeTheWinIsBooked)
 {
-    gameUser()->setActionSpeed(0.5f);
+    gameUser()->setActionSpeed(0.3f);
     gameUser()->getRankedMatchData()->startNewActivity();
     Piles piles{{kCardStackTable6, {clubs(13)}}};
     for (int code = 1; code <= kCardsInPack; ++code) {

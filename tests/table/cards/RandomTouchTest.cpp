@@ -62,7 +62,7 @@ TEST_P(RandomTouchTest, TheSpritesAlwaysMatchTheModelAndTheTableUnlocks)
 {
     const unsigned variant = GetParam();
     giveWands(500);
-    gameUser()->setActionSpeed(std::array{0.5f, 1.0f, 2.0f}[variant % 3]);
+    gameUser()->setActionSpeed(std::array{0.3f, 1.0f, 2.0f}[variant % 3]);
     gameUser()->setCardPatternType(variant % 2 ? kCardPatternDrawThree : kCardPatternDrawOne);
     gameUser()->setIsNewMagicStick(variant % 4 < 2);
     gameUser()->setDidCardMoveTip(true);
