@@ -2,6 +2,7 @@
 
 #include "common_ui/Buttons.h"
 #include "toolkit/core/QVResourcesManager.h"
+#include "toolkit/core/resolution/QVRes.h"
 
 bool EventNotice::init(const Texts& texts, Sprite* picture)
 {
@@ -9,7 +10,7 @@ bool EventNotice::init(const Texts& texts, Sprite* picture)
         return false;
     bgNode_->addChildAt(titleLabel(texts.title), belowTop(visibleSize_, 59), 2);
 
-    picture->setScale(alertLayerBackgroundScale());
+    picture->setScale(resNumber(600) / std::max(picture->getContentSize().width, 1.0f));
     picture->setAnchorPoint(kAnchorTop);
     bgNode_->addChildAt(picture, belowTop(visibleSize_, 143));
     bgNode_->addChildAt(paragraph(texts.description, 42, {600, 180}), belowTop(visibleSize_, 650));

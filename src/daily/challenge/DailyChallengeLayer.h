@@ -12,7 +12,6 @@ class BtnItem;
 class CupBtn;
 class DailyChallengeItem;
 class MonthProgress;
-class QVLabel;
 class RewardedVideoOffer;
 
 /// The calendar of the daily challenge: a month of deals to pick from, over the month's progress towards its boxes.
@@ -54,18 +53,22 @@ public:
     bool onTouchBegan(const Touch& touch) override;
 
 private:
+    static constexpr char kCategory[] = "DailyChallenge";
+
     Sprite* getBgSprite() override { return nullptr; }
     void didShowActionDone() override;
     void loadResources() { addSpriteFramesWithFile("AlertLayer/DailyChallengeLayer.plist"); }
 
     // Building.
-    /// The point on the middle line that lies so many art pixels below the cut-out, in either layout.
+    /// The point on the middle line that lies so many art pixels below the title band, in either layout.
     Point lineAt(float standard, float tall) const;
     void addMonthRow();
     void addWeekdays();
     void showProgressNode();
     void addDayButtons();
     void addVideoOffer();
+    void closItemAction();
+    void cupBtnItemAction();
 
     // The month.
     void showSelectedMonth();
@@ -74,6 +77,8 @@ private:
     void dailyChallengeItemAction(DailyChallengeItem* item);
     void refreshUi();
     void refreshSelectBtnUi();
+    void showHistoryCount(int days);
+    /// Does nothing for box 0.
     void showTipNode(int box);
 
     // Playing.
@@ -101,6 +106,7 @@ private:
     int newSolves_ = 0;  // of those, the days that the bar and its boxes do not show yet
     bool didPlay_ = false;
     bool isShowAddAction_ = false;
+    bool isCelebrating_ = false;  // the crown has set out, and the month can no longer be turned
 
     std::vector<DailyChallengeItem*> dayItems_;
     MenuItem* leftArrow_ = nullptr;

@@ -35,11 +35,14 @@ protected:
     virtual void gotoPlay(LevelPatternType level, CardPatternType cards) = 0;
 
     void closItemAction();
-    Point listTop() const;
+    Point listCenter() const;
 
     RefPtr<DailyMissionData> data_;
 
 private:
+    static constexpr char kCategory[] = "DailyMissionLayer";
+    static constexpr int kExpPerBox = 100;
+
     void scrollLayerOnTouchBegin(const Touch& touch) override { onTouchBegan(touch); }
 
     // Building.
@@ -52,6 +55,7 @@ private:
     void showTipNode(int box);
 
     // Finished missions, one after the other.
+    /// False when none is left.
     bool finishNextMission();
     void showAddExpAction(DailyMissionItem* row);
     void raiseExpFigure(int exp, Point start);
@@ -60,7 +64,8 @@ private:
     // The box.
     void checkOpenBox();
     void openBox(int box);
-    void payBox(const DailyBoxCfg& box);
+    void payBox();
+    void videoItemAction();
     void videoAdsCompletedAction();
     void claimAction();
     void awardItemFly();

@@ -40,6 +40,9 @@ private:
     void didShowActionDone() override;
     void loadResources() { addSpriteFramesWithFile("AlertLayer/RedudavuvPassLayer.plist"); }
     void setLocked(bool locked);
+    /// The season that the screen opened on has been wound up meanwhile.
+    bool isSeasonSettled() const;
+    /// Closes the screen if so, and says whether it did.
     bool leaveSettledSeason();
 
     // Building.
@@ -57,8 +60,6 @@ private:
     void scrollLayerMoveAction(float seconds);
     void updateItemVisable();
     void scrollLayerDidScroll(QVScrollLayer*) override { updateItemVisable(); }
-    void scrollLayerContentOffsetAutoMoveing() override { updateItemVisable(); }
-    void scrollLayerDidContentOffsetAnimationDone() override;
 
     // Keys into levels.
     void repairProgress();
@@ -73,7 +74,7 @@ private:
     void guideFreeBtn();
 
     // The video track.
-    void videoAdsCompletedAction();
+    void endVideo(bool completed);
     void checkRefreshView(bool ready);
 
     RefPtr<RedudavuvPassData> passData_;
@@ -81,7 +82,6 @@ private:
     int level_ = 0;
     int levelUps_ = 0;
     bool isLocked_ = false;
-    bool isAutoScrolling_ = false;
     /// The guide is to run, and the help to follow the next automatic scroll.
     bool isGuidePending_ = false;
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+/// The bubble that tells for a few seconds what a reward box holds. It is empty between times.
+class BoxTip : public Node {
+public:
+    struct Entry {
+        Sprite* picture;
+        float scale;
+        std::string amount;
+    };
+
+    static BoxTip* create() { return make<BoxTip>(); }
+
+    /// Pops up with its pointer on that point of the parent, and within the parent's width.
+    void showAt(Point target, const std::vector<Entry>& entries);
+    void close();
+
+private:
+    static Node* getTipItemNode(const Entry& entry);
+};

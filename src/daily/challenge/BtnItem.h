@@ -1,0 +1,22 @@
+#pragma once
+
+#include "common_ui/VideoButton.h"
+#include "profile/features/daily/DailyChItemData.h"
+
+/// The button of the selected day: Begin, Again, or Unlock for a video.
+class BtnItem : public VideoButton {
+public:
+    /// Null for an unknown type.
+    static BtnItem* create(BtnItemType type, MenuCallback callback) { return make<BtnItem>(type, callback); }
+    bool init(BtnItemType type, MenuCallback callback);
+
+    BtnItemType getBtnItemType() const { return type_; }
+    void showBreatheAction();
+    void stopBreatheAction();
+
+    void selected() override;
+    void unselected() override;
+
+private:
+    BtnItemType type_ = kBtnItemBegin;
+};

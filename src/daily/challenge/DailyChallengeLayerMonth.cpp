@@ -1,0 +1,169 @@
+#include "common_ui/Buttons.h"
+#include "daily/BoxTip.h"
+#include "daily/challenge/BtnItem.h"
+#include "daily/challenge/ChallengePage.h"
+#include "daily/challenge/CupBtn.h"
+#include "daily/challenge/DailyChallengeItem.h"
+#include "daily/challenge/DailyChallengeLayer.h"
+#include "daily/challenge/IconNode.h"
+#include "daily/challenge/MonthProgress.h"
+#include "toolkit/core/resolution/QVRes.h"
+
+namespace {
+
+constexpr int kDaysInWeek = 7;
+constexpr int kMostRows = 6;
+
+/// From the middle line.
+Point columnOffset(int column)
+{
+    return resPoint({104 * (column - kDaysInWeek / 2), 0});
+}
+
+/// Replaces what a holder shows by a row of nodes.
+void writeLine(Node* holder, Point anchor, float maxWidth, float gap, const std::vector<Node*>& nodes)
+{
+    holder->removeAllChildren();
+    holder->addChild(rowOf(nodes, resNumber(gap), resNumber(maxWidth)))->setAnchorPoint(anchor);
+}
+
+}  // namespace
+
+int DailyChallengeLayer::getWeeks(int year, int month, int day)
+{
+    // Zeller's congruence, in which January and February end the year before.
+    if (month < 3) {
+        month += 12;
+        --year;
+    }
+    const int ofCentury = year % 100;
+    const int sum = ofCentury + ofCentury / 4 + year / 400 - 2 * (year / 100) + 26 * (month + 1) / 10 + day - 1;
+    return (sum % kDaysInWeek + kDaysInWeek) % kDaysInWeek;
+}
+
+bool DailyChallengeLayer::isShowAllDay(int year, int month)
+{
+    return monthNumber(year, month) != presentMonthNumber();
+}
+
+void DailyChallengeLayer::addWeekdays()
+{
+    auto* sheet = NineSlice::createWithFrame("DailyChallengeLayer/gridBg.png");
+    const Point top = lineAt(146, 186);
+    sheet->setContentSize({resNumber(748), top.y - lineAt(752, 930).y});
+    sheet->setAnchorPoint(kAnchorTop);
+    bgNode_->addChildAt(sheet, top);
+
+    for (int column = 0; column < kDaysInWeek; ++column) {
+        const std::string key = format("DailyChallenge_wee_%d", column == 0 ? kDaysInWeek : column);
+        bgNode_->addChildAt(boldLabel(key, 33, 94, {89, 197, 104}), lineAt(182, 230) + columnOffset(column));
+    }
+}
+
+void DailyChallengeLayer::showSelectedMonth()
+{
+    const QVDate* today = challengeToday();
+    const QVDate* date = DailyChallengeData::getSafetyDate(data_->getLastDate());
+    // The selection lies in the future when the clock has been set back.
+    if (date && date->getDayNumber() <= today->getDayNumber())
+        showNowMonthItem(date->getYear(), date->getMonth(), date->getDay());
+    else
+        showNowMonthItem(today->getYear(), today->getMonth(), data_->getBtnNewDay(today->getYear(), today->getMonth()));
+}
+
+void DailyChallengeLayer::showNowMonthItem(int year, int month, int selectedDay)
+{
+    const int days = DailyChallengeData::getMonthAllDayNum(year, month);
+    const int lastPlayable = isShowAllDay(year, month) ? days : challengeToday()->getDay();
+    year_ = year;
+    month_ = month;
+    selectedDay_ = std::min(selectedDay, lastPlayable);
+    solvedCount_ = 0;
+    for (DailyChallengeItem* item : std::exchange(dayItems_, {}))
+        item->removeFromParent();
+
+    // A month of fewer weeks spreads them over the same sheet.
+    const int firstColumn = getWeeks(year, month, 1);
+    const int rows = (firstColumn + days - 1) / kDaysInWeek + 1;
+    const Point top = lineAt(212, 268);
+    const Point rowStep = (lineAt(742, 916) - top) / static_cast<float>(std::max(rows, kMostRows - 1));
+    for (int day = 1; day <= days; ++day) {
+        auto* item = DailyChallengeItem::create(data_->getDailyChallengeItemOfIndex(year, month, day),
+                                                day <= lastPlayable ? kDailyItemOpen : kDailyItemFuture, day);
+        item->setCallback([this, item] { dailyChallengeItemAction(item); });
+        const int cell = firstColumn + day - 1;
+        const float row = static_cast<float>(cell / kDaysInWeek) + 0.5f;
+        dayItems_.push_back(menu_->addChildAt(item, top + rowStep * row + columnOffset(cell % kDaysInWeek)));
+        solvedCount_ += isSolved(item->getDailyItemType());
+    }
+    dayItems_[selectedDay_ - 1]->showSelected();
+}
+
+void DailyChallengeLayer::updateView(int year, int month)
+{
+    if (year == 0 && month == 0)
+        return refreshUi();
+    const int number = monthNumber(year, month);
+    const bool isInCalendar = month >= 1 && month <= 12 && number >= 1 && number <= presentMonthNumber();
+    if (!isInCalendar || number == monthNumber(year_, month_) || isCelebrating_)
+        return;
+    tip_->close();
+    showNowMonthItem(year, month, data_->getBtnNewDay(year, month));
+    checkNewSolves();
+}
+
+void DailyChallengeLayer::turnMonth(int step)
+{
+    playSoundEffect(kSoundEffectButton);
+    // Straight to the present month, should the clock have been set back past the shown one.
+    const int index = std::min(monthNumber(year_, month_) + step, presentMonthNumber()) - 1;
+    updateView(kFirstChallengeYear + index / 12, index % 12 + 1);
+}
+
+void DailyChallengeLayer::dailyChallengeItemAction(DailyChallengeItem* item)
+{
+    playSoundEffect(kSoundEffectButton);
+    dayItems_[selectedDay_ - 1]->hiddenSelected();
+    selectedDay_ = item->getDay();
+    item->showSelected();
+    tip_->close();
+    dayButton(kBtnItemUnlock)->setLoading(false);
+    refreshUi();
+}
+
+void DailyChallengeLayer::refreshUi()
+{
+    writeLine(monthTitle_, kAnchorCenter, 370, 22, {boldLabel(monthNameKey(month_), 50), plainLabel(std::to_string(year_), 50)});
+    leftArrow_->setEnabled(monthNumber(year_, month_) > 1);
+    rightArrow_->setEnabled(monthNumber(year_, month_) < presentMonthNumber());
+    progress_->showMonth(solvedCount_ - newSolves_, static_cast<int>(dayItems_.size()));
+    showHistoryCount(std::max(0, data_->getHistoryCont() - newSolves_));
+    cupBtn_->updatePassNum(data_->getCupNum());
+    cupBtn_->setNew(data_->getHaveNewCup());
+    refreshSelectBtnUi();
+}
+
+void DailyChallengeLayer::showHistoryCount(int days)
+{
+    Sprite* crown = Sprite::create(kCrownPicture);
+    crown->setScale(0.16f);
+    writeLine(historyLine_, kAnchorRight, 380, 10,
+              {crown, boldLabel("DailyChallenge_HistoryCont", 36, 0, kChallengeGold),
+               plainLabel(std::to_string(days), 36, 0, kChallengeGold)});
+}
+
+void DailyChallengeLayer::refreshSelectBtnUi()
+{
+    writeLine(dateLine_, kAnchorLeft, 280, 12,
+              {boldLabel(monthNameKey(month_), 36, 0, kChallengeGold),
+               plainLabel(format("%02d", selectedDay_), 36, 0, kChallengeGold)});
+
+    const DailyChItemData* record = dayItems_[selectedDay_ - 1]->getDailyData();
+    const bool isUnlocked = DailyChallengeData::isIntraday(year_, month_, selectedDay_) ||
+                            !data_->getAdItemOfIndex(year_, month_, selectedDay_).empty();
+    const BtnItemType type = record ? record->getBtnItemType() : isUnlocked ? kBtnItemBegin : kBtnItemUnlock;
+    for (BtnItem* button : dayButtons_) {
+        button->setVisible(button->getBtnItemType() == type);
+        button->isVisible() ? button->showBreatheAction() : button->stopBreatheAction();
+    }
+}

@@ -1,0 +1,67 @@
+#include "daily/challenge/DailyChallengeTipLayer.h"
+
+#include "common_ui/Buttons.h"
+#include "common_ui/Effects.h"
+#include "daily/challenge/ChallengePage.h"
+#include "platform/QVFirebaseHelper.h"
+#include "profile/DataSource.h"
+
+namespace {
+
+constexpr char kCategory[] = "DCTipLayer";
+
+}  // namespace
+
+bool DailyChallengeTipLayer::init()
+{
+    loadResources();
+    if (!QVAlertLayer::init())
+        return false;
+    bgNode_->addChildAt(titleLabel("DailyChallenge_Title"), belowTop(visibleSize_, 59));
+    const Point hero = belowTop(visibleSize_, 250);
+    Sprite* halo = bgNode_->addChildAt(Sprite::createWithFrame("WatchVideoLayer/Light.png"), hero);
+    halo->setScale(1.6f);
+    halo->runAction(spinForever(12.5f));
+    bgNode_->addChildAt(Sprite::create("AlertLayer/Sweep3.pvr.ccz"), hero)->setScale(0.676f);
+    bgNode_->addChildAt(paragraph("DailyChallengeTipLayer_Des", 36, {600, 105}), belowTop(visibleSize_, 415));
+
+    menu_->addChildAt(textButton(kGreenButtonMid, "AutoCardTipLayer_Btn_TryNow", 56, [this] { nowItemAction(); }),
+                      belowTop(visibleSize_, 545));
+    QVLabel* later = boldLabel("AutoCardTipLayer_Btn_Later", 44, 300, {120, 225, 205});
+    later->setLabelUnderline();
+    menu_->addChildAt(QVMenuItemNormalSprite::create(rowOf({later}), [this] { laterItemAction(); }),
+                      belowTop(visibleSize_, 695));
+
+    QVFirebaseHelper::firebaseEvents(kCategory, "DisPlay");
+    gameUser()->setDidShowDailyChallengeTipLayer(true);
+    return true;
+}
+
+void DailyChallengeTipLayer::laterItemAction()
+{
+    playSoundEffect(kSoundEffectButton);
+    QVFirebaseHelper::firebaseEvents(kCategory, "later");
+    dismiss();
+}
+
+void DailyChallengeTipLayer::nowItemAction()
+{
+    playSoundEffect(kSoundEffectButton);
+    if (gameUser()->checkDidPalyDailyChallenge())
+        return playToday();
+    QVFirebaseHelper::firebaseEvents(kCategory, "New_now");
+    if (tipDelegate_)
+        tipDelegate_->DailyChallengeTipLayerDelegate_showChallengeLayer();
+    dismiss();
+}
+
+void DailyChallengeTipLayer::playToday()
+{
+    QVFirebaseHelper::firebaseEvents(kCategory, "Old_now");
+    if (!tipDelegate_)
+        return;
+    QVDate* today = challengeToday();
+    gameUser()->setsetDailyChallengeLastDate(today);
+    tipDelegate_->DailyChallengeTipLayerDelegate_play(today->getYear(), today->getMonth(), today->getDay());
+    dismiss();
+}

@@ -1,0 +1,124 @@
+#include "daily/missions/MissionBoxReward.h"
+
+#include "common_ui/AwardItem.h"
+#include "common_ui/Buttons.h"
+#include "common_ui/Effects.h"
+#include "common_ui/GoldSprite.h"
+#include "common_ui/VideoButton.h"
+#include "platform/GameSound.h"
+#include "toolkit/core/resolution/QVRes.h"
+
+namespace {
+
+constexpr const char* kColors[] = {"yellow", "blue", "red"};
+constexpr float kRewardsDelay = 1.25f;
+
+// Art pixels above the window's centre.
+constexpr float kRewardsHeight = 240;
+constexpr float kChestHeight = -110;
+constexpr float kButtonsHeight = -400;
+
+Point fromCenter(float x, float y)
+{
+    return windowCenter() + resPoint({x, y});
+}
+
+float fly(AwardItem* item, const GoldSprite* counter)
+{
+    if (!item || !counter)
+        return 0;
+    const Point goal = item->getParent()->convertToNodeSpace(counter->getIconWorldPosition());
+    const float seconds = item->getPosition().distanceTo(goal) / 500;
+    item->stopAllActions();
+    return item->runAction(sequence(spawn(jumpTo(seconds, goal, 20), scaleTo(seconds, 0.1f)), hide()))->getDuration();
+}
+
+}  // namespace
+
+bool MissionBoxReward::init(const MissionDress& dress, const DailyBoxCfg& box, MenuCallback claim, MenuCallback video)
+{
+    dress_ = dress;
+    box_ = box;
+    setContentSize(windowSize());
+    addChest();
+    coinCounter_ = addChild(GoldSprite::createInCorner(kGoldCoins), 2);
+    wandCounter_ = addChild(GoldSprite::createInCorner(kGoldMagic), 2);
+    addButtons(std::move(claim), std::move(video));
+    runAfter(kRewardsDelay, [this] { showAwardItem(); });
+    return true;
+}
+
+void MissionBoxReward::addChest()
+{
+    const char* color = kColors[box_.box - 1];
+    chest_ = addChildAt(playedEffect(kGameAnimationBoxActivity, format("active_%s", color), dress_.boxScale),
+                        fromCenter(0, kChestHeight));
+    if (chest_)
+        chest_->queue(format("idle_%s", color), true);
+}
+
+void MissionBoxReward::addButtons(MenuCallback claim, MenuCallback video)
+{
+    menu_ = addChild(Menu::create(), 3);
+    menu_->addChildAt(textButton(kBlueButtonSmall, "DailyMissionLayer_Claim", 58, std::move(claim)),
+                      fromCenter(-175, kButtonsHeight));
+    Node* offer = rowOf({Sprite::createWithFrame(kVideoIcon), dress_.sprite("x2")}, 8);
+    videoButton_ = menu_->addChildAt(VideoButton::create(buttonFace(kGreenButtonSmall, offer), std::move(video)),
+                                     fromCenter(175, kButtonsHeight));
+    videoButton_->runAction(repeatForever(QVMenuItemNormalSprite::attentionRound(15)));
+
+    menu_->setVisible(false);
+    menu_->setOpacity(0);
+    menu_->runAction(sequence(delay(kOpeningTime), show(), fadeIn(0.2f)));
+}
+
+void MissionBoxReward::setVideoReady(bool ready)
+{
+    videoButton_->setLoading(!ready);
+}
+
+void MissionBoxReward::showAwardItem()
+{
+    playSound(kSoundEffectBoxOpen);
+    const float spread = box_.wands > 0 ? 140 : 0;
+    if (box_.wands > 0)
+        wands_ = raise(AwardItem::create(kAwardItemMagic, box_.wands), -spread);
+    coins_ = raise(AwardItem::create(kAwardItemGold, box_.gold), spread);
+}
+
+AwardItem* MissionBoxReward::raise(AwardItem* item, float offsetX)
+{
+    const Point start = fromCenter(0, kChestHeight);
+    const Point place = fromCenter(offsetX, kRewardsHeight);
+    const float seconds = start.distanceTo(place) / 1000;
+    addChildAt(item, start, 5)->setScale(0.1f);
+    item->runAction(sequence(spawn(sineOut(moveTo(seconds, place)), scaleTo(seconds, 1.4f)), scaleTo(0.25f, 0.9f),
+                             scaleTo(0.25f, 1)));
+    return item;
+}
+
+float MissionBoxReward::showDoubling()
+{
+    constexpr float kStampTime = 0.45f;
+    const Point place = coins_->getPosition() + resPoint({125, 85});
+    runAfter(0.15f, [this, place] { addChildAt(passingEffect(kGameAnimationNumberChange), place, 11); });
+    doubled_ = addChildAt(dress_.sprite("double"), place, 12);
+    doubled_->setScale(6);
+    doubled_->runAction(sequence(sineIn(scaleTo(0.25f, 0.9f)), scaleTo(0.1f, 1.1f), scaleTo(0.1f, 1)));
+
+    if (wands_)
+        wands_->goldNumDidChange(kStampTime, 2);
+    return coins_->goldNumDidChange(kStampTime, 2);
+}
+
+float MissionBoxReward::awardItemFly()
+{
+    menu_->setEnabled(false);
+    menu_->stopAllActions();
+    menu_->runAction(fadeOut(0.2f));
+    if (doubled_)
+        doubled_->runAction(fadeOut(0.2f));
+    if (chest_ && dress_.boxLeaves)
+        chest_->runAction(sequence(delay(0.15f), scaleTo(0.4f, 0)));
+    return std::max(fly(wands_, wandCounter_), fly(coins_, coinCounter_));
+}

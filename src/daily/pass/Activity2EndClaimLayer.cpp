@@ -1,0 +1,39 @@
+#include "daily/pass/Activity2EndClaimLayer.h"
+
+#include "common_ui/Buttons.h"
+#include "profile/DataSource.h"
+#include "profile/features/pass/ActivityData2.h"
+#include "toolkit/core/resolution/QVRes.h"
+
+bool Activity2EndClaimLayer::init(ActivityType type)
+{
+    loadResources();
+    if (type != kActivityPass || !QVAlertLayer::init())
+        return false;
+    const int gold = activityData()->getEndGoldNum();
+    const int wands = activityData()->getEndMagicNum();
+    if (gold > 0)
+        gameUser()->addGolChangeNum(gold);
+    if (wands > 0)
+        gameUser()->addMagicChangeNum(wands);
+
+    bgNode_->addChildAt(boldLabel("Pass_Title", 68, 460, {120, 58, 24}), belowTop(visibleSize_, 59), 2);
+    bgNode_->addChildAt(paragraph("Pass_EndDes", 42, {600, 160}), belowTop(visibleSize_, 225));
+    bgNode_->addChildAt(rowOf({getAwardNode(kAwardGold, gold), getAwardNode(kAwardMagic, wands)}, resNumber(80)),
+                        belowTop(visibleSize_, 440));
+    menu_->addChildAt(textButton(kGreenButtonSmall, "OK", 66, [this] { dismiss(); }), belowTop(visibleSize_, 660));
+    return true;
+}
+
+Node* Activity2EndClaimLayer::getAwardNode(AwardType type, int amount)
+{
+    if (amount < 1)
+        return nullptr;
+    const Size size = resSize({186, 217});
+    Node* cell = Node::create(size);
+    cell->addChildAt(Sprite::createWithFrame("Activity2EndClaimLayer/itmeBg.png"), size.center())->setScale(1.6f);
+    const char* icon = type == kAwardMagic ? "Activity2EndClaimLayer/magic.png" : "Activity2EndClaimLayer/gold.png";
+    cell->addChildAt(Sprite::createWithFrame(icon), belowTop(size, 80));
+    cell->addChildAt(plainLabel(format("+%d", amount), 56, 150, {255, 252, 0}), belowTop(size, 172));
+    return cell;
+}

@@ -1,0 +1,179 @@
+#include "daily/challenge/ChallengeHelpLayer.h"
+#include "daily/challenge/ChallengeUnlockLayer.h"
+#include "daily/challenge/DailyChallengeLayer.h"
+#include "daily/challenge/DailyChallengeTipLayer.h"
+#include "daily/challenge/TrophyRoomLayer.h"
+#include "daily/missions/DailyMissionActivityLayer.h"
+#include "daily/missions/DailyMissionLayer.h"
+#include "daily/missions/NewThemesLayer.h"
+#include "daily/missions/StartMissionActivityLayer.h"
+#include "daily/pass/Activity2EndClaimLayer.h"
+#include "daily/pass/Activity2EndLayer.h"
+#include "daily/pass/NewActivity2Layer.h"
+#include "daily/pass/RedudavuvPassHelpLayer.h"
+#include "daily/pass/RedudavuvPassLayer.h"
+#include "gallery/Gallery.h"
+#include "profile/DataSource.h"
+#include "profile/features/pass/ActivityData2.h"
+
+namespace {
+
+template <class Dialog, auto... arguments>
+void open(Driver& driver)
+{
+    Node* felt = driver.showStage();
+    Dialog::create(arguments...)->showInNode(felt);
+}
+
+/// Solves the first days of a month of 2025, long ago.
+void solve(int month, int days)
+{
+    DailyChallengeData* calendar = gameUser()->getDailyChallengeData();
+    for (int day = 1; day <= days; ++day) {
+        calendar->setDailyChallengeItemOfIndex(2025, month, day);
+        calendar->getDailyChallengeItemOfIndex(2025, month, day)->setIsTemp(false);
+    }
+}
+
+void calendar(Driver& driver)
+{
+    driver.setClock("2025-03-20T12:00:00");
+    solve(3, 12);
+    open<DailyChallengeLayer, false>(driver);
+}
+
+void newSolve(Driver& driver)
+{
+    driver.setClock("2025-09-30T12:00:00");
+    solve(9, 29);
+    gameUser()->getDailyChallengeData()->setDailyChallengeItemOfIndex(2025, 9, 30);
+    open<DailyChallengeLayer, true>(driver);
+}
+
+void trophies(Driver& driver)
+{
+    driver.setClock("2025-12-31T12:00:00");
+    int month = 0;
+    for (int days : {31, 28, 31, 30, 24, 20, 22, 25, 12, 3, 10, 15})
+        solve(++month, days);
+    open<TrophyRoomLayer, kTrophyRoomFromHome, -1, -1>(driver);
+}
+
+/// The first missions are finished and paid, and the next one has that many wins.
+template <class Dialog, int paid, int wins>
+void missions(Driver& driver)
+{
+    gameUser()->checkTimeOfDay();
+    DailyMissionData::Missions today;
+    for (int slot = 1; slot <= DailyMissionData::kSlotCount; ++slot) {
+        today[slot] = DailyMissionItemData::create();
+        today[slot]->setMissionId(slot);
+        today[slot]->setCfgId(slot == 3 ? 4 : slot);
+        today[slot]->setIsFinished(slot <= paid);
+        today[slot]->setFinishNum(slot <= paid ? 1 : slot == 3 ? wins : 0);
+    }
+    gameUser()->getDailyMissionData()->setNowDayMissionDic(today);
+    gameUser()->getDailyMissionData()->setBoxExp(100 * paid);
+    open<Dialog>(driver);
+}
+
+void boxTip(Driver& driver)
+{
+    missions<DailyMissionLayer, 0, 3>(driver);
+    driver.wait(1);
+    driver.tap(windowCenter() + Point{155, 185});
+}
+
+void doubledBox(Driver& driver)
+{
+    missions<DailyMissionLayer, 2, 10>(driver);
+    driver.wait(6);
+    driver.press("x2");
+    driver.waitUntil([&] { return driver.showsText("+600"); });
+}
+
+void eventStart(Driver& driver)
+{
+    gameUser()->getDailyMissionData()->setDailyMissionType(kDailyMissionFatherDay);
+    gameUser()->getDailyMissionData()->setActivityCoolTime();
+    open<StartMissionActivityLayer>(driver);
+}
+
+void startSeason(Driver& driver)
+{
+    driver.showStage();
+    activityData()->startNewActivity();
+}
+
+template <int level, int keys>
+void pass(Driver& driver)
+{
+    startSeason(driver);
+    activityData()->getRedudavuvPassData()->setDisplayAllBonus(true);
+    activityData()->setCurLv(level);
+    activityData()->setActivityMonetaryNum(keys);
+    activityData()->changePassItemState(level - 1, 3);
+    open<RedudavuvPassLayer>(driver);
+}
+
+template <class Dialog, auto... arguments>
+void inSeason(Driver& driver)
+{
+    startSeason(driver);
+    activityData()->setEndGoldNum(100);
+    activityData()->setEndMagicNum(1);
+    open<Dialog, arguments...>(driver);
+}
+
+std::vector<gallery::Scene> themeNotices()
+{
+    std::vector<gallery::Scene> scenes;
+    for (int type = kDailyMissionFatherDay; type <= kDailyMissionMotherDay; ++type) {
+        scenes.push_back({format("themes-%d", type), [type](Driver& driver) {
+                              Node* felt = driver.showStage();
+                              NewThemesLayer::create(static_cast<DailyMissionType>(type))->showInNode(felt);
+                          }});
+    }
+    return scenes;
+}
+
+const gallery::Scenes kChallenge("challenge", {
+    {"calendar", calendar},
+    {"crown", newSolve, 1.3f},
+    {"box", newSolve, 3.6f},
+    {"trophies", trophies},
+    {"unlock", open<ChallengeUnlockLayer>},
+    {"help", open<ChallengeHelpLayer>},
+    {"help-cups", [](Driver& driver) {
+         open<ChallengeHelpLayer>(driver);
+         driver.wait(1);
+         driver.press("DailyChallengeGuide_btn2");
+     }},
+    {"invitation", open<DailyChallengeTipLayer>},
+});
+
+const gallery::Scenes kMissions("missions", {
+    {"list", missions<DailyMissionLayer, 1, 7>},
+    {"tip", boxTip},
+    {"flight", missions<DailyMissionLayer, 2, 10>, 1.7f},
+    {"box", missions<DailyMissionLayer, 2, 10>, 6},
+    {"doubled", doubledBox, 0.2f},
+    {"event", missions<DailyMissionActivityLayer, 1, 7>},
+    {"event-box", missions<DailyMissionActivityLayer, 1, 10>, 6},
+    {"event-start", eventStart},
+});
+
+const gallery::Scenes kEvents("event", themeNotices());
+
+const gallery::Scenes kPass("pass", {
+    {"guide", inSeason<RedudavuvPassLayer>},
+    {"levels", pass<5, 17>, 5},
+    {"last-lock", pass<30, 40>, 2},
+    {"grand-prize", pass<31, 0>},
+    {"help", open<RedudavuvPassHelpLayer>, 2},
+    {"new-season", inSeason<NewActivity2Layer, kActivityPass>},
+    {"ended", inSeason<Activity2EndLayer, kActivityPass>},
+    {"leftovers", inSeason<Activity2EndClaimLayer, kActivityPass>},
+});
+
+}  // namespace
