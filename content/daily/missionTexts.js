@@ -20,6 +20,8 @@ texts({
     DailyMission_3: `Earn a challenge crown | 赢得1顶挑战皇冠 | 贏得1頂挑戰皇冠 | Получите корону за вызов | Ganhe uma coroa de desafio | Hol dir eine Tageskrone | Gagnez une couronne de défi | Gana una corona de reto
         | Zdobądź koronę wyzwania | Ottieni la corona di una sfida | Verdien een dagkroon | チャレンジの王冠を獲得 | 도전 왕관 1개 획득 | Nhận 1 vương miện thử thách`,
     DailyMission_4: 'Win 10 games | 赢得10局游戏 | 贏得10局遊戲 | Выиграйте 10 партий | Vença 10 jogos | Gewinne 10 Spiele | Gagnez 10 parties | Gana 10 partidas | Wygraj 10 gier | Vinci 10 partite | Win 10 spellen | 10回勝利する | 게임 10회 승리 | Thắng 10 ván',
+    bottomLayer_btn_DailyMission: 'Daily Missions | 每日任务 | 每日任務 | Задания дня | Missões diárias | Tagesmissionen | Missions du jour | Misiones diarias | Misje dnia | Missioni del giorno | Dagmissies | デイリーミッション | 일일 미션 | Nhiệm vụ ngày',
+    GetStuckLayer_Congrat: 'Congratulations! | 恭喜！ | 恭喜！ | Поздравляем! | Parabéns! | Glückwunsch! | Félicitations ! | ¡Enhorabuena! | Gratulacje! | Complimenti! | Gefeliciteerd! | おめでとう！ | 축하해요! | Chúc mừng!',
     DailyMissionLayer_Go: 'Go | 前往 | 前往 | Играть | Ir | Los | Jouer | Ir | Graj | Vai | Start | 挑戦 | 이동 | Chơi',
     Daily_Des: `The event is on! Finish missions, open chests and find its special themes. | 活动进行中！完成任务、开启宝箱，发现限定主题。 | 活動進行中！完成任務、開啟寶箱，發現限定主題。
         | Событие началось! Выполняйте задания, открывайте сундуки и особые темы. | O evento começou! Cumpra missões, abra baús e veja os temas especiais. | Das Event läuft! Erfülle Missionen, öffne Truhen und entdecke besondere Designs.

@@ -1,6 +1,6 @@
 // The pass season: its screen, its help and its notices.
 import { art, bar, barTrack, bubble, bubbleTail, circle, closeButton, coinPile, darken, digits, ellipse, fade, goldKey, icon, lighten, linear, metal, panel, path, picture, plate, radial, rays, rect, ribbon, roundButton, sheet, shownAt, sparkle, symbol, wand } from '#kit';
-import { wholeFace } from '../cards/faces/faces.js';
+import { face, helpArrow } from '../dialogs/pieces.js';
 import { banner } from './banner.js';
 import { rewardChest } from './boxes.js';
 
@@ -68,13 +68,13 @@ sheet('AlertLayer/RedudavuvPassLayer', {
 
 picture('AlertLayer/PassLastItemBg.png', shownAt(1.6, panel(600, 330, { color: 'ivory', header: 84, accent: '#ffd977', radius: 34 })));
 
-const card = (suit, number) => wholeFace(0, suit, number).scaled(0.85);
+const card = (suit, number) => face(suit, number).scaled(0.85);
 
 sheet('AlertLayer/RedudavuvPassHelpLayer', {
     icon1: art(200, 180, card('Hearts', 13).at(62, 84, { rotate: -14 }), card('Spades', 1).at(106, 80, { rotate: 8 }), goldKey(110).at(142, 124)),
     icon2: art(200, 180, levelBadge(130, 'gold').with(symbol('up', 76, '#a8480a')).at(116, 76), goldKey(120).at(62, 118)),
     icon3: art(200, 180, rewardChest(170, 'red', true).at(96, 86), wand(84).at(158, 132)),
-    arrows: art(84, 76, path('M28 6H56V34H76L42 70L8 34H28Z', { fill: linear(['#fff6b8', 'gold']), stroke: '#8a4a08', width: 4 })),
+    arrows: helpArrow(),
 });
 
 picture(
