@@ -1,13 +1,22 @@
 // The real window on a virtual X display, worked by a real mouse and keyboard.
 
 #include "desktop/DesktopHost.h"
+#include "dialogs/HowToPlayLayer.h"
+#include "drive/SceneView.h"
 #include "drive/TemporaryFolder.h"
 #include "platform/QVAdController.h"
 #include "platform/bridge/AdCalls.h"
+#include "model/GameData.h"
+#include "shell/AppDelegate.h"
+#include "shell/home/HomeLayer.h"
+#include "shell/home/buttons/HomeBottomItem.h"
 #include "support/Process.h"
+#include "table/cards/CardLayer.h"
+#include "table/cards/sprites/DeckItemSprite.h"
 
 #include <gmock/gmock.h>
 
+#include <SDL.h>
 #include <csignal>
 
 // The graphics driver is unloaded with the window, and what it had kept would count as leaked.
@@ -55,6 +64,35 @@ private:
     std::function<void(Scene*)> build_;
 };
 
+/// The real game, and a player who looks at it twice a second.
+class WatchedGame : public AppDelegate {
+public:
+    explicit WatchedGame(std::function<void()> look) : look_(std::move(look)) {}
+
+    bool launch() override
+    {
+        scheduler().schedule(clock_, "look", 0.5f, [this](float) { look_(); });
+        scheduler().scheduleOnce(clock_, "patience", kPatience, [] { stage().quit(); });
+        return AppDelegate::launch();
+    }
+
+    /// The visible Ts, back to front.
+    template <class T>
+    static std::vector<T*> findAll()
+    {
+        std::vector<T*> found;
+        for (Node* node : drive::visibleNodes(stage().getScene())) {
+            if (T* match = dynamic_cast<T*>(node))
+                found.push_back(match);
+        }
+        return found;
+    }
+
+private:
+    std::function<void()> look_;
+    RefPtr<Object> clock_ = make<Object>();
+};
+
 class DesktopHostTest : public testing::Test {
 protected:
     DesktopHostTest()
@@ -85,6 +123,12 @@ protected:
         rest.insert(rest.begin(), {"xdotool", "search", "--sync", "--onlyvisible", "--name", "Redudavuv", "mousemove",
                                    "--window", "%1", x, y});
         EXPECT_EQ(Process(rest).finish().exitCode, 0);
+    }
+
+    static void click(const Node* node)
+    {
+        const Point at = node->convertToWorldSpace(node->getContentCenter()) * 0.75f;
+        act(format("%.0f", at.x).c_str(), format("%.0f", 640 - at.y).c_str(), {"click", "1"});
     }
 
     drive::TemporaryFolder home_;
@@ -163,6 +207,48 @@ TEST_F(DesktopHostTest, ASignalSavesTheProfileWhichASecondInstanceIsRefused)
     game.signal(SIGTERM);
     EXPECT_EQ(game.finish().exitCode, 0);
     EXPECT_TRUE(std::filesystem::exists(home_.getPath() + "redudavuv/userdata.bin"));
+}
+
+TEST_F(DesktopHostTest, ADealOutlivesItsWindow)
+{
+    constexpr int kMoves = 3;
+    // Draws from the stock up to three moves, then closes the window. Returns the deal's id, moves and cards.
+    const auto visit = [this](int& clicks) {
+        const auto countedClick = [&](const Node* node) {
+            ++clicks;
+            click(node);
+        };
+        std::vector<int> seen;
+        WatchedGame game([&] {
+            if (!WatchedGame::findAll<HowToPlayLayer>().empty())
+                return act("10", "10", {"key", "Escape"});
+            for (HomeBottomItem* button : WatchedGame::findAll<HomeBottomItem>()) {
+                if (button->getTag() == kHomeBottomItemPlay && WatchedGame::findAll<HomeLayer>()[0]->getDoNextFinish())
+                    return countedClick(button);
+            }
+            for (const CardLayer* table : WatchedGame::findAll<CardLayer>()) {
+                const GameData* deal = table->getGameData();
+                if (deal->getGameStatus() != kGameStatusPlaying || !table->isAtRest())
+                    return;
+                if (deal->getMoves() < kMoves)
+                    return countedClick(table->getDeckItem());
+                seen = {deal->getLevelId(), deal->getMoves()};
+                for (const auto& [index, card] : table->getAllCardSprites())
+                    seen.insert(seen.end(), {int(card->getPositionX()), int(card->getPositionY())});
+                SDL_Event close{.type = SDL_QUIT};
+                SDL_PushEvent(&close);
+            }
+        });
+        run(game);
+        return seen;
+    };
+
+    int firstClicks = 0, secondClicks = 0;
+    const std::vector<int> left = visit(firstClicks);
+    ASSERT_EQ(left.size(), 2u + 2 * 52);
+    EXPECT_EQ(left[1], kMoves);
+    EXPECT_EQ(visit(secondClicks), left);
+    EXPECT_EQ(secondClicks, 1) << "Play, and no move made again";
 }
 
 TEST_F(DesktopHostTest, WhatKeepsTheGameFromStartingIsSaidInOneLine)

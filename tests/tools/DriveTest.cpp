@@ -27,17 +27,25 @@ engine::Image readPicture(const std::string& path)
 TEST(DriveTest, TheSameScriptAndSeedGiveTheSameScreenshotAndProfile)
 {
     const drive::TemporaryFolder folder;
-    const auto play = [&](const std::string& picture) {
-        const std::string script = "wait 6\nmonkey 30\nshot " + folder.getPath() + picture + "\nprofile\ntree\n";
-        const Process::Result result = run("drive", {"--seed", "7", "--size", "720x1560"}, script);
-        EXPECT_EQ(result.exitCode, 0) << result.output;
+    // The deal, the win animation and the fish's ways are all drawn by chance.
+    const auto play = [&](const char* seed, const std::string& name) {
+        const auto shot = [&](const char* screen) { return "shot " + folder.getPath() + name + screen + ".png\n"; };
+        const std::string script = "wait 8\n" + shot("-table") + "solve\nwait 20\npress GameOver_Ok\nwait 8\n" +
+                                   shot("-home") + "tree\nmonkey 30\n" + shot("-later") + "profile\n";
+        const Process::Result result = run("drive", {"--seed", seed, "--size", "720x1560"}, script);
+        EXPECT_EQ(result.exitCode, 0) << result.output.substr(0, 1000);
         return result.output;
     };
-    EXPECT_EQ(play("first.png"), play("second.png"));
+    const std::string output = play("7", "first");
+    EXPECT_NE(output.find("FishSprite"), std::string::npos);
+    EXPECT_TRUE(output == play("7", "again"));
+    play("8", "other");
 
-    const engine::Image first = readPicture(folder.getPath() + "first.png");
-    EXPECT_EQ(first.height, 1560);
-    EXPECT_TRUE(first.pixels == readPicture(folder.getPath() + "second.png").pixels);
+    const auto pixels = [&](const std::string& name) { return readPicture(folder.getPath() + name + ".png").pixels; };
+    EXPECT_EQ(readPicture(folder.getPath() + "first-home.png").height, 1560);
+    for (const std::string screen : {"-table", "-home", "-later"})
+        EXPECT_TRUE(pixels("first" + screen) == pixels("again" + screen)) << screen;
+    EXPECT_FALSE(pixels("first-home") == pixels("other-home"));
 }
 
 TEST(DriveTest, ShowsTheProfileWithoutWrappersAndTheCallsOnce)

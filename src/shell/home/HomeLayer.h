@@ -212,6 +212,8 @@ private:
 
     /// The draw mode that the buttons show.
     CardPatternType shownMode_ = kCardPatternDrawOne;
+    /// The event that the right column was laid out for.
+    ActivityType shownEvent_ = kActivityNone;
     bool isEntrancePending_ = true;
     bool doNextFinish_ = false;
     /// This sequence has flown a win into the spin button.

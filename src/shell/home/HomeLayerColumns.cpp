@@ -83,7 +83,7 @@ void HomeLayer::showRightItem()
 void HomeLayer::placeEventButton()
 {
     GameUser* user = gameUser();
-    const ActivityType event = user->checkCurActivityType();
+    const ActivityType event = shownEvent_ = user->checkCurActivityType();
     if (event != kActivityMerge)
         removeAndClear(mergeItem_);
     if (event != kActivitySpin)

@@ -100,6 +100,8 @@ float HomeLayer::flyEventReward()
 {
     GameUser* user = gameUser();
     const ActivityType event = user->checkCurActivityType();
+    if (event != shownEvent_)
+        showRightItem();
     if (event == kActivityMerge && user->checkMergeGameAvaiable() && mergeItem_)
         return mergeItem_->startCollectionAction();
     if (event == kActivitySpin && user->getDidGameOver() && spinItem_) {

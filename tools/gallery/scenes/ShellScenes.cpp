@@ -37,7 +37,6 @@ void homeInSpinEventUnderCutOut(Driver& driver)
     driver.java("getAndroidPNotchHeight", "40");
     gameUser()->setCardPatternType(kCardPatternDrawThree);
     home(driver, 25, kFishbowlOcean);
-    gameUser()->activityEnd();
     gameUser()->startNewActivity();
     driver.find<HomeLayer>()->showRightItem();
 }

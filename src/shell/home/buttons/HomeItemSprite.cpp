@@ -29,7 +29,7 @@ bool HomeItemSprite::init(HomeItemSpriteType type, MenuCallback callback)
 void HomeItemSprite::showRedPointSprite()
 {
     if (!redPoint_)
-        redPoint_ = addChildAt(Sprite::createWithFrame("BottomLayer/redPoint.png"), getContentSize().at({0.78f, 0.9f}));
+        redPoint_ = addChildAt(Sprite::createWithFrame("CommonResources/New.png"), getContentSize().at({0.78f, 0.9f}));
 }
 
 void HomeItemSprite::selected()

@@ -30,6 +30,5 @@ public:
     void unselected() override;
 
 private:
-    Sheet barPictures_{"GameLayer/BottomLayer.plist"};
     Sprite* redPoint_ = nullptr;
 };

@@ -1,0 +1,176 @@
+#include "shell/home/HomeLayer.h"
+
+#include "common_ui/GameBgFitSprite.h"
+#include "common_ui/fish/FishSprite.h"
+#include "daily/pass/Activity2EndClaimLayer.h"
+#include "dialogs/QuitGameLayer.h"
+#include "drive/Players.h"
+#include "platform/Notifications.h"
+#include "platform/QVFirebaseHelper.h"
+#include "profile/DataSource.h"
+#include "profile/features/pass/ActivityData2.h"
+#include "settings/cloud/SaveProgressLoadingLayer.h"
+#include "shell/GameBGLayer.h"
+#include "shell/home/buttons/HomeBottomItem.h"
+#include "support/GameTest.h"
+#include "table/GameLayer.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+
+class HomeLayerTest : public GameTest {
+protected:
+    HomeLayer* goHome(int wins = 1)
+    {
+        drive::becomeReturningPlayer(wins);
+        return drive::launchToHome(driver());
+    }
+    /// The type of the toggle that is lit.
+    int chosenToggle() const
+    {
+        for (const HomeBottomItem* button : findAll<HomeBottomItem>()) {
+            if (button->isChosen())
+                return button->getTag();
+        }
+        return 0;
+    }
+    static void restoreFromCloud() { notifications().post(kSaveProgressState, Integer::create(kSaveProgressRestored)); }
+};
+
+TEST_F(HomeLayerTest, BackDuringTheEntranceLosesNoAnnouncement)
+{
+    drive::becomeReturningPlayer(5);
+    activityData()->setEndActivityType(kActivityPass);
+    activityData()->setEndGoldNum(300);
+    activityData()->setEndMagicNum(2);
+    gameUser()->setDidHaveNewActivityTheme(true);
+    const int coins = gameUser()->getGoldCoinsNum();
+    launch();
+    waitFor<HomeLayer>();
+    back();
+    wait(5);
+    ASSERT_TRUE(find<QuitGameLayer>());
+    EXPECT_EQ(activityData()->getEndActivityType(), kActivityPass);
+
+    EXPECT_THAT(drive::settleAtHome(driver()),
+                testing::IsSupersetOf({"QuitGameLayer", "Activity2EndClaimLayer", "StartMissionActivityLayer"}));
+    EXPECT_EQ(gameUser()->getGoldCoinsNum() + gameUser()->getGoldChangeNum(), coins + 300);
+}
+
+TEST_F(HomeLayerTest, ButtonsWaitForTheRewardsWhichArePaidOnce)
+{
+    drive::becomeReturningPlayer(1);
+    gameUser()->setGoldChangeNum(50);
+    gameUser()->setMagicChangeNum(2);
+    const int coins = gameUser()->getGoldCoinsNum();
+    const int wands = gameUser()->getPropNumber(kPropMagicStick);
+    launch();
+    waitFor<HomeLayer>();
+    wait(0.8f);
+    press("HomeBottomItem_Play");
+    EXPECT_FALSE(find<GameLayer>());
+
+    back();
+    drive::settleAtHome(driver());
+    EXPECT_EQ(gameUser()->getGoldCoinsNum(), coins + 50);
+    EXPECT_EQ(gameUser()->getPropNumber(kPropMagicStick), wands + 2);
+}
+
+TEST_F(HomeLayerTest, CoinsForAVideoFlyInWhenItsDialogHasClosed)
+{
+    goHome();
+    const int coins = gameUser()->getGoldCoinsNum();
+    ASSERT_TRUE(press("VideoGoldItem"));
+    wait(1);
+    ASSERT_TRUE(press("Shop_Des_get"));
+    wait(10);
+    EXPECT_EQ(gameUser()->getGoldCoinsNum(), coins + 80);
+    EXPECT_TRUE(find<HomeLayer>()->getDoNextFinish());
+}
+
+TEST_F(HomeLayerTest, TheTogglesFollowSettingsAndTheCloud)
+{
+    goHome();
+    ASSERT_TRUE(press("HomeBottomItem_3Card"));
+    EXPECT_EQ(chosenToggle(), kHomeBottomItemDrawThree);
+
+    ASSERT_TRUE(press("HomeLayer/seting"));
+    gameUser()->setCardPatternType(kCardPatternDrawOne);
+    drive::settleAtHome(driver());
+    EXPECT_EQ(chosenToggle(), kHomeBottomItemDrawOne);
+
+    gameUser()->setCardPatternType(kCardPatternDrawThree);
+    restoreFromCloud();
+    EXPECT_EQ(chosenToggle(), kHomeBottomItemDrawThree);
+}
+
+TEST_F(HomeLayerTest, TheSpinCountIsNeverNegative)
+{
+    showStage();
+    const Sheet pictures{"HomeLayer/HomeLayer.plist"};
+    gameUser()->setDidGameOver(true);
+    ASSERT_EQ(gameUser()->checkCanShowGameOverSpinLayer(), gameUser()->getAllWinNumCanShowSpinLayer());
+    stage().getScene()->addChildAt(HomeSpinItem::create(nullptr), windowCenter());
+    EXPECT_THAT(texts(), ElementsAre("0/1"));
+}
+
+TEST_F(HomeLayerTest, AnEventThatRunsOutTakesItsButtonAndThePassMovesUp)
+{
+    goHome(25);
+    ASSERT_TRUE(find<MergeMainItemSprite>());
+    const Point eventRow = find<MergeMainItemSprite>()->getPosition();
+    advanceClock(gameUser()->getActivityTime() - now() + 1);
+    wait(1.5f);
+    drive::settleAtHome(driver());
+    EXPECT_FALSE(find<MergeMainItemSprite>());
+    tap(eventRow);
+    EXPECT_THAT(drive::settleAtHome(driver()), ElementsAre("RedudavuvPassLayer"));
+}
+
+TEST_F(HomeLayerTest, TheFishComeAndGoWithTheBackground)
+{
+    goHome();
+    const std::pair<int, std::size_t> backgrounds[] = {{29, 7}, {28, 6}, {3, 0}};
+    for (const auto& [background, fish] : backgrounds) {
+        gameUser()->setGameBgID(background);
+        background == 28 ? restoreFromCloud() : notifications().post(kGameBgDidChanged);
+        wait(20);  // every fish has crossed at least once
+        EXPECT_EQ(find<GameBgFitSprite>()->getBgID(), background);
+        EXPECT_EQ(findAll<FishSprite>().size(), fish);
+    }
+}
+
+TEST_F(HomeLayerTest, AFishGreetsThePlayerAndOneThatIsTouchedStarts)
+{
+    gameUser()->setGameBgID(kFishbowlFishMap);
+    goHome();
+    EXPECT_TRUE(waitUntil([this] { return showsFrame("FishBubble"); }, 120));
+
+    // No fish speaks again so soon, so a touch can only startle.
+    const Rect openWater{{120, 380}, {240, 200}};
+    EXPECT_TRUE(waitUntil([&] {
+        for (const RefPtr<FishSprite> fish : findAll<FishSprite>()) {
+            if (openWater.contains(fish->convertToWorldSpace(fish->getContentCenter()))) {
+                tap(fish);
+                return std::ranges::any_of(findAll<FishSprite>(), &FishSprite::getDidSelected);
+            }
+        }
+        return false;
+    }, 9));
+}
+
+TEST_F(HomeLayerTest, DeletingTheAccountStartsOverAndLetsGoOfTheOldScreens)
+{
+    const RefPtr<HomeLayer> oldHome = goHome(25);
+    DataSource::sharedDataSource()->deleteAccount();
+    wait(1);
+    notifications().post(kRestartAfterAccountDeleted);
+    ASSERT_TRUE(waitForTable());
+    EXPECT_EQ(gameUser()->getWinLevelNum(), 0);
+    EXPECT_EQ(oldHome->getParent(), nullptr) << "the old root is still alive";
+}
+
+}  // namespace
