@@ -16,7 +16,7 @@ export function garden(w, h) {
         h,
         rect(0, 0, w, h, linear(['#4fb4f2', [0.6, '#d4f3ff']])),
         glow(h * 1.2, '#fff6c8').at(w * 0.82, h * 0.12),
-        icon('rainbow', h * 0.62).at(w - h * 0.27, h * 0.36, { opacity: 0.55 }),
+        icon('rainbow', h * 0.62).at(w - h * 0.25, h * 0.36, { opacity: 0.55 }),
         cloud(w * 0.2, h * 0.17, h * 0.075),
         cloud(w * 0.72, h * 0.2, h * 0.055),
         hill(0.56, 0.36, 0.5, ['#a5dd8a', '#6fbf62']),

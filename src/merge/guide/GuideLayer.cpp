@@ -5,6 +5,7 @@
 #include "merge/guide/GuideSprite.h"
 #include "merge/panel/MergePlayItemSprite.h"
 #include "merge/panel/MergeProgressNode.h"
+#include "merge/pieces/ShrinkAway.h"
 #include "model/GameConfig.h"
 #include "platform/GameSound.h"
 #include "profile/DataSource.h"
@@ -20,12 +21,6 @@ constexpr float kSpeechGap = 44;
 
 constexpr int kFingerReturnTag = 100;
 constexpr float kFingerReturnDelay = 2;
-
-void shrinkAway(Node* node)
-{
-    if (node)
-        node->runAction(sequence(spawn(scaleTo(0.1f, 0), fadeOut(0.1f)), removeSelf()));
-}
 
 }  // namespace
 

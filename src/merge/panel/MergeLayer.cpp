@@ -77,7 +77,7 @@ void MergeLayer::addHeader()
 
     auto* title = QVLabelBMFont::createWithBMFontFitLanguage("GameText/GameTextY60", localized("Merge_Tilte"));
     if (panel_->addChildAt(title, belowTop(110), 1))
-        title->setFitMaxWidth(resNumber(500));
+        title->setFitMaxWidth(resNumber(470));
     menu_->addChildAt(pictureButton("CommonResources/close1.png", [this] { closeItemAction(); }),
                       visibleSize_.at(kAnchorTopRight) - resPoint({58, 112}));
 }

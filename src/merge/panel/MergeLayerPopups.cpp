@@ -3,6 +3,7 @@
 #include "common_ui/Buttons.h"
 #include "common_ui/GoldSprite.h"
 #include "merge/board/MergeBoard.h"
+#include "merge/pieces/ShrinkAway.h"
 #include "platform/GameSound.h"
 #include "profile/DataSource.h"
 #include "toolkit/core/resolution/QVRes.h"
@@ -22,14 +23,6 @@ void springOpen(Node* popup)
     popup->runAction(
         sequence(sineIn(spawn(scaleTo(0.15f, 1.04f), fadeIn(0.15f))), scaleTo(0.05f, 0.98f), scaleTo(0.05f, 1)));
     playSound(kSoundEffectTipsShow);
-}
-
-void shrinkAway(Node* popup)
-{
-    if (!popup)
-        return;
-    popup->stopAllActions();
-    popup->runAction(sequence(spawn(scaleTo(0.1f, 0), fadeOut(0.1f)), removeSelf()));
 }
 
 GoldSprite* hiddenCounter(GoldType type)
