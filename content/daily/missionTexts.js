@@ -7,9 +7,10 @@ const themesAreYours = wordsOf(`Your “%” themes are ready. Enjoy! | “%”�
     | Seus temas “%” estão prontos. Aproveite! | Deine Designs „%“ sind bereit. Viel Spaß! | Vos thèmes « % » sont prêts. Bon jeu ! | Tus temas «%» están listos. ¡Disfruta!
     | Motywy „%” są gotowe. Miłej gry! | I tuoi temi «%» sono pronti. Buon gioco! | Je thema’s ‘%’ staan klaar. Veel plezier! | 「%」のテーマをお楽しみください！ | ‘%’ 테마를 즐겨 보세요! | Chủ đề “%” đã sẵn sàng. Chơi vui nhé!`);
 
-/** An event's title, and the line that presents its themes. */
-const event = (titleKey, themesKey, row) => ({
+/** An event's name as a title and on its banner, and the line that presents its themes. */
+const event = (titleKey, bannerKey, themesKey, row) => ({
     [titleKey]: row,
+    [bannerKey]: row,
     [themesKey]: wordsOf(row).map((name, language) => themesAreYours[language].replace('%', name)),
 });
 
@@ -29,14 +30,14 @@ texts({
         | L’evento è iniziato! Completa missioni, apri forzieri e scopri i temi speciali. | Het evenement is begonnen! Doe missies, open kisten en ontdek speciale thema’s. | イベント開催中！ミッションで宝箱を開け、特別なテーマを見つけよう。
         | 이벤트 진행 중! 미션을 완료해 상자를 열고 특별 테마를 만나 보세요. | Sự kiện đã bắt đầu! Làm nhiệm vụ, mở rương và khám phá chủ đề đặc biệt.`,
     NewTheme_title: 'New Themes | 新主题 | 新主題 | Новые темы | Novos temas | Neue Designs | Nouveaux thèmes | Nuevos temas | Nowe motywy | Nuovi temi | Nieuwe thema’s | 新しいテーマ | 새 테마 | Chủ đề mới',
-    ...event('Daily_title', 'NewTheme_Des', 'Father’s Day | 父亲节 | 父親節 | День отца | Dia dos Pais | Vatertag | Fête des pères | Día del Padre | Dzień Ojca | Festa del papà | Vaderdag | 父の日 | 아버지의 날 | Ngày của Cha'),
-    ...event('SummerDay_title', 'NewTheme_SummerDay', 'Summer Days | 缤纷夏日 | 繽紛夏日 | Летние дни | Dias de verão | Sommertage | Jours d’été | Días de verano | Letnie dni | Giorni d’estate | Zomerdagen | 夏の日々 | 여름날 | Ngày hè'),
-    ...event('Anniversary_title', 'NewTheme_Anniversary', 'Anniversary | 周年庆 | 週年慶 | Годовщина | Aniversário | Jubiläum | Anniversaire | Aniversario | Rocznica | Anniversario | Jubileum | アニバーサリー | 기념일 | Lễ kỷ niệm'),
-    ...event('MapleSeason_title', 'NewTheme_MapleSeason', 'Maple Season | 枫叶季 | 楓葉季 | Золотая осень | Outono dourado | Goldener Herbst | Automne doré | Otoño dorado | Złota jesień | Autunno dorato | Gouden herfst | 紅葉の季節 | 단풍의 계절 | Mùa lá phong'),
-    ...event('AllSaintsDay_title', 'NewTheme_AllSaintsDay', 'Halloween | 万圣节 | 萬聖節 | Хэллоуин | Halloween | Halloween | Halloween | Halloween | Halloween | Halloween | Halloween | ハロウィン | 핼러윈 | Halloween'),
-    ...event('ThanksgivingDay_title', 'NewTheme_ThanksgivingDay', 'Thanksgiving | 感恩节 | 感恩節 | День благодарения | Ação de Graças | Erntedank | Action de grâce | Acción de Gracias | Dziękczynienie | Ringraziamento | Thanksgiving | 感謝祭 | 추수감사절 | Lễ Tạ ơn'),
-    ...event('Christmas_title', 'NewTheme_Christmas', 'Christmas | 圣诞节 | 聖誕節 | Рождество | Natal | Weihnachten | Noël | Navidad | Boże Narodzenie | Natale | Kerstmis | クリスマス | 크리스마스 | Giáng sinh'),
-    ...event('Valentine_title', 'NewTheme_Valentine', 'Valentine’s Day | 情人节 | 情人節 | День влюблённых | Dia dos Namorados | Valentinstag | Saint-Valentin | San Valentín | Walentynki | San Valentino | Valentijnsdag | バレンタイン | 밸런타인데이 | Lễ Tình nhân'),
-    ...event('SpringDay_title', 'NewTheme_SpringDay', 'Springtime | 春日时光 | 春日時光 | Весна | Primavera | Frühling | Printemps | Primavera | Wiosna | Primavera | Lente | 春の訪れ | 봄날 | Mùa xuân'),
-    ...event('MotherDay_title', 'NewTheme_MotherDay', 'Mother’s Day | 母亲节 | 母親節 | День матери | Dia das Mães | Muttertag | Fête des mères | Día de la Madre | Dzień Matki | Festa della mamma | Moederdag | 母の日 | 어머니의 날 | Ngày của Mẹ'),
+    ...event('Daily_title', 'SuperDaddy_des', 'NewTheme_Des', 'Father’s Day | 父亲节 | 父親節 | День отца | Dia dos Pais | Vatertag | Fête des pères | Día del Padre | Dzień Ojca | Festa del papà | Vaderdag | 父の日 | 아버지의 날 | Ngày của Cha'),
+    ...event('SummerDay_title', 'SummerDay_Des', 'NewTheme_SummerDay', 'Summer Days | 缤纷夏日 | 繽紛夏日 | Летние дни | Dias de verão | Sommertage | Jours d’été | Días de verano | Letnie dni | Giorni d’estate | Zomerdagen | 夏の日々 | 여름날 | Ngày hè'),
+    ...event('Anniversary_title', 'Anniversary_Des', 'NewTheme_Anniversary', 'Anniversary | 周年庆 | 週年慶 | Годовщина | Aniversário | Jubiläum | Anniversaire | Aniversario | Rocznica | Anniversario | Jubileum | アニバーサリー | 기념일 | Lễ kỷ niệm'),
+    ...event('MapleSeason_title', 'MapleSeason_Des', 'NewTheme_MapleSeason', 'Maple Season | 枫叶季 | 楓葉季 | Золотая осень | Outono dourado | Goldener Herbst | Automne doré | Otoño dorado | Złota jesień | Autunno dorato | Gouden herfst | 紅葉の季節 | 단풍의 계절 | Mùa lá phong'),
+    ...event('AllSaintsDay_title', 'AllSaintsDay_Des', 'NewTheme_AllSaintsDay', 'Halloween | 万圣节 | 萬聖節 | Хэллоуин | Halloween | Halloween | Halloween | Halloween | Halloween | Halloween | Halloween | ハロウィン | 핼러윈 | Halloween'),
+    ...event('ThanksgivingDay_title', 'ThanksgivingDay_Des', 'NewTheme_ThanksgivingDay', 'Thanksgiving | 感恩节 | 感恩節 | День благодарения | Ação de Graças | Erntedank | Action de grâce | Acción de Gracias | Dziękczynienie | Ringraziamento | Thanksgiving | 感謝祭 | 추수감사절 | Lễ Tạ ơn'),
+    ...event('Christmas_title', 'Christmas_Des', 'NewTheme_Christmas', 'Christmas | 圣诞节 | 聖誕節 | Рождество | Natal | Weihnachten | Noël | Navidad | Boże Narodzenie | Natale | Kerstmis | クリスマス | 크리스마스 | Giáng sinh'),
+    ...event('Valentine_title', 'Valentine_Des', 'NewTheme_Valentine', 'Valentine’s Day | 情人节 | 情人節 | День влюблённых | Dia dos Namorados | Valentinstag | Saint-Valentin | San Valentín | Walentynki | San Valentino | Valentijnsdag | バレンタイン | 밸런타인데이 | Lễ Tình nhân'),
+    ...event('SpringDay_title', 'SpringDay_Des', 'NewTheme_SpringDay', 'Springtime | 春日时光 | 春日時光 | Весна | Primavera | Frühling | Printemps | Primavera | Wiosna | Primavera | Lente | 春の訪れ | 봄날 | Mùa xuân'),
+    ...event('MotherDay_title', 'MotherDay_Des', 'NewTheme_MotherDay', 'Mother’s Day | 母亲节 | 母親節 | День матери | Dia das Mães | Muttertag | Fête des mères | Día de la Madre | Dzień Matki | Festa della mamma | Moederdag | 母の日 | 어머니의 날 | Ngày của Mẹ'),
 });

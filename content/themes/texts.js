@@ -63,24 +63,4 @@ texts({
         'Don’t open automatically | 不再自动弹出 | 不再自動彈出 | Не открывать автоматически | Não abrir automaticamente | Nicht automatisch öffnen | Ne plus ouvrir automatiquement | No abrir automáticamente | Nie otwieraj automatycznie | Non aprire automaticamente | Niet automatisch openen | 自動で表示しない | 자동으로 열지 않기 | Không tự động mở',
     GameOver_SpinGreat:
         'Great! | 太棒了！ | 太棒了！ | Отлично! | Ótimo! | Super! | Génial ! | ¡Genial! | Super! | Ottimo! | Top! | やった！ | 좋아요! | Tuyệt!',
-    SuperDaddy_des:
-        'Super Dad | 超级老爸 | 超級老爸 | Суперпапа | Superpai | Super-Papa | Super papa | Superpapá | Supertata | Super papà | Superpapa | 父の日 | 슈퍼 아빠 | Bố tuyệt vời',
-    SummerDay_Des:
-        'Summer Beach | 夏日海滩 | 夏日海灘 | Летний пляж | Praia de verão | Sommerstrand | Plage d’été | Playa de verano | Letnia plaża | Spiaggia estiva | Zomerstrand | 夏のビーチ | 여름 해변 | Biển mùa hè',
-    Anniversary_Des:
-        'Anniversary | 周年庆典 | 週年慶典 | Годовщина | Aniversário | Jubiläum | Anniversaire | Aniversario | Rocznica | Anniversario | Jubileum | アニバーサリー | 기념일 파티 | Lễ kỷ niệm',
-    MapleSeason_Des:
-        'Maple Season | 枫叶时节 | 楓葉時節 | Золотая осень | Outono dourado | Goldener Herbst | Automne doré | Otoño dorado | Złota jesień | Autunno dorato | Gouden herfst | 紅葉の季節 | 단풍의 계절 | Mùa lá phong',
-    AllSaintsDay_Des:
-        'Halloween | 万圣节 | 萬聖節 | Хэллоуин | Halloween | Halloween | Halloween | Halloween | Halloween | Halloween | Halloween | ハロウィン | 핼러윈 | Halloween',
-    ThanksgivingDay_Des:
-        'Thanksgiving | 感恩节 | 感恩節 | День благодарения | Ação de Graças | Erntedank | Action de grâce | Acción de Gracias | Dziękczynienie | Ringraziamento | Thanksgiving | 感謝祭 | 추수감사절 | Lễ Tạ ơn',
-    Christmas_Des:
-        'Christmas | 圣诞节 | 聖誕節 | Рождество | Natal | Weihnachten | Noël | Navidad | Boże Narodzenie | Natale | Kerstmis | クリスマス | 크리스마스 | Giáng sinh',
-    Valentine_Des:
-        'Valentine’s Day | 情人节 | 情人節 | День влюблённых | Dia dos Namorados | Valentinstag | Saint-Valentin | San Valentín | Walentynki | San Valentino | Valentijnsdag | バレンタイン | 밸런타인데이 | Lễ Tình nhân',
-    SpringDay_Des:
-        'Spring Meadow | 春日原野 | 春日原野 | Весенний луг | Primavera | Frühlingswiese | Printemps | Primavera | Wiosenna łąka | Primavera | Lenteweide | 春の野原 | 봄의 들판 | Đồng xuân',
-    MotherDay_Des:
-        'Mother’s Day | 母亲节 | 母親節 | День матери | Dia das Mães | Muttertag | Fête des Mères | Día de la Madre | Dzień Matki | Festa della mamma | Moederdag | 母の日 | 어머니의 날 | Ngày của Mẹ',
 });

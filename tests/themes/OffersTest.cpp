@@ -33,6 +33,8 @@ TEST_F(EventThemesTest, TheRunningEventComesFirstAndSellsWhatIsMissingAtADiscoun
     }
     wait(1.5f);
     EXPECT_TRUE(showsFrame("NewThemesLayer"));
+    ASSERT_TRUE(press("Btn_Green_Mid"));
+    EXPECT_TRUE(waitUntilClosed());
 }
 
 TEST_F(EventThemesTest, BackClosesTheFreeCoinsThenTheViewThenTheList)
