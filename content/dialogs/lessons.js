@@ -9,7 +9,7 @@ const length = 7;
 const travel = 0.7;
 const flipTime = 0.3;
 const cardScale = 1.14;
-const overlap = 50;
+const overlap = 58;
 
 const felt = art(
     620, 500,
@@ -76,7 +76,7 @@ function buildUp() {
 }
 
 function buildDown() {
-    const [left, middle, right] = [[-180, 120], [0, 120], [180, 120]];
+    const [left, middle, right] = [[-180, 85], [0, 85], [180, 85]];
     const turns = [[1, middle, below(left)], [2.8, right, below(left, 2)], [4.6, middle, below(left, 3)]];
     return [
         [left, middle, right].map((place) => lying(slot(), place)),
@@ -95,7 +95,7 @@ function buildDown() {
 }
 
 function fillGap() {
-    const [gap, pile, other] = [[-180, 120], [0, 120], [180, 120]];
+    const [gap, pile, other] = [[-180, 85], [0, 85], [180, 85]];
     const king = below(pile, 0.5);
     return [
         [gap, pile, other].map((place) => lying(letterSlot('K'), place)),
@@ -119,7 +119,7 @@ function drawFromStock() {
         round(
             lying(lifted(cardBack), [stock[0] + 4, stock[1] - 4]),
             card(['Clubs', 10], column),
-            card(['Diamonds', 7], [-20, -110]),
+            card(['Diamonds', 7], [170, -110]),
             drawn(['Spades', 4], 1),
             drawn(['Hearts', 9], 2.6, [4.4, below(column)]),
         ),

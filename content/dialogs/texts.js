@@ -32,7 +32,7 @@ texts({
 texts({
     OneMoreGame_Titile: `One More Game? | 再来一局？ | 再來一局？ | Ещё партию? | Mais uma? | Noch ein Spiel? | Encore une ? | ¿Otra partida?
         | Jeszcze raz? | Un'altra partita? | Nog een potje? | もう1回？ | 한 판 더? | Thêm ván nữa?`,
-    OneMoreGame_Dec: `No useful moves are left. Try a new deal! | 没有可用的移动了，试试新的一局吧！ | 沒有可用的移動了，試試新的一局吧！ | Полезных ходов нет. Попробуйте новый расклад!
+    OneMoreGame_Dec: `There are no useful moves left. Why not try a new deal? | 没有可用的移动了，试试新的一局吧！ | 沒有可用的移動了，試試新的一局吧！ | Полезных ходов нет. Попробуйте новый расклад!
         | Não há jogadas úteis. Tente um novo jogo! | Keine sinnvollen Züge mehr. Versuch ein neues Spiel! | Plus de coup utile. Essayez une nouvelle donne ! | No quedan jugadas útiles. ¡Prueba otra partida!
         | Brak przydatnych ruchów. Spróbuj nowego rozdania! | Non ci sono mosse utili. Prova una nuova partita! | Geen nuttige zetten meer. Probeer een nieuw spel!
         | 有効な手がありません。新しいゲームに挑戦しよう！ | 더 이상 유효한 수가 없어요. 새 게임을 해 보세요! | Hết nước đi hữu ích. Hãy thử ván mới!`,
@@ -61,17 +61,17 @@ texts({
 
 // The lessons and the tip on automatic moves.
 texts({
-    guide_1: `Move all cards to the four top piles: by suit, from Ace to King. | 按花色从 A 到 K，把所有牌收到上方四个牌堆。 | 按花色從 A 到 K，把所有牌收到上方四個牌堆。
+    guide_1: `Build the four top piles by suit, from Ace up to King. | 按花色从 A 到 K，把所有牌收到上方四个牌堆。 | 按花色從 A 到 K，把所有牌收到上方四個牌堆。
         | Соберите все карты в четыре верхние стопки: по мастям, от туза до короля. | Leve todas as cartas às quatro pilhas do topo: por naipe, do Ás ao Rei. | Lege alle Karten auf die vier oberen Stapel: nach Farbe, vom Ass zum König.
         | Montez toutes les cartes sur les quatre piles : par couleur, de l'as au roi. | Lleva todas las cartas a las cuatro bases: por palo, del as al rey. | Ułóż karty na czterech górnych stosach: kolorami, od asa do króla.
         | Porta tutte le carte nelle quattro basi: per seme, dall'asso al re. | Leg alle kaarten op de vier bovenste stapels: per soort, van aas tot heer. | 上の4つの組札に、マークごとにAからKまで重ねましょう。
         | 모든 카드를 무늬별로 A부터 K까지 위쪽 네 더미에 쌓으세요. | Xếp mọi lá bài lên bốn ô trên cùng: theo chất, từ A đến K.`,
-    guide_2: `In the columns, stack cards downwards, red and black in turn. | 在下方各列中，红黑交替、从大到小叠放。 | 在下方各列中，紅黑交替、從大到小疊放。
+    guide_2: `Stack the columns downwards, red and black in turn. | 在下方各列中，红黑交替、从大到小叠放。 | 在下方各列中，紅黑交替、從大到小疊放。
         | В столбцах кладите карты по убыванию, чередуя красные и чёрные. | Nas colunas, empilhe em ordem decrescente, alternando as cores. | Lege in den Spalten absteigend an, Rot und Schwarz im Wechsel.
         | Dans les colonnes, empilez en descendant, en alternant rouge et noir. | En las columnas, apila en orden descendente, alternando rojo y negro. | W kolumnach układaj malejąco, na przemian czerwone i czarne.
         | Nelle colonne impila in ordine decrescente, alternando rosso e nero. | Stapel in de kolommen aflopend, om en om rood en zwart. | 場札には、赤と黒を交互に、数字の大きい順に重ねます。
         | 아래 열에는 빨강과 검정을 번갈아 내림차순으로 놓으세요. | Ở các cột, xếp bài giảm dần, xen kẽ đỏ và đen.`,
-    guide_3: `Only a King, with any cards on it, can fill an empty column. | 只有 K（连同其上的牌）才能放入空列。 | 只有 K（連同其上的牌）才能放入空列。
+    guide_3: `Only a King can be moved to an empty column. | 只有 K（连同其上的牌）才能放入空列。 | 只有 K（連同其上的牌）才能放入空列。
         | В пустой столбец можно положить только короля с картами на нём. | Só um Rei, com as cartas sobre ele, ocupa uma coluna vazia. | Nur ein König, samt seinen Karten, darf in eine leere Spalte.
         | Seul un roi, avec sa suite, peut occuper une colonne vide. | Solo un rey, con sus cartas, puede ocupar una columna vacía. | Pustą kolumnę może zająć tylko król wraz z kartami na nim.
         | Solo un re, con le sue carte, può occupare una colonna vuota. | Alleen een heer, met de kaarten erop, mag in een lege kolom. | 空いた列に置けるのは、Kと、Kに重なったカードだけです。

@@ -1,5 +1,7 @@
 // The words of the league.
-import { texts, times } from '#kit';
+import { bitmapFont, texts, times } from '#kit';
+
+bitmapFont('GameText/GameTextY60', { keys: ['LeagueRush_Title'] });
 
 texts({
     LeagueRush_Title: 'League | 排位赛 | 排位賽 | Лига | Liga | Liga | Ligue | Liga | Liga | Lega | Competitie | リーグ戦 | 리그 | Giải đấu',

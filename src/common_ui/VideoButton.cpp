@@ -21,6 +21,11 @@ bool VideoButton::init(Node* face, MenuCallback callback, float attentionIndex)
     return QVMenuItemNormalSprite::init(face, std::move(callback), attentionIndex);
 }
 
+Node* VideoButton::createLoadingSign() const
+{
+    return loadingSign();
+}
+
 void VideoButton::showLoding()
 {
     if (sign_)
@@ -28,7 +33,7 @@ void VideoButton::showLoding()
     setEnabled(false);
     showFace(getNormalImage(), true);
     const Size size = getContentSize();
-    sign_ = addChildAt(rowOf({loadingSign()}, 0, 0.8f * size.width), size.at({0.5f, 0.55f}), 100);
+    sign_ = addChildAt(rowOf({createLoadingSign()}, 0, 0.8f * size.width), size.at({0.5f, 0.55f}), 100);
 }
 
 void VideoButton::hillLoding()

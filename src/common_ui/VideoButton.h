@@ -17,5 +17,7 @@ public:
     bool isLoading() const { return sign_; }
 
 private:
+    virtual Node* createLoadingSign() const;
+
     Node* sign_ = nullptr;
 };

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "profile/features/ranked/RankedMatchDan.h"
+
 class GameData;
 
 // What the end of a deal changes in the profile.
-
-/// All 52 cards on the foundations, at 100 points each.
-inline constexpr int kRankedWinningScore = 5200;
 
 /// Every finished deal but a ranked one that stayed below the winning score.
 bool isCountedWin(const GameData& deal);

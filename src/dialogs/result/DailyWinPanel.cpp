@@ -70,7 +70,7 @@ void DailyWinPanel::build()
     bar_ = addChildAt(NineSlice::createWithFrame("GameOverLayer/progressBar.png"), resPoint(kBarStart));
     bar_->setCapInsets({bar_->getContentCenter() - Point{1, 1}, {2, 2}});
     bar_->setAnchorPoint(kAnchorLeft);
-    count_ = addChildAt(plainLabel("", 40, 0, kWhite), resPoint({middle, kBarStart.y}));
+    count_ = addChildAt(plainLabel("", 36, 0, kWhite), resPoint({middle, kBarStart.y}));
     count_->setOutline({12, 52, 24}, 1.5f);
 
     addChildAt(Sprite::createWithFrame("GameOverLayer/boxBg.png"), resPoint(kBoxPlace));

@@ -1,5 +1,7 @@
 #include "dialogs/result/GameOverAdItem.h"
 
+#include "common_ui/Buttons.h"
+#include "common_ui/Effects.h"
 #include "profile/GameUser.h"
 #include "toolkit/core/resolution/QVRes.h"
 
@@ -18,6 +20,13 @@ bool GameOverAdItem::init(Node* face, const std::string& badgeFrame, MenuCallbac
         face->addChildAt(Sprite::createWithFrame(badgeFrame), corner)->setAnchorPoint(kAnchorBottomRight);
     }
     return VideoButton::init(face, std::move(callback));
+}
+
+Node* GameOverAdItem::createLoadingSign() const
+{
+    Sprite* wheel = Sprite::createWithFrame("CommonResources/LoadingIcon_white.png");
+    wheel->runAction(spinForever(3.5f));
+    return rowOf({wheel, boldLabel("Loading_Btn", 64, 500)}, resNumber(14));
 }
 
 void GameOverAdItem::setBaseScale(float scale)

@@ -22,6 +22,7 @@ public:
     void unselected() override;
 
 private:
+    Node* createLoadingSign() const override;
     void breathe();
     void holdStill(float scale);
 

@@ -89,24 +89,24 @@ bool GameOverLayer::init(GameData* deal)
 void GameOverLayer::oldUi()
 {
     addVictory();
-    Point place = onPage(600, 560);
+    Point place = onPage(640, 580);
     float wait = kFirstRowDelay;
     for (const GameOverLabelType type : {kGameOverLabelTime, kGameOverLabelMoves, kGameOverLabelScore}) {
         addRow(getLabelNode(type, wait + kRowInterval), place, wait);
         place.y -= resNumber(kRowDistance);
         wait += kRowInterval;
     }
-    addRow(getIconNode(), onPage(870, 850), wait);
+    addRow(getIconNode(), onPage(908, 870), wait);
     wait += kRowInterval;
     showVideoItemSprite(doublingFace(), "GameOverLayer/ad.png", getVideoItemSpritePos(), wait);
     wait += kRowInterval;
-    addOkButton(onPage(1165, 1190), wait);
+    addOkButton(onPage(1190, 1210), wait);
     showDailyWinPanel(wait, true);
 }
 
 void GameOverLayer::addVictory()
 {
-    const Point place = onPage(350, 280);
+    const Point place = onPage(375, 285);
     const bool isLowQuality = QVGetDeviceQualityIsLow();
     if (!isLowQuality)
         bgNode_->addChildAt(openingEffect(kGameAnimationGameSuccessLight, "active", "idle"), place);
@@ -117,7 +117,7 @@ void GameOverLayer::addVictory()
 
 Point GameOverLayer::getVideoItemSpritePos() const
 {
-    return onPage(1010, 1010);
+    return onPage(1038, 1030);
 }
 
 void GameOverLayer::hiddenVideoItemSprite()

@@ -34,6 +34,7 @@ private:
     void didShowActionDone() override;
     void loadResources();
     void addHeader();
+    void showDans();
     void UpdateDecLabel();
 
     void applyPendingPoints(RankedMatchItemData& player);
@@ -41,7 +42,7 @@ private:
     void showMatchPkNode();
     void showRankedMatchLevelUpLayer();
     void levelUpUpdateUi();
-    bool showRankedMatchHelpLayer();
+    void showRankedMatchHelpLayer();
 
     void closeItemAction();
     void playItemAction();

@@ -33,6 +33,9 @@ enum RankedMatchDan : int {
     kRankedMatchDanTop1,
 };
 
+/// All 52 cards on the foundations, at 100 points each.
+inline constexpr int kRankedWinningScore = 5200;
+
 /// The result of one ranked deal.
 enum RankedMatchState : int {
     kRankedMatchStateWon = 1,

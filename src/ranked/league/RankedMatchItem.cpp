@@ -1,0 +1,122 @@
+#include "ranked/league/RankedMatchItem.h"
+
+#include "common_ui/Buttons.h"
+#include "common_ui/Effects.h"
+#include "platform/GameSound.h"
+#include "ranked/RankedPictures.h"
+#include "toolkit/core/resolution/QVRes.h"
+
+namespace {
+
+constexpr int kNoPlace = -1;
+constexpr float kMiddle = 64;  // art pixels above the row's bottom
+constexpr float kClimbTime = 0.7f;
+
+Point along(float x)
+{
+    return resPoint({x, kMiddle});
+}
+
+QVLabelSpriteFrame* pointsFigure(int points)
+{
+    return QVLabelSpriteFrame::create(std::to_string(points), "RankedMatchLayer/Num/");
+}
+
+}  // namespace
+
+bool RankedMatchItem::init(RankedMatchItemData* entrant, int index, bool showArrows)
+{
+    if (!entrant)
+        return false;
+    data_ = entrant;
+    index_ = index;
+    setContentSize(resSize(kArtSize));
+    setAnchorPoint(kAnchorCenter);
+
+    const char* plate = entrant->isPlayer() ? "RankedMatchLayer/itemBg1.png" : "RankedMatchLayer/itemBg2.png";
+    addChildAt(Sprite::createWithFrame(plate), getContentCenter());
+    place_ = addChildAt(plainLabel("", 52, 70, inkColor()), along(58));
+    head_ = addChildAt(Sprite::create(), along(154));
+    head_->setScale(0.8f);
+    arrow_ = addChildAt(Sprite::create(), along(222));
+    points_ = pointsFigure(0);
+    pointsBadge_ = addBadge(points_, 648);
+    if (entrant->isPlayer() && entrant->getChangePoints() > 0)
+        changeBadge_ = addBadge(pointsFigure(entrant->getChangePoints()), 484);
+    showEntrant();
+    if (showArrows)
+        showUpOrDown();
+    return true;
+}
+
+Color RankedMatchItem::inkColor() const
+{
+    return data_->isPlayer() ? Color{24, 65, 15} : Color{152, 63, 43};
+}
+
+Sprite* RankedMatchItem::addBadge(Node* figure, float x)
+{
+    Sprite* badge = addChildAt(Sprite::createWithFrame("RankedMatchLayer/numIcon.png"), along(x), 1);
+    badge->addChildAt(figure, badge->getContentSize().at({0.64f, 0.5f}));
+    return badge;
+}
+
+void RankedMatchItem::showEntrant()
+{
+    curPoints_ = data_->getCurPoints();
+    place_->setPlainText(std::to_string(index_));
+    points_->setString(std::to_string(curPoints_));
+    head_->setFrame(headFrame(*data_));
+    removeAndClear(name_);
+    name_ = addChildAt(entrantName(*data_, 46, data_->isPlayer() ? 150 : 310, inkColor()), along(246));
+    name_->setAnchorPoint(kAnchorLeft);
+}
+
+void RankedMatchItem::showUpOrDown()
+{
+    const int before = data_->getOldIndex();
+    arrow_->setVisible(before != kNoPlace && before != index_);
+    arrow_->setFrame(index_ < before ? "RankedMatchLayer/up.png" : "RankedMatchLayer/down.png");
+    data_->setOldIndex(index_);
+}
+
+void RankedMatchItem::updataIndex(int index)
+{
+    if (std::exchange(index_, index) == index)
+        return;
+    showUpOrDown();
+    place_->setPlainText(std::to_string(index));
+}
+
+void RankedMatchItem::updateUi(int index, RankedMatchItemData* entrant)
+{
+    data_ = entrant;
+    index_ = index;
+    entrant->setOldIndex(kNoPlace);
+    arrow_->setVisible(false);
+    showEntrant();
+}
+
+void RankedMatchItem::showPointsAction()
+{
+    playSound(kSoundEffectTreasureDigGet);
+    collectPoints(0);
+}
+
+void RankedMatchItem::showUpAction()
+{
+    playSound(kSoundEffectRankMoveUp);
+    addChildAt(passingEffect(kGameAnimationPkIndexUp, "1"), getContentCenter(), 10);
+    collectPoints(kClimbTime);
+}
+
+void RankedMatchItem::collectPoints(float wait)
+{
+    constexpr float kMergeTime = 0.2f;
+    curPoints_ = data_->getCurPoints();
+    runAfter(wait, [this] { addChildAt(passingEffect(kGameAnimationPkIndexUp, "2"), getContentCenter(), 10); });
+    if (changeBadge_)
+        changeBadge_->runAction(sequence(delay(wait), moveTo(kMergeTime, pointsBadge_->getPosition()), scaleTo(0.1f, 0), hide()));
+    pointsBadge_->runAction(sequence(delay(wait + kMergeTime), call([this] { points_->setString(std::to_string(curPoints_)); }),
+                                     scaleTo(0.05f, 0), scaleTo(0.2f, 1.09f), scaleTo(0.2f, 1)));
+}
