@@ -111,6 +111,7 @@ TEST_F(HomeLayerTest, TheSpinCountIsNeverNegative)
 {
     showStage();
     const Sheet pictures{"HomeLayer/HomeLayer.plist"};
+    gameUser()->addWinNum(kCardPatternDrawOne, 25, false);
     gameUser()->setDidGameOver(true);
     ASSERT_EQ(gameUser()->checkCanShowGameOverSpinLayer(), gameUser()->getAllWinNumCanShowSpinLayer());
     stage().getScene()->addChildAt(HomeSpinItem::create(nullptr), windowCenter());
