@@ -58,10 +58,10 @@ TEST_F(StatisticsLayerTest, OnlyAConfirmedResetClearsAndItClearsAllModes)
     ASSERT_TRUE(choose("StatisticsLayer_Btn_Reset"));
     goBack();
     EXPECT_FALSE(find<WarningLayer>());
-    EXPECT_TRUE(showsText("25%(1)"));
+    EXPECT_TRUE(showsText("33.3%(1)")) << "one of the four games is the deal that the profile holds";
 
     ASSERT_TRUE(choose("StatisticsLayer_Btn_Reset") && choose("Btn_Blue_small"));
-    EXPECT_FALSE(showsText("25%(1)"));
+    EXPECT_FALSE(showsText("33.3%(1)"));
     EXPECT_EQ(gameUser()->getStatisticsData_Nor_3()->getAllGames(), 0);
     EXPECT_EQ(gameUser()->getStatisticsData_Ch_1()->getAllGames(), 0);
 }
