@@ -1,5 +1,5 @@
 // The daily challenge's calendar and its notices.
-import { art, bar, barTrack, circle, coinPile, fade, icon, linear, metal, picture, plate, radial, rect, roundButton, sheet, shineSweep, shownAt, skeleton, sparkle, text, times, well } from '#kit';
+import { art, bar, barTrack, circle, coinPile, fade, icon, linear, metal, part, picture, plate, radial, rect, roundButton, sheet, shineSweep, shownAt, skeleton, sparkle, text, times, well } from '#kit';
 import { rewardChest } from './boxes.js';
 import { cup } from './cups.js';
 
@@ -29,7 +29,7 @@ sheet('AlertLayer/DailyChallengeLayer', {
     progress: bar(530, 30, 'gold'),
 });
 
-skeleton('GameEffect/medalSweep/medalSweep', { idle: 3.5 }, shineSweep(medal, { at: 0.6, length: 0.7 }));
+skeleton('GameEffect/medalSweep/medalSweep', { idle: 3.5 }, part(null, { alpha: 0.35, children: shineSweep(medal, { at: 1.6, length: 0.7 }) }));
 
 /** A leaf of a wall calendar on which the first days are crowned. */
 function calendarLeaf(crowned) {

@@ -37,12 +37,12 @@ texts({
     DailyChallenge_Unlock_Btn: 'Unlock | 解锁 | 解鎖 | Открыть | Liberar | Öffnen | Débloquer | Desbloquear | Odblokuj | Sblocca | Openen | 解放する | 잠금 해제 | Mở khóa',
     DailyChallenge_HistoryCont: 'Total: | 累计： | 累計： | Всего: | Total: | Gesamt: | Total : | Total: | Razem: | Totale: | Totaal: | 合計： | 누적: | Tổng:',
     DailyChallengeGuide_Title1: 'Crowns and Cups | 皇冠与奖杯 | 皇冠與獎盃 | Короны и кубки | Coroas e taças | Kronen und Pokale | Couronnes et coupes | Coronas y copas | Korony i puchary | Corone e coppe | Kronen en bekers | 王冠とトロフィー | 왕관과 트로피 | Vương miện và cúp',
-    DailyChallengeGuide_Des1: `The Daily Challenge is open! A new deal awaits you every day. | 每日挑战已开启！每天都有新牌局等着你。 | 每日挑戰已開啟！每天都有新牌局等著你。
+    DailyChallengeGuide_Des1: `The Daily Challenge is open! Play a new deal every day. | 每日挑战已开启！每天都有新牌局等着你。 | 每日挑戰已開啟！每天都有新牌局等著你。
         | Вызов дня открыт! Каждый день вас ждёт новый расклад. | O desafio diário chegou! Todo dia há um jogo novo. | Die Tagesaufgabe ist da! Jeden Tag wartet ein neues Spiel.
         | Le défi du jour est ouvert ! Une nouvelle donne chaque jour. | ¡Ya está aquí el reto diario! Cada día, una partida nueva. | Wyzwanie dnia odblokowane! Co dzień nowe rozdanie.
         | La sfida del giorno è aperta! Ogni giorno una nuova partita. | De daguitdaging is open! Elke dag een nieuw spel. | デイリーチャレンジ解放！毎日新しいゲームが届きます。
         | 일일 도전이 열렸어요! 매일 새로운 게임이 기다려요. | Thử thách ngày đã mở! Mỗi ngày một ván bài mới.`,
-    DailyChallengeGuide_Des2: `Win a day's deal to earn its crown. You can play missed days too! | 赢下当天的牌局即可获得皇冠，错过的日子也能补玩！ | 贏下當天的牌局即可獲得皇冠，錯過的日子也能補玩！
+    DailyChallengeGuide_Des2: `Win a day’s deal to earn its crown. You can play missed days too! | 赢下当天的牌局即可获得皇冠，错过的日子也能补玩！ | 贏下當天的牌局即可獲得皇冠，錯過的日子也能補玩！
         | Решите расклад дня и получите корону. Пропущенные дни тоже доступны! | Vença o jogo do dia e ganhe uma coroa. Dias perdidos também valem! | Gewinne das Spiel des Tages für eine Krone. Verpasste Tage kannst du nachholen!
         | Gagnez la donne du jour pour sa couronne. Les jours manqués se rattrapent ! | Gana la partida del día y llévate su corona. ¡También los días pasados! | Wygraj rozdanie dnia i zdobądź koronę. Zaległe dni też możesz rozegrać!
         | Vinci la partita del giorno per avere la corona. Puoi recuperare i giorni persi! | Win het spel van de dag voor een kroon. Gemiste dagen kun je inhalen! | その日のゲームに勝つと王冠を獲得。過去の日付にも挑戦できます！
@@ -55,7 +55,7 @@ texts({
     DailyChallengeGuide_btn1: 'Take a Look | 去看看 | 去看看 | Посмотреть | Conferir | Ansehen | Découvrir | Ver | Zobacz | Scopri | Bekijken | 見てみる | 보러 가기 | Xem ngay',
     DailyChallengeGuide_btn2: 'Next | 下一步 | 下一步 | Далее | Próximo | Weiter | Suivant | Siguiente | Dalej | Avanti | Volgende | 次へ | 다음 | Tiếp',
     DailyChallengeGuide_btn3: 'Got It | 知道了 | 知道了 | Понятно | Entendi | Alles klar | Compris | Entendido | Jasne | Capito | Begrepen | わかった | 알겠어요 | Đã hiểu',
-    DailyChallengeTipLayer_Des: `Today's crown is waiting for you! | 今天的皇冠在等着你！ | 今天的皇冠在等著你！ | Сегодняшняя корона ждёт вас! | A coroa de hoje espera por você! | Die heutige Krone wartet auf dich!
+    DailyChallengeTipLayer_Des: `Today’s crown is waiting for you! | 今天的皇冠在等着你！ | 今天的皇冠在等著你！ | Сегодняшняя корона ждёт вас! | A coroa de hoje espera por você! | Die heutige Krone wartet auf dich!
         | La couronne du jour vous attend ! | ¡La corona de hoy te espera! | Dzisiejsza korona czeka na ciebie! | La corona di oggi ti aspetta! | De kroon van vandaag wacht op je! | 今日の王冠が待っています！ | 오늘의 왕관이 기다리고 있어요! | Vương miện hôm nay đang chờ bạn!`,
     TrophyRoomLayer_Title_TrophyRoom: 'Trophy Room | 奖杯室 | 獎盃室 | Зал кубков | Sala de troféus | Pokalzimmer | Salle des trophées | Sala de trofeos | Sala trofeów | Sala dei trofei | Prijzenkast | トロフィールーム | 트로피 룸 | Phòng cúp',
     TrophyRoomLayer_notAvailable: `This month has not begun yet. | 这个月还没开始。 | 這個月還沒開始。 | Этот месяц ещё не начался. | Este mês ainda não começou. | Dieser Monat hat noch nicht begonnen. | Ce mois n’a pas encore commencé.

@@ -42,7 +42,7 @@ const stripe = (color) => art(24, 24, rect(0, 0, 24, 24, linear([darken(color, 0
 const tickStroke = (stroke, width) => path('M12 36L29 53L62 14', { stroke, width });
 
 sheet('AlertLayer/RedudavuvPassLayer', {
-    bg: art(96, 24, rect(0, 0, 96, 24, linear(['#134a7c', [0.49, '#1a5f96'], [0.51, '#4f3590'], '#3a2470'], [0, 0, 1, 0]))),
+    bg: art(768, 24, rect(0, 0, 768, 24, linear(['#134a7c', [0.499, '#1a5f96'], [0.501, '#4f3590'], '#3a2470'], [0, 0, 1, 0]))),
     menuBG: shownAt(1.6, art(768, 124, rect(0, 0, 768, 124, linear(['#17667d', '#0d3c4c'])), rect(0, 0, 768, 6, metal()), rect(0, 118, 768, 6, metal()))),
     menuProgressBG: shownAt(1.6, barTrack(300, 48)),
     menuProgress: bar(96, 34, darken('green', 0.1)),

@@ -3,19 +3,19 @@ import { art, drift, during, fade, flash, flicker, glow, inner, linear, part, pa
 import { levelBadge } from './pass.js';
 
 const [w, h] = [240, 170];
-const card = (color, rim) => plate(w, h, { color, rim, radius: 26 }).with(glow(170, 'white').faded(0.55).at(w / 2, 66));
+const card = (color, rim) => plate(w, h, { color, rim, radius: 26 }).with(glow(170, 'white').faded(0.35).at(w / 2, 66));
 const gleam = (timing) => shineSweep(art(w / 3, h / 3, inner(w / 3, h / 3, 0, 9, 'white')), { scale: 3, ...timing });
 const bounce = { scale: [[0, 1], [0.15, 1.12, 'out'], [0.5, 1, 'backOut']] };
 
 skeleton(
     'GameEffect/Pass/merge_blue',
     { loop: 3, claim: 1 },
-    part(card('#3d9be6', '#bfe6ff'), {}, { claim: bounce }),
+    part(card('#2a82d0', '#bfe6ff'), {}, { claim: bounce }),
     during('loop', twinkles({ points: [[-88, 52], [92, 20]], size: 26, color: 'white' })),
     during('claim', gleam({ length: 0.5 }), sparkleBurst({ radius: 160, color: '#bfe9ff' })),
 );
 
-const goldCard = card('#f5a623', '#fff1b0');
+const goldCard = card('#b8305c', '#ffd766').with(inner(w, h - 4, 4, 26, { stroke: metal(), width: 7 }));
 skeleton(
     'GameEffect/Pass/merge_gold',
     { stop: 1, idle: 3, claim: 3.33 },

@@ -12,6 +12,7 @@ namespace {
 
 constexpr const char* kColors[] = {"yellow", "blue", "red"};
 constexpr float kRewardsDelay = 1.25f;
+constexpr float kOfferAttention = 15;
 
 // Art pixels above the window's centre.
 constexpr float kRewardsHeight = 240;
@@ -51,10 +52,8 @@ bool MissionBoxReward::init(const MissionDress& dress, const DailyBoxCfg& box, M
 void MissionBoxReward::addChest()
 {
     const char* color = kColors[box_.box - 1];
-    chest_ = addChildAt(playedEffect(kGameAnimationBoxActivity, format("active_%s", color), dress_.boxScale),
-                        fromCenter(0, kChestHeight));
-    if (chest_)
-        chest_->queue(format("idle_%s", color), true);
+    chest_ = openingEffect(kGameAnimationBoxActivity, format("active_%s", color), format("idle_%s", color), dress_.boxScale);
+    addChildAt(chest_, fromCenter(0, kChestHeight));
 }
 
 void MissionBoxReward::addButtons(MenuCallback claim, MenuCallback video)
@@ -63,9 +62,8 @@ void MissionBoxReward::addButtons(MenuCallback claim, MenuCallback video)
     menu_->addChildAt(textButton(kBlueButtonSmall, "DailyMissionLayer_Claim", 58, std::move(claim)),
                       fromCenter(-175, kButtonsHeight));
     Node* offer = rowOf({Sprite::createWithFrame(kVideoIcon), dress_.sprite("x2")}, 8);
-    videoButton_ = menu_->addChildAt(VideoButton::create(buttonFace(kGreenButtonSmall, offer), std::move(video)),
+    videoButton_ = menu_->addChildAt(VideoButton::create(buttonFace(kGreenButtonSmall, offer), std::move(video), kOfferAttention),
                                      fromCenter(175, kButtonsHeight));
-    videoButton_->runAction(repeatForever(QVMenuItemNormalSprite::attentionRound(15)));
 
     menu_->setVisible(false);
     menu_->setOpacity(0);

@@ -12,6 +12,7 @@
 #include "daily/pass/NewActivity2Layer.h"
 #include "daily/pass/RedudavuvPassHelpLayer.h"
 #include "daily/pass/RedudavuvPassLayer.h"
+#include "drive/Players.h"
 #include "gallery/Gallery.h"
 #include "profile/DataSource.h"
 #include "profile/features/pass/ActivityData2.h"
@@ -59,20 +60,16 @@ void trophies(Driver& driver)
     open<TrophyRoomLayer, kTrophyRoomFromHome, -1, -1>(driver);
 }
 
-/// The first missions are finished and paid, and the next one has that many wins.
+/// The first missions are finished and paid, and the last one has that many wins.
 template <class Dialog, int paid, int wins>
 void missions(Driver& driver)
 {
-    gameUser()->checkTimeOfDay();
-    DailyMissionData::Missions today;
-    for (int slot = 1; slot <= DailyMissionData::kSlotCount; ++slot) {
-        today[slot] = DailyMissionItemData::create();
-        today[slot]->setMissionId(slot);
-        today[slot]->setCfgId(slot == 3 ? 4 : slot);
-        today[slot]->setIsFinished(slot <= paid);
-        today[slot]->setFinishNum(slot <= paid ? 1 : slot == 3 ? wins : 0);
+    drive::becomeReturningPlayer(14);
+    gameUser()->getDailyMissionData()->randDailyMissionCfg();
+    for (const auto& [slot, mission] : gameUser()->getDailyMissionData()->getNowDayMissionDic()) {
+        mission->setIsFinished(slot <= paid);
+        mission->setFinishNum(slot <= paid ? 1 : slot == 3 ? wins : 0);
     }
-    gameUser()->getDailyMissionData()->setNowDayMissionDic(today);
     gameUser()->getDailyMissionData()->setBoxExp(100 * paid);
     open<Dialog>(driver);
 }

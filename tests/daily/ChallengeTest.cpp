@@ -1,0 +1,203 @@
+#include "daily/DailyTest.h"
+#include "daily/challenge/ChallengeHelpLayer.h"
+#include "daily/challenge/ChallengeUnlockLayer.h"
+#include "daily/challenge/DailyChallengeItem.h"
+#include "daily/challenge/DailyChallengeLayer.h"
+#include "daily/challenge/DailyChallengeTipLayer.h"
+#include "daily/challenge/RoomCupItem.h"
+#include "daily/challenge/TrophyRoomLayer.h"
+#include "drive/Players.h"
+
+namespace {
+
+using Date = std::array<int, 3>;
+
+class ChallengeTest : public DailyTest, public DailyChallengeLayerDelegate, public DailyChallengeTipLayerDelegate {
+protected:
+    ChallengeTest() : DailyTest({.clock = "2024-03-15T12:00:00"}) {}
+
+    static DailyChallengeData* data() { return gameUser()->getDailyChallengeData(); }
+    static void solve(int month, int first, int last, bool justNow = false)
+    {
+        for (int day = first; day <= last; ++day) {
+            data()->setDailyChallengeItemOfIndex(2024, month, day);
+            data()->getDailyChallengeItemOfIndex(2024, month, day)->setIsTemp(justNow);
+        }
+    }
+    DailyChallengeLayer* openCalendar()
+    {
+        auto* calendar = open<DailyChallengeLayer>(false);
+        calendar->setChallengeLayerDelegate(this);
+        wait(0.6f);
+        return calendar;
+    }
+    void tapDay(int day) { tap(findAll<DailyChallengeItem>().at(day - 1)); }
+    void turnBack() { tapArrow(0); }
+    void turnOn() { tapArrow(1); }
+    void tapCup(int year, int month)
+    {
+        for (const RoomCupItem* cup : findAll<RoomCupItem>()) {
+            if (cup->getYear() == year && cup->getMonth() == month)
+                return tap(cup);
+        }
+        FAIL() << "the cup is not in sight";
+    }
+
+    void dailyChallengeLayerDelegate_play(int year, int month, int day) override { played = {year, month, day}; }
+    void DailyChallengeTipLayerDelegate_play(int year, int month, int day) override { played = {year, month, day}; }
+    void DailyChallengeTipLayerDelegate_showChallengeLayer() override { askedForCalendar = true; }
+
+    Date played{};
+    bool askedForCalendar = false;
+
+private:
+    void tapArrow(int index)
+    {
+        std::vector<Node*> arrows;
+        for (Sprite* sprite : findAll<Sprite>()) {
+            NodeFacts facts;
+            sprite->describe(facts);
+            if (facts.frame.ends_with("arrow_lef.png"))
+                arrows.push_back(sprite);
+        }
+        tap(arrows.at(index));
+    }
+};
+
+TEST(ChallengeWeekdays, FollowTheGregorianCalendar)
+{
+    EXPECT_EQ(DailyChallengeLayer::getWeeks(2021, 1, 1), 5);
+    EXPECT_EQ(DailyChallengeLayer::getWeeks(2024, 2, 29), 4);
+    EXPECT_EQ(DailyChallengeLayer::getWeeks(2025, 3, 1), 6);
+    EXPECT_EQ(DailyChallengeLayer::getWeeks(2100, 3, 7), 0);
+}
+
+TEST_F(ChallengeTest, PlaysAPastDayButNoFutureOne)
+{
+    openCalendar();
+    tapDay(16);
+    turnOn();
+    EXPECT_TRUE(showsText("March"));
+    turnBack();
+    EXPECT_EQ(findAll<DailyChallengeItem>().size(), 29u);
+    tapDay(7);
+    ASSERT_TRUE(press("DailyChallenge_Begin_Btn"));
+    EXPECT_EQ(played, (Date{2024, 2, 7}));
+    EXPECT_EQ(data()->getLastDate()->getDay(), 7);
+    wait(1);
+    EXPECT_FALSE(isOpen());
+}
+
+TEST_F(ChallengeTest, AClockBeforeTheCalendarOffersOnlyItsFirstDay)
+{
+    setClock("2019-06-20T12:00:00");
+    openCalendar();
+    turnBack();
+    tapDay(2);
+    ASSERT_TRUE(press("DailyChallenge_Begin_Btn"));
+    EXPECT_EQ(played, (Date{2021, 1, 1}));
+}
+
+TEST_F(ChallengeTest, ANewSolveCannotBeLeftBeforeItsBoxHasPaid)
+{
+    solve(3, 1, 9);
+    solve(3, 15, 15, true);
+    open<DailyChallengeLayer>(false);
+    EXPECT_TRUE(showsText("9/31"));
+    ASSERT_TRUE(waitUntil([this] { return press("close"), back(), !isOpen(); }, 20));
+    EXPECT_EQ(coinsGained(), 300);
+    EXPECT_EQ(goldNews, 1);
+    EXPECT_EQ(data()->getCupNum(), 1);
+
+    openCalendar();
+    wait(8);
+    EXPECT_TRUE(showsText("10/31"));
+    EXPECT_EQ(coinsGained(), 0);
+}
+
+TEST_F(ChallengeTest, NewSolvesMetByTheArrowsPayEveryBoxTheyPass)
+{
+    solve(2, 1, 19);
+    solve(2, 20, 29, true);
+    openCalendar();
+    turnBack();
+    ASSERT_TRUE(backOut());
+    EXPECT_EQ(coinsGained(), 500 + 800);
+}
+
+TEST_F(ChallengeTest, TheUnlockNoticeOwesOneHelp)
+{
+    open<ChallengeUnlockLayer>();
+    openCalendar();
+    ASSERT_TRUE(pressWhenReady("DailyChallengeGuide_btn2"));
+    ASSERT_TRUE(press("DailyChallengeGuide_btn3"));
+    wait(1);
+    EXPECT_FALSE(find<ChallengeHelpLayer>());
+    EXPECT_TRUE(isOpen());
+    openCalendar();
+    EXPECT_FALSE(find<ChallengeHelpLayer>());
+}
+
+TEST_F(ChallengeTest, TheInvitationLeadsNewcomersToTheCalendarAndOthersToTheDeal)
+{
+    open<DailyChallengeTipLayer>()->setDailyChallengeTipLayerDelegate(this);
+    ASSERT_TRUE(pressWhenReady("TryNow"));
+    EXPECT_TRUE(askedForCalendar);
+    EXPECT_EQ(played, Date{});
+
+    solve(1, 1, 1);
+    open<DailyChallengeTipLayer>()->setDailyChallengeTipLayerDelegate(this);
+    ASSERT_TRUE(pressWhenReady("TryNow"));
+    EXPECT_EQ(played, (Date{2024, 3, 15}));
+}
+
+TEST_F(ChallengeTest, TheTrophyRoomRecordsOldCupsAndTurnsTheCalendar)
+{
+    solve(1, 1, 23);
+    openCalendar();
+    ASSERT_TRUE(press("CupBtn"));
+    back();  // while it opens
+    wait(1);
+    ASSERT_TRUE(find<RoomCupItem>());
+    EXPECT_EQ(find<RoomCupItem>()->getDisplayedColor().a, 255);
+
+    tapCup(2024, 4);
+    EXPECT_TRUE(showsText("TrophyRoomLayer_notAvailable"));
+    tapCup(2024, 1);
+    wait(1);
+    EXPECT_FALSE(find<TrophyRoomLayer>());
+    EXPECT_TRUE(showsText("23/31"));
+    EXPECT_TRUE(showsText("1/39"));
+}
+
+TEST_F(ChallengeTest, TheTrophyRoomStopsAtItsOldestYear)
+{
+    setClock("2028-05-01T12:00:00");
+    open<TrophyRoomLayer>(kTrophyRoomFromChallenge, 2021, 1);
+    wait(1);
+    EXPECT_TRUE(showsText("2023"));
+    EXPECT_LE(find<QVScrollLayer>()->getContentOffset().y, 0);
+}
+
+TEST_F(ChallengeTest, WinningTheTwentiethDayOfAnEarlierMonthPaysItsBox)
+{
+    drive::becomeReturningPlayer(6);
+    gameUser()->setDidShowChallengeUnlockLayer(true);
+    solve(2, 1, 19);
+    drive::launchToHome(*this);
+    markWallet();
+    ASSERT_TRUE(press("DailyChallenge"));
+    wait(1);
+    turnBack();
+    ASSERT_TRUE(press("DailyChallenge_Begin_Btn"));
+    ASSERT_TRUE(waitForTable() && Driver::solve());
+
+    ASSERT_TRUE(waitUntil([this] { return find<DailyChallengeLayer>() || (back(), false); }, 60));
+    EXPECT_TRUE(showsText("February"));
+    EXPECT_TRUE(showsText("19/29"));
+    wait(8);
+    EXPECT_TRUE(showsText("20/29"));
+    EXPECT_EQ(coinsGained(), 100 + 500);
+}
+
+}  // namespace
