@@ -1,5 +1,5 @@
 // The daily missions, in their everyday dress and in a mission event's, and the event's notices.
-import { art, bar, barTrack, button, closeButton, darken, icon, lettering, linear, panel, path, picture, plate, polygon, ribbon, rosette, roundButton, sheet, shownAt, sparkle, star, times, well } from '#kit';
+import { art, bar, barTrack, button, closeButton, darken, icon, inner, lettering, linear, panel, path, picture, plate, polygon, ribbon, rosette, roundButton, sheet, shownAt, sparkle, star, times, well } from '#kit';
 import { eventBacks } from '../cards/backs/events.js';
 import { back } from '../cards/backs/printing.js';
 import { wholeFace } from '../cards/faces/faces.js';
@@ -23,8 +23,8 @@ const missionFrames = (rowColor) => ({
     awardIcon: experience,
     progress_bg_yellow: barTrack(520, 40),
     progress_yellow: bar(510, 30, 'gold'),
-    progress_bg_green: well(390, 36, { radius: 18, opacity: 0.8 }),
-    progress_green: bar(384, 30, darken('green', 0.12)),
+    progress_bg_green: well(390, 40, { radius: 20, opacity: 0.8 }),
+    progress_green: art(384, 34, inner(384, 34, 0, 17, linear(['#2f9a35', '#1a7226']))),
     missionBg: shownAt(1.6, plate(615, 165, { color: rowColor })),
     finishMissionBg: shownAt(1.6, plate(615, 165, { color: '#1c6b3c', rim: '#d9a63a' })),
     btn_go: button(164, 80),

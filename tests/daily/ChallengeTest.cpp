@@ -186,7 +186,7 @@ TEST_F(ChallengeTest, WinningTheTwentiethDayOfAnEarlierMonthPaysItsBox)
     solve(2, 1, 19);
     drive::launchToHome(*this);
     markWallet();
-    ASSERT_TRUE(press("DailyChallenge"));
+    ASSERT_TRUE(press("HomeBottomItem_Challenge"));
     wait(1);
     turnBack();
     ASSERT_TRUE(press("DailyChallenge_Begin_Btn"));

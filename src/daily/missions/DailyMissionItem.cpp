@@ -63,8 +63,7 @@ void DailyMissionItem::addProgress()
     ProgressBar* bar = track->addChildAt(ProgressBar::create(dress_.sprite("progress_green")), track->getContentCenter());
     bar->setPercentage(100.0f * static_cast<float>(count) / static_cast<float>(config_.needNum));
     dress_.bringIn(bar);
-    QVLabel* label = track->addChildAt(plainLabel(format("%d/%d", count, config_.needNum), 28), track->getContentCenter());
-    label->setOutline({10, 50, 20}, 1.5f);
+    track->addChildAt(plainLabel(format("%d/%d", count, config_.needNum), 31), track->getContentCenter());
 }
 
 void DailyMissionItem::addGoButton(GoCallback go)
