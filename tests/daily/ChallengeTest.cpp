@@ -192,7 +192,12 @@ TEST_F(ChallengeTest, WinningTheTwentiethDayOfAnEarlierMonthPaysItsBox)
     ASSERT_TRUE(press("DailyChallenge_Begin_Btn"));
     ASSERT_TRUE(waitForTable() && Driver::solve());
 
-    ASSERT_TRUE(waitUntil([this] { return find<DailyChallengeLayer>() || (back(), false); }, 60));
+    const auto leaveOtherDialogs = [this] {
+        if (find<QVAlertLayer>())
+            back();
+        return find<DailyChallengeLayer>() != nullptr;
+    };
+    ASSERT_TRUE(waitUntil(leaveOtherDialogs, 60));
     EXPECT_TRUE(showsText("February"));
     EXPECT_TRUE(showsText("19/29"));
     wait(8);
