@@ -65,7 +65,7 @@ const menuSigns = {
 const dome = circle(64, 62.7, 49, radial([fade('#9be7ff', 0.3), fade('#9be7ff', 0)]));
 const events = {
     itemBg: roundButton(128, 'teal').with(dome),
-    missionThemeIcon: icon('artist-palette', 100, { shadow: true }),
+    missionThemeIcon: icon('party-popper', 100, { shadow: true }),
     mergeMain1: icon('high-voltage', 96, { outline: '#8a4a08', shadow: true }),
     redudavuvPassHomeIcon: goldKey(112),
     RankedMatchFlyIcon: icon('trophy', 64, { shadow: true }).with(sparkle(22).at(48, 14)),

@@ -71,7 +71,7 @@ sheet('HomeLayer/HomeLayer', {
     missionIcon: checklist,
     missionIcon1: art(100, 100, shadowed('clipboard', 92), shadowed('wrapped-gift', 56).at(72, 72)),
     rankedMatchHomeIcon: shadowed('crossed-swords', 88),
-    redudavuvPassHomeIcon: art(104, 100, shadowed('ticket', 88).at(50, 46, { rotate: -14 }), goldKey(66).at(66, 58)),
+    redudavuvPassHomeIcon: art(104, 100, shadowed('admission-tickets', 92).at(50, 46, { rotate: -14 }), goldKey(70).at(58, 54)),
     merge1: art(96, 90, shadowed('seedling', 46).at(22, 58), shadowed('sunflower', 78).at(56, 42)),
     numBg: art(128, 38, inner(128, 38, 0, 19, '#082c3d'), inner(128, 38, 1.2, 19, { stroke: metal('gold'), width: 2.4 })),
     countMark: badge(46),
@@ -95,8 +95,8 @@ skeleton(
 skeleton(
     'GameEffect/PuzzleItem/PuzzleItem',
     { idle: 3 },
-    part(jigsawPiece(62, 'orange'), { x: -15, y: -10, rotation: -12 }, sway(4)),
-    part(jigsawPiece(62, 'green'), { x: 15, y: 14, rotation: 14 }, [bob(4), pulse(1.05)]),
+    part(jigsawPiece(66, '#ffd23f'), { x: -15, y: -10, rotation: -12 }, sway(4)),
+    part(jigsawPiece(66, '#7be85f'), { x: 15, y: 14, rotation: 14 }, [bob(4), pulse(1.05)]),
     twinkles({ size: 26, points: [[-24, 28], [30, -22]] }),
 );
 

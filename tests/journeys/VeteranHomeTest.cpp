@@ -2,6 +2,8 @@
 
 #include "common_ui/SideButton.h"
 #include "drive/Players.h"
+#include "profile/DataSource.h"
+#include "profile/features/pass/ActivityData2.h"
 #include "shell/home/HomeLayer.h"
 #include "support/GameTest.h"
 
@@ -39,8 +41,9 @@ TEST(VeteranHomeTest, NineButtonsStandInTheirColumnsAndAnnouncementsComeOneAtATi
         Driver driver({.size = screen, .java = {{"getMemoryTotalSize", "4096"}}});
         drive::becomeReturningPlayer(kWins);
         driver.launch();
+        // The back key accepts the mission event's invitation to its themes.
         EXPECT_THAT(drive::settleAtHome(driver),
-                    ElementsAre("PuzzleLayer", "MergeUnlockLayer", "NewRankedMatchStartLayer", "NewActivity2Layer"));
+                    ElementsAre("PuzzleLayer", "MergeUnlockLayer", "NewRankedMatchStartLayer", "NewActivity2Layer", "StartMissionActivityLayer", "ActivityThemesLayer"));
         EXPECT_EQ(countColumns(driver), std::pair(4, 5));
 
         driver.background();
@@ -68,7 +71,7 @@ TEST_F(VeteranTest, EveryButtonOpensItsScreenAndBackLeadsHome)
         {"HomeLayer/statistics", "StatisticsLayer"},
         {"HomeLayer/seting", "SettingLayer"},
         {"GoldSprite", "WatchVideoLayer"},
-        {"HomeLayer/missionIcon", "DailyMissionLayer"},
+        {"HomeLayer/missionIcon", "DailyMissionActivityLayer"},
         {"PuzzleItem", "PuzzleLayer"},
         {"VideoGoldItem", "WatchVideoLayer"},
         {"rankedMatchHomeIcon", "RankedMatchLayer"},
@@ -80,6 +83,7 @@ TEST_F(VeteranTest, EveryButtonOpensItsScreenAndBackLeadsHome)
     };
     drive::becomeReturningPlayer(kWins);
     drive::launchToHome(driver());
+    activityData()->getRedudavuvPassData()->setDisplayAllBonus(true);  // its first guide holds the back key
     for (const auto& [button, screen] : screens) {
         ASSERT_TRUE(press(button)) << button;
         EXPECT_THAT(drive::settleAtHome(driver()), ElementsAre(screen));

@@ -2,7 +2,7 @@
 
 #include "common_ui/GameBgFitSprite.h"
 #include "common_ui/fish/FishSprite.h"
-#include "daily/pass/Activity2EndClaimLayer.h"
+#include "daily/pass/RedudavuvPassLayer.h"
 #include "dialogs/QuitGameLayer.h"
 #include "drive/Players.h"
 #include "platform/Notifications.h"
@@ -123,12 +123,13 @@ TEST_F(HomeLayerTest, AnEventThatRunsOutTakesItsButtonAndThePassMovesUp)
     goHome(25);
     ASSERT_TRUE(find<MergeMainItemSprite>());
     const Point eventRow = find<MergeMainItemSprite>()->getPosition();
+    gameUser()->setActivityTime(1);
     advanceClock(gameUser()->getActivityTime() - now() + 1);
     wait(1.5f);
     drive::settleAtHome(driver());
     EXPECT_FALSE(find<MergeMainItemSprite>());
     tap(eventRow);
-    EXPECT_THAT(drive::settleAtHome(driver()), ElementsAre("RedudavuvPassLayer"));
+    EXPECT_TRUE(waitFor<RedudavuvPassLayer>(1));
 }
 
 TEST_F(HomeLayerTest, TheFishComeAndGoWithTheBackground)

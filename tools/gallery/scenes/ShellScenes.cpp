@@ -46,6 +46,7 @@ void rewardsFlying(Driver& driver)
     home(driver, 25, 0);
     gameUser()->setGoldChangeNum(80);
     gameUser()->setMagicChangeNum(2);
+    gameUser()->getGameData()->setGameStatus(kGameStatusSuccess);
     gameUser()->setPuzzleChip(3);
     gameUser()->setTempChipNum(3);
     gameUser()->addActivityChangeNum(4);

@@ -61,7 +61,7 @@ void HomeBottomItem::buildToggle(bool drawThree)
 {
     glow_ = addPicture(drawThree ? "HomeLayer/select2.png" : "HomeLayer/select1.png", kAnchorCenter);
     icon_ = addPicture(modeIcon(drawThree), {0.5f, 0.7f});
-    icon_->setScale(0.62f);
+    icon_->setScale(0.56f);
     label_ = body_->addChildAt(boldLabel(drawThree ? "HomeBottomItem_3Card" : "HomeBottomItem_1Card", 32, 150),
                                getContentSize().at({0.5f, 0.25f}));
 }
