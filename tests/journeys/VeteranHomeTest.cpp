@@ -92,4 +92,18 @@ TEST_F(VeteranTest, EveryButtonOpensItsScreenAndBackLeadsHome)
     EXPECT_TRUE(find<HomeLayer>()->isHaveOtherLayerOpne());
 }
 
+TEST_F(VeteranTest, RandomTouchesAndPassingDaysBreakNothing)
+{
+    drive::becomeReturningPlayer(kWins);
+    launch();
+    for (int round = 0; round < 8; ++round) {
+        monkey(150);
+        advanceClock(4 * 24 * 3600);
+        monkey(50);
+        background();
+        relaunch();
+        ASSERT_TRUE(waitFor<HomeLayer>()) << "round " << round;
+    }
+}
+
 }  // namespace

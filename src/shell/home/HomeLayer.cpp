@@ -113,7 +113,7 @@ void HomeLayer::addToTopBar(Node* parent, Node* node, Point place, int zOrder)
 
 void HomeLayer::showLogo()
 {
-    logo_ = addChildAt(Node::create(), {windowCenter().x, fromTop(isTallLayout() ? 400 : 330)});
+    logo_ = addChildAt(Node::create(), {windowCenter().x, fromTop(isTallLayout() ? 470 : 262)});
     logo_->addChild(loopingEffect(kGameAnimationGameLogo));
     logo_->setScale(0);
 }

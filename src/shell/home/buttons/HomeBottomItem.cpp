@@ -71,7 +71,7 @@ void HomeBottomItem::buildWideButton(const std::string& plate, const std::string
 {
     addPicture(plate, kAnchorCenter);
     icon_ = addPicture(icon, {0.17f, 0.55f});
-    label_ = body_->addChildAt(boldLabel(key, fontSize, 300, kWhite), getContentSize().at({0.59f, 0.56f}));
+    label_ = body_->addChildAt(boldLabel(key, fontSize, 290, kWhite), getContentSize().at({0.6f, 0.56f}));
     label_->setOutline(outline, 2);
 }
 
