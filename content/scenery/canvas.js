@@ -4,6 +4,7 @@ import { define } from '../kit/definitions.js';
 
 /** A short screen shows the lower 853 pixels. Bars and buttons cover about the lowest 150. */
 export const [width, height] = [480, 1040];
+export const enlargement = 1.6;
 
 export const painting = (...layers) => art(width, height, layers).clipped();
 export const cover = (style) => rect(0, 0, width, height, style);
