@@ -1,13 +1,12 @@
 // Which painting each background shows, and the thumbnails of all of them.
 import { picture } from '#kit';
+import { aquariums } from '../aquarium/tanks.js';
 import * as festivals from './festivals.js';
 import * as landscapes from './landscapes.js';
 import { city, forest, monsters, stillOf } from './living.js';
 import * as materials from './materials.js';
 import * as places from './places.js';
 import { cellHeight, cellWidth, thumbnails } from './thumbnail.js';
-
-const aquariums = { 28: places.koiPond, 29: places.koiPond, 30: places.koiPond };
 
 const stills = {
     0: materials.felt, 1: materials.denim, 2: materials.walnut, 3: materials.damask, 4: materials.leather, 5: materials.marble,

@@ -1,10 +1,7 @@
 // What the landscapes are painted with. Each function gives layers; y is where a thing begins or stands.
-import {
-    blur, circle, clip, darken, ellipse, fade, faded, glow, group, lighten, line, linear, mix, path, polar, polygon, rect,
-    seeded, star, times,
-} from '#kit';
+import { blur, circle, clip, darken, ellipse, fade, faded, glow, group, lighten, line, linear, mix, path, polar, polygon, rect, seeded, star, times } from '#kit';
 import { stroke } from '../puzzle/scenes/stagecraft.js';
-import { height, scatter, width } from './canvas.js';
+import { cover, height, scatter, width } from './canvas.js';
 
 const tenth = (value) => Math.round(value * 10) / 10;
 export const across = (...stops) => linear(stops, [0, 0, 1, 0]);
@@ -15,7 +12,9 @@ export const light = (x, y, size, color, opacity = 1) => glow(size, color).at(x,
 
 // The sky
 
-export const sky = (horizon, ...stops) => rect(0, 0, width, height, linear(stops, [0, 100, 0, horizon], { pixels: true }));
+/** The pale colours keep close to the horizon, so that white cards stand against the deep ones. */
+export const sky = (horizon, ...colors) =>
+    cover(linear(colors.map((color, index) => [(index / (colors.length - 1)) ** 0.55, color]), [0, 100, 0, horizon], { pixels: true }));
 export const mist = (y, depth, color, opacity = 0.6) => band(y - depth, y + depth, fade(color, 0), fade(color, opacity), fade(color, 0));
 
 export const starfield = (bottom, count = 170) =>
@@ -72,9 +71,9 @@ export function summit(x, y, rock, foot, snow = '#f6f4ff') {
     return [body, clip(body, polygon([[x - 126, y], ...snowline, [x + 126, y]], snow)), shade];
 }
 
-export function pine(x, y, size, color, snow) {
+export function pine(x, y, size, color, snow, girth = 1) {
     const tier = (index) => {
-        const [top, half, drop] = [-100 + index * 12.5, 7 + index * 3.5, 17 + index * 1.3];
+        const [top, half, drop] = [-100 + index * 12.5, (7 + index * 3.5) * girth, 17 + index * 1.3];
         const bough = (reach, fall, fill) => path(`M0 ${top}Q${-reach * 0.35} ${top + fall * 0.65} ${-reach} ${top + fall}` +
             `l${reach * 0.6} -2l${reach * 0.4} 3l${reach * 0.4} -3l${reach * 0.6} 2Q${reach * 0.35} ${top + fall * 0.65} 0 ${top}Z`, fill);
         return [bough(half, drop, color), snow && bough(half * 0.82, drop * 0.8, snow)];

@@ -1,10 +1,7 @@
 // The background effects: a few small things that drift behind the cards. The origin is the middle of the bottom edge.
-import {
-    art, blur, bob, circle, drift, ellipse, fade, flicker, glow, icon, line, linear, part, path, polar, pulse, radial, rect, skeleton, sparkle,
-    star, sway, times, twinkles, wave,
-} from '#kit';
+import { art, blur, bob, circle, drift, ellipse, fade, flicker, glow, icon, line, linear, part, path, polar, radial, rect, skeleton, sparkle, star, sway, times, twinkles, wave } from '#kit';
 import { stroke } from '../puzzle/scenes/stagecraft.js';
-import { daisy, leaf, turned } from './brushes.js';
+import { leaf, turned } from './brushes.js';
 import { cellHeight, cellWidth, thumbnails } from './thumbnail.js';
 
 const field = { height: 1400, y: 760 };

@@ -1,11 +1,8 @@
 // The backgrounds of the ten events.
-import { blur, circle, clip, darken, ellipse, fade, faded, icon, lighten, line, linear, lit, path, polygon, rect, star, symbol, times } from '#kit';
+import { blur, circle, darken, ellipse, fade, faded, lighten, line, linear, lit, path, rect, star, symbol, times } from '#kit';
 import { firework, flying, moon, rainbow, standing, stroke, sun } from '../puzzle/scenes/stagecraft.js';
-import {
-    across, band, blades, broadleaf, cloud, cottage, crags, cypress, daisy, flock, foliage, glitter, leaf, light, mirrored, mist, palm, pine,
-    pinewood, placed, ridge, ripples, rose, sky, starfield, sunbeams, turned, wildflowers, wisps,
-} from './brushes.js';
-import { cover, grain, lattice, painting, scatter, vignette, wash } from './canvas.js';
+import { across, band, blades, broadleaf, cloud, cottage, crags, daisy, flock, foliage, glitter, leaf, light, mirrored, mist, palm, pine, pinewood, placed, ridge, ripples, rose, sky, starfield, sunbeams, turned, wildflowers, wisps } from './brushes.js';
+import { grain, lattice, painting, scatter, wash } from './canvas.js';
 import { cherryPinks } from './places.js';
 
 const bokeh = (count, top, bottom, ...colors) =>
@@ -20,7 +17,7 @@ export const fishingTrip = painting(
         crags(765, 22, '#8a8cb0', '#e0b8a0'), pinewood(798, 4, 32, '#3a5278', '#3a5278')), glitter(300, 802, 940, '#ffe9b0'), flock(390, 660, '#2a3c68'),
     rect(0, 858, 216, 10, '#10203c'), [24, 100, 196].map((x) => [rect(x, x < 190 ? 842 : 860, 9, 70, '#10203c'), rect(x, 912, 9, 40, linear([fade('#10203c', 0.5), fade('#10203c', 0)]))]),
     angler(150, 858, 1.3, '#10203c'), angler(202, 858, 0.82, '#10203c'), path('M58 838h26l-4 20h-18ZM60 838q11 -20 22 0', { fill: '#10203c' }),
-    [[322, 902], [310, 892]].map(([x, y]) => ellipse(x, y, 14, 3, { stroke: fade('white', 0.45), width: 1 })), blades(110, 1020, 1060, 110, '#0c1c34', '#14304a'));
+    [[322, 893], [310, 892]].map(([x, y]) => ellipse(x, y, 14, 3, { stroke: fade('white', 0.45), width: 1 })), blades(110, 1020, 1060, 110, '#0c1c34', '#14304a'));
 
 const tideline = (y) => `M-10 ${y + 26}C70 ${y + 40} 120 ${y - 4} 210 ${y + 6}S380 ${y - 6} 490 ${y - 34}V1050H-10Z`;
 
@@ -30,7 +27,7 @@ export const beach = painting(
     path(tideline(838), { stroke: fade('white', 0.5), width: 3 }), path(tideline(862), { fill: '#d9bf88', stroke: 'white', width: 9 }), path(tideline(880), linear(['#fae3ac', '#e6bc78'])), grain('#a87a3c', 0.06, 0.7),
     ellipse(400, 930, 90, 11, fade('#8c6030', 0.25)), palm(470, 915, 190, -20, '#1f7f48', '#7a5230'), palm(440, 930, 270, -56, '#2f9c4a', across('#b8844c', '#70482a')),
     standing('umbrella-on-ground', 104, 925, 132), flying('spiral-shell', 300, 925, 32, { rotate: 20 }), standing('crab', 220, 915, 40),
-    star(372, 985, 17, { fill: '#f5784a', stroke: '#f5784a', width: 5 }, { inner: 0.42 }), flock(330, 590, 'white'));
+    star(372, 985, 17, { fill: '#f5784a', stroke: '#f5784a', width: 5 }, { inner: 0.42 }), flock(170, 600, 'white'));
 
 const partyColors = ['#ff6fa8', '#ffd25c', '#5cd0f5', '#b88cff'];
 const partyBalloon = (x, y, color, anchorX) => [
@@ -80,21 +77,21 @@ const wheat = (x, y, random) => turned(x, y, random(-14, 14), random(0.8, 1.25),
 const hayBale = (x, y, radius) => placed(x, y, radius / 20, rect(-8, -40, 44, 40, { fill: lit('#c48a30'), r: 16 }), circle(0, -20, 20, '#f0c460'), [6, 13].map((ring) => circle(0, -20, ring, { stroke: '#c48a30', width: 1.5 })));
 
 export const harvest = painting(
-    sky(770, '#2f5470', '#8c8c84', '#f0b470', '#ffe2a0'), sun(120, 730, 34), wisps(6, 540, 700, '#ffe2b8'), flock(250, 660, '#5a4438'),
+    sky(770, '#24486c', '#6a84a0', '#f0b470', '#ffe2a0'), sun(120, 730, 34), wisps(6, 540, 700, '#ffe2b8'), flock(250, 660, '#5a4438'),
     ridge(760, 14, '#b8946c', '#e0b878'), ridge(795, 10, '#ecc060', '#8c5a1e', { depth: 240 }), times(12, (row) => stroke(`M${120 + row * 22} 810Q${row * 50 - 20} 860 ${row * 90 - 380} 1040`, fade('#8c5a1e', 0.2), 3)),
     broadleaf(440, 806, 110, amber), rect(288, 742, 24, 66, across('#e6dcc9', '#9c9080')), path('M287 743a13 14 0 0 1 26 0Z', '#6a6a74'), cottage(358, 810, 1.05, { wall: '#c43f2f', roof: '#54403f', pane: '#fff0d0' }),
     hayBale(200, 828, 11), hayBale(60, 850, 18), standing('turkey', 350, 925, 104), pumpkin(110, 925, 88, '#f07f1e'), pumpkin(182, 932, 54, '#f5c86a'), pumpkin(50, 940, 50, '#7f9444'), scatter(70, 1040, 1090, wheat));
 
 const treeLights = times(26, (bulb) => {
     const down = 0.16 + bulb * 0.027;
-    const [x, y, color] = [366 + Math.sin(bulb * 2.4) * down * 58, 660 + down * 250, ['#ff5a5a', '#ffd75c', '#6cd4ff'][bulb % 3]];
+    const [x, y, color] = [366 + Math.sin(bulb * 2.4) * down * 78, 660 + down * 250, ['#ff5a5a', '#ffd75c', '#6cd4ff'][bulb % 3]];
     return [light(x, y, 26, color), circle(x, y, 3.4, lighten(color, 0.4))];
 });
 
 export const christmasEve = painting(
     sky(800, '#0a1a48', '#1c4084', '#5a8cc4'), starfield(640, 80), moon(100, 650, 24), pinewood(790, 14, 36, '#35609c', '#8cb0dc'), ridge(826, 10, '#c9dff5', '#86a8d9'),
     [[70, 836, 0.8], [190, 828, 0.6]].map(([x, y, scale]) => [light(x, y - 10, 150 * scale, '#ffd07a', 0.6), cottage(x, y, scale, { wall: '#a85a44', roof: '#f2f8ff' })]),
-    ridge(884, 12, '#eef6ff', '#7f9fd4', { depth: 170 }), light(366, 800, 340, '#ffdf94', 0.45), pine(366, 912, 256, '#12583f', '#1f7f52'), treeLights, light(366, 658, 90, '#ffe9a0'), star(366, 658, 16, lit('gold')),
+    ridge(884, 12, '#eef6ff', '#7f9fd4', { depth: 170 }), light(366, 800, 340, '#ffdf94', 0.45), pine(366, 912, 256, '#12583f', '#1f7f52', 1.35), treeLights, light(366, 658, 90, '#ffe9a0'), star(366, 658, 16, lit('gold')),
     standing('wrapped-gift', 318, 922, 44), standing('wrapped-gift', 412, 924, 36), standing('snowman-without-snow', 130, 925, 104),
     scatter(130, 120, 1040, (x, y, random) => circle(x, y, random(0.8, 2.4), fade('white', 0.6))));
 
@@ -107,7 +104,7 @@ const roseBed = (blooms, green) => [
 ];
 
 export const swanLake = painting(
-    mirrored(812, '#701c54', sky(810, '#4a1450', '#a02c6c', '#f0709a', '#ffc9b4'), sun(240, 780, 50, '#ffd9c9'), wisps(6, 600, 760, '#ffc9d9'), ridge(796, 10, '#c4588a', '#d9709a'),
+    mirrored(812, '#701c54', sky(810, '#4a1450', '#a02c6c', '#f0709a', '#ffc9b4'), light(240, 710, 380, '#ffd9c9', 0.6), symbol('heart', 130, '#ffe9e4').at(240, 700), wisps(6, 600, 760, '#ffc9d9'), ridge(778, 8, '#a83c7a', '#c4588a'),
         [[10, 780, 60], [80, 800, 34], [470, 776, 64], [400, 802, 30]].map((mass) => foliage(...mass, ['#7a2460', '#a83c7a'], 4))),
     scatter(16, 380, 760, (x, y, random) => symbol('heart', Math.round(random(12, 30)), '#ffd9e6').at(x, y, { opacity: (y - 300) / 1100, rotate: random(-20, 20) })),
     swan(1), swan(-1), roseBed([[20, 915, 32, '#d9204a'], [462, 910, 34, '#d9204a'], [76, 968, 36, '#ff7f9f'], [404, 972, 34, '#ff7f9f'], [14, 1005, 38, '#b8143c'], [468, 1005, 36, '#b8143c'], [150, 1026, 30, '#d9204a'], [330, 1030, 30, '#d9204a']], '#24543f'));
@@ -128,4 +125,4 @@ export const flowerGarden = painting(
     roseBed([[22, 812, 34, '#f58cb0'], [460, 800, 36, '#ffb894'], [90, 872, 42, '#ffd9d0'], [392, 868, 44, '#f0709c'], [14, 905, 40, '#d94f88'], [470, 900, 38, '#ffe6dc'], [170, 925, 36, '#f0709c'],
         [312, 928, 36, '#ffb894'], [240, 960, 42, '#ffe6dc'], [80, 975, 44, '#c98ae0'], [408, 975, 44, '#d94f88'], [160, 1020, 38, '#ffb894'], [320, 1024, 40, '#f58cb0']], '#3f7f5c'),
     [[140, 880], [52, 850], [342, 884], [436, 848], [240, 905], [18, 985], [468, 980]].map(([x, y]) => daisy(x, y, 14, 'white', '#ffc93c', 11)),
-    flying('love-letter', 240, 850, 76, { rotate: -8 }), flying('butterfly', 140, 740, 44, { rotate: -24 }), flying('butterfly', 350, 700, 30, { rotate: 20 }));
+    flying('love-letter', 240, 872, 84, { rotate: -8 }), flying('butterfly', 140, 740, 44, { rotate: -24 }), flying('butterfly', 350, 700, 30, { rotate: 20 }));

@@ -1,10 +1,7 @@
 // Open country, each under a quiet sky.
 import { blur, circle, clip, darken, ellipse, fade, faded, icon, lighten, line, linear, lit, mix, path, radial, rect, times } from '#kit';
-import { frond, moon, stroke, sun } from '../puzzle/scenes/stagecraft.js';
-import {
-    across, band, blades, boulder, broadleaf, cloud, cottage, crags, cropRows, cypress, daisy, flock, foliage, leaf, light, mirrored,
-    mist, palm, pine, pinewood, placed, ridge, sky, skyline, starfield, summit, sunbeams, turned, wildflowers, wisps,
-} from './brushes.js';
+import { frond, stroke, sun } from '../puzzle/scenes/stagecraft.js';
+import { band, blades, boulder, broadleaf, cloud, cottage, crags, cropRows, cypress, daisy, flock, foliage, leaf, light, mirrored, mist, palm, pine, pinewood, placed, ridge, sky, skyline, starfield, summit, sunbeams, turned, wildflowers, wisps } from './brushes.js';
 import { grain, painting, scatter, vignette, wash } from './canvas.js';
 
 export const summerGreens = ['#23683a', '#3f8f42', '#74b84e'];
@@ -30,12 +27,12 @@ export const meadow = painting(
 
 const veil = (y, color, phase) => blur(3, times(122, (beam) => {
     const tall = 230 + 50 * Math.sin(beam * 0.5) * Math.sin(beam * 0.13);
-    const foot = y + 55 * Math.sin(beam / 19 + phase) + 14 * Math.sin(beam / 6) - beam * 0.6;
-    return rect(beam * 4 - 4, foot - tall, 4, tall, linear([fade('#8a5cf0', 0), [0.45, fade('#5a8ce0', 0.16)], [0.9, fade(color, 0.6)], fade(color, 0)]));
+    const foot = y + 36 * Math.sin(beam / 19 + phase) + 14 * Math.sin(beam / 6) - beam * 0.6;
+    return rect(beam * 4 - 4, foot - tall, 4, tall, linear([fade('#8a5cf0', 0), [0.45, fade('#5a8ce0', 0.16)], [0.76, fade(color, 0.62)], fade(color, 0)]));
 }));
 
 export const aurora = painting(
-    mirrored(830, '#082440', sky(830, '#060e2a', '#0a2248', '#14586a'), starfield(760), faded(0.5, veil(560, '#4fe0d0', 3)), veil(700, '#5cf5a8', 0.4),
+    mirrored(830, '#082440', sky(830, '#060e2a', '#0a2248', '#14586a'), starfield(760), faded(0.5, veil(560, '#4fe0d0', 3)), veil(725, '#5cf5a8', 0.4),
         summit(110, 715, '#2c5078', '#143654', '#a8d8e0'), summit(340, 740, '#2c5078', '#143654', '#a8d8e0'), pinewood(826, 3, 30, '#08202f', '#08202f')),
     ridge(945, 20, '#7fb0c8', '#23486c'), [[26, 960, 190], [82, 975, 120], [452, 975, 160]].map((tree) => pine(...tree, '#061c2a', '#4f819c')));
 
@@ -87,7 +84,7 @@ const hibiscus = (x, y, radius, color) => [daisy(x, y, radius, linear([lighten(c
 
 export const jungle = painting(
     wash('#06302e', [0.65, '#17705c'], '#06302a'),
-    blur(2, faded(0.4, palm(90, 900, 330, 40, '#0a4a40', '#0a4a40'), palm(400, 900, 260, -36, '#0a4a40', '#0a4a40'))), sunbeams('#d0ffc0', 0.13),
+    blur(2, faded(0.4, palm(90, 900, 330, 40, '#0a4a40', '#0a4a40'), palm(400, 900, 260, -36, '#0a4a40', '#0a4a40'))), sunbeams('#d0ffc0', 0.1),
     [[-20, 160, 125], [500, 170, 235], [-20, 860, 42], [500, 840, -40], [150, 990, -12], [330, 1000, 14]].map((place) => frond(...place, '#126044')),
     [[30, 900, 30, 1.2, '#1f8450'], [452, 900, -34, 1.3, '#1a7a54'], [240, 1010, 4, 1.1, '#1a7448'], [110, 1020, 24, 1.15, '#3aa058'], [390, 1030, -24, 1.1, '#48a850']].map((place) => bigLeaf(...place)),
     stroke('M490 792Q420 800 330 778', '#3f2a1c', 9), icon('parrot', 124).at(384, 752), hibiscus(84, 872, 34, '#ff4f6e'), hibiscus(140, 916, 24, '#ff9a3c'), hibiscus(420, 930, 28, '#ff4f6e'),
@@ -123,9 +120,9 @@ const balloon = (x, y, scale, ...colors) => {
         [1, 0.76, 0.46, 0.15].map((share, gore) => placed(0, 0, `${share} 1`, path(envelope, colors[gore % colors.length]))),
         path(envelope, radial([fade('white', 0.3), [0.45, fade('#3a1c50', 0)], fade('#3a1c50', 0.45)], [0.3, 0.28, 0.8])));
 };
-const cloudBank = (y, scale, color, shade) => [scatter(6, y - 14, y + 10, (x, top, random) => cloud(x, top, scale * random(0.8, 1.2), color, shade)), band(y, 1040, fade(shade, 0), [0.06, shade], shade)];
+const cloudBank = (y, scale, color, shade) => [scatter(6, y - 14, y + 10, (x, top, random) => cloud(x, top, scale * random(0.8, 1.2), color, shade)), band(y, 1040, fade(shade, 0), [0.02, shade], shade)];
 
 export const balloons = painting(
-    sky(840, '#2f58a8', '#6c94d6', '#f2c0c9', '#ffe6bc'), sun(230, 815, 34), wisps(5, 420, 700, '#ffe6e6', 0.3), summit(80, 790, '#a898c9', '#f0c9d0'),
+    sky(840, '#2f58a8', '#6c94d6', '#f2c0c9', '#ffe6bc'), sun(230, 815, 34), wisps(5, 420, 700, '#ffe6e6', 0.3),
     cloudBank(865, 0.9, '#fff0dc', '#eebcc4'), balloon(236, 690, 0.3, '#8a6cd6', '#ffe9c9'), cloudBank(935, 1.3, '#ffe6dc', '#cca4cc'),
     balloon(112, 720, 0.68, '#1f9aa8', '#fff3d6'), balloon(362, 745, 1.35, '#e8484f', '#ffd25c', '#f58a3c', '#fff3d6'), cloudBank(1020, 1.7, '#f2d4e0', '#9c8cc4'));

@@ -1,10 +1,7 @@
 // The animated backgrounds: a painting, and the parts that move in front of it.
-import {
-    art, bob, circle, darken, drift, ellipse, fade, faded, flicker, glow, icon, lighten, line, linear, lit, part, path, pulse, radial, rect, skeleton,
-    spin, sway, times, twinkles, polar, wave,
-} from '#kit';
+import { art, circle, darken, drift, ellipse, fade, faded, glow, icon, lighten, line, linear, lit, part, path, polar, radial, rect, skeleton, spin, sway, times, twinkles, wave } from '#kit';
 import { moon, stroke } from '../puzzle/scenes/stagecraft.js';
-import { band, blades, crags, foliage, leaf, light, mirrored, mist, placed, ridge, sky, starfield, sunbeams, turned, wisps } from './brushes.js';
+import { blades, crags, leaf, light, mirrored, mist, placed, ridge, sky, starfield, sunbeams, turned, wisps } from './brushes.js';
 import { enlargement, height, painting, scatter, vignette, wash, width } from './canvas.js';
 
 /** The pose of a part that stands on a point of the painting. */
@@ -99,9 +96,9 @@ export const forest = {
     painting: painting(
         wash('#072c34', [0.45, '#14605c'], [0.76, '#8ad4a0'], '#14503c'), light(250, 780, 440, '#f0ffc0', 0.7),
         faded(0.22, scatter(12, 836, 846, (x, y, random) => trunk(x, y, random(9, 17), '#14605c'))), mist(835, 50, '#c9f5c0', 0.5), ridge(845, 6, '#6cbc7c', '#1f6a48'),
-        faded(0.75, [[96, 866, 26], [168, 852, 15], [392, 870, 30]].map((tree) => trunk(...tree, '#12544c'))), sunbeams('#f0ffc0', 0.2),
+        faded(0.75, [[96, 866, 26], [168, 852, 15], [392, 870, 30]].map((tree) => trunk(...tree, '#12544c'))), sunbeams('#f0ffc0', 0.13),
         ridge(888, 8, '#3f9c58', '#082c28', { depth: 150 }), icon('deer', 128).at(280, 892, { anchor: [0.5, 0.96] }),
-        trunk(10, 950, 62, '#0a3030'), trunk(474, 960, 58, '#0a3030'), scatter(8, 0, 190, (x, y) => foliage(x, y, 90, ['#06282c', '#0c3f3c'], 9)),
+        trunk(10, 950, 62, '#0a3030'), trunk(474, 960, 58, '#0a3030'),
         blades(220, 895, 1050, 26, '#1f7048', '#3f9c58', '#0f4434'), toadstool(130, 915, 44, '#ff6a4c'), toadstool(162, 922, 26, '#ff6a4c'), toadstool(384, 930, 34, '#5cd9f0'), vignette(0.4, '#021418')),
     parts: [
         [[10, 985, 14], [24, 990, 48], [468, 990, -16], [456, 995, -50]].map(([x, y, rotation], index) =>

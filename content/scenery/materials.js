@@ -1,8 +1,5 @@
 // Table tops and ornaments. The first five stay dark by themselves, since the table puts no shade over them.
-import {
-    art, blur, circle, clip, darken, ellipse, fade, faded, group, line, linear, mix, path, pattern, polygon, radial, rect, seeded,
-    star, symbol, times,
-} from '#kit';
+import { art, blur, circle, clip, darken, ellipse, fade, faded, group, line, linear, mix, path, pattern, polygon, radial, rect, seeded, star, symbol, times } from '#kit';
 import { stroke } from '../puzzle/scenes/stagecraft.js';
 import { leaf, placed, turned } from './brushes.js';
 import { cover, grain, height, lamplight, lattice, painting, vignette, wash, width } from './canvas.js';

@@ -1,10 +1,7 @@
 // Gardens, shores and buildings.
-import { blur, circle, clip, darken, ellipse, fade, faded, glow, lighten, line, linear, lit, mix, path, rect, times } from '#kit';
+import { blur, circle, clip, ellipse, fade, faded, line, linear, lit, mix, path, rect, times } from '#kit';
 import { moon, stroke, sun } from '../puzzle/scenes/stagecraft.js';
-import {
-    across, band, blades, boulder, cloud, cottage, crags, cropRows, daisy, flock, foliage, glitter, light, mirrored, mist, pine, pinewood,
-    placed, ridge, ripples, sky, starfield, turned, wisps,
-} from './brushes.js';
+import { across, band, blades, boulder, cloud, cottage, crags, cropRows, daisy, flock, foliage, glitter, light, mirrored, mist, pine, pinewood, placed, ridge, ripples, sky, starfield, turned, wisps } from './brushes.js';
 import { grain, painting, scatter, vignette, wash } from './canvas.js';
 
 export const cherryPinks = ['#d9709c', '#f5a0bf', '#ffd9e6'];
@@ -20,7 +17,7 @@ export const lighthouse = painting(
     path('M312 838Q340 806 400 808T490 824V846Q400 826 312 838Z', '#35584f'), cottage(428, 820, 0.62, { wall: '#ecdcd0', roof: '#a83a3f' }),
     placed(372, 820, 1, tower, clip(tower, [-108, -56].map((y) => rect(-30, y, 60, 26, '#d0403f')), rect(-24, -130, 48, 130, across([0.35, fade('#241c50', 0)], fade('#241c50', 0.5)))),
         rect(-11, -158, 22, 26, '#ffeeb0'), stroke('M-20 -132H20M-19 -132v-10H19v10M-11 -158v26M11 -158v26', '#26244a', 2), path('M-16 -157L0 -175L16 -157Z', '#a82f3a'),
-        rect(-5, -17, 10, 17, { fill: '#3a2a44', r: 3 }), light(0, -147, 110, '#fff3c0')), flock(250, 730, '#2c2a54'));
+        rect(-5, -17, 10, 17, { fill: '#3a2a44', r: 3 }), light(0, -147, 90, '#fff3c0', 0.7)), flock(250, 730, '#2c2a54'));
 
 const koi = (x, y, degrees, scale, skin, patch) => {
     const body = path('M0 -52C20 -50 20 -6 10 18Q4 38 -10 54Q-4 30 -10 12C-20 -14 -18 -50 0 -52Z', skin);
@@ -71,7 +68,7 @@ export const pagodaLake = painting(
         volcano, clip(volcano, path('M100 640V722l40 -14l6 20l22 -26l10 30l16 -30l18 26l8 -24l26 20l4 -14l40 10V640Z', across('#fff3f5', '#cfc4ec'))),
         mist(800, 26, '#ffe0dc'), pinewood(826, 3, 20, '#5a548c', '#5a548c')),
     path('M230 1040Q280 900 490 872V1040Z', '#26284c'), pagoda(396, 905, 1.05),
-    [[470, 915, 52], [330, 945, 44], [410, 985, 62], [10, 930, 60], [90, 990, 64], [240, 1030, 66]].map((mass) => foliage(...mass, cherryPinks, 4)));
+    [[470, 915, 52], [330, 945, 44], [410, 985, 62], [0, 925, 60], [70, 965, 58], [-10, 1000, 60], [150, 1010, 60], [300, 1005, 56], [480, 1010, 56], [60, 1040, 64], [230, 1040, 62], [380, 1050, 60]].map((mass) => foliage(...mass, cherryPinks, 4)));
 
 const turret = (x, top, breadth) => [
     rect(x - breadth / 2, top, breadth, -top, across('#b4a8d9', '#5f5498')), rect(x - breadth / 2 - 2, top, breadth + 4, 5, '#cfc4ec'),

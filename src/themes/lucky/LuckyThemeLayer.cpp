@@ -29,8 +29,8 @@ struct Presentation {
 };
 
 constexpr Presentation kPresentations[] = {
-    {"LuckyThemeLayer_Des_Background", 2.08f}, {"LuckyThemeLayer_Des_CardFront", 1.69f},
-    {"LuckyThemeLayer_Des_CardBack", 1.69f},   {"LuckyThemeLayer_Des_bgEff", 2.08f},
+    {"LuckyThemeLayer_Des_Background", 1.3f}, {"LuckyThemeLayer_Des_CardFront", 1.69f},
+    {"LuckyThemeLayer_Des_CardBack", 1.69f},  {"LuckyThemeLayer_Des_bgEff", 1.3f},
     {"LuckyThemeLayer_Des_ClickEff", 1.69f},
 };
 
