@@ -61,7 +61,7 @@ const tiers = [
 const metalDan = ({ shape, rim, enamel, sign, behind, sparkles }, step) =>
     art(size, size, behind(step), body(shape, rim, enamel), sign.at(middle, middle - 4), pips(step + 1, 250), sparkles && glints(step + 1));
 
-const rookie = art(size, size, body('disc', 'wood', '#2f8f4e'), icon('seedling', 100, { shadow: true }).at(middle, middle + 2));
+const rookie = art(size, size, body('disc', 'wood', '#2f8f4e'), icon('seedling', 100, { shadow: true }).at(middle, middle + 2)).scaled(1.2).cropped(32, 34, size, size);
 
 const topDan = (places, step) =>
     art(

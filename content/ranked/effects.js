@@ -1,6 +1,6 @@
 // The league's celebrations. The game lays the dan's emblem and the words over each.
 import {
-    art, confetti, drift, during, fade, flash, glow, icon, inner, line, linear, lit, part, path, popIn, pulse, ribbon,
+    art, confetti, drift, during, fade, flash, glow, icon, inner, line, linear, lit, part, path, plate, popIn, pulse, ribbon,
     rotatingRays, shockwave, skeleton, sparkle, sparkleBurst, sway, times, twinkles,
 } from '#kit';
 import { laurel } from '../dialogs/pieces.js';
@@ -37,6 +37,7 @@ skeleton(
         closingWreath(165, '#8d9cc0', { y: 30 }),
         unrolling(ribbon(640, 124, '#44538f'), -180, 0.45),
     ),
+    unrolling(plate(280, 60, { color: '#17204a', rim: '#d9a63a', radius: 30 }), -88, 0.5),
 );
 
 const chevron = art(70, 50, path('M35 4L66 32V46L35 22L4 46V32Z', { fill: lit('#6fe04a'), stroke: 'white', width: 2.5 }));

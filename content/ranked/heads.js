@@ -4,7 +4,7 @@ import { art, circle, darken, icon, lighten, metal, radial, sheet } from '#kit';
 const sitters = [
     ['fox', '#2f9fb0'], ['panda', '#58b04a'], ['tiger-face', '#3f6fd0'], ['koala', '#e8823a'], ['lion', '#8a55cf'],
     ['frog', '#e8628f'], ['cat-face', '#2c8f7a'], ['dog-face', '#d8513f'], ['rabbit-face', '#4aa0e6'], ['owl', '#e5b02e'],
-    ['monkey-face', '#79b83a'], ['bear', '#56bfd0'], ['penguin', '#f09a4a'], ['unicorn', '#5a55c4'], ['raccoon', '#c85ab5'],
+    ['monkey-face', '#79b83a'], ['bear', '#56bfd0'], ['penguin', '#f09a4a'], ['unicorn', '#5a55c4'], ['hamster', '#c85ab5'],
 ];
 
 export function head(id) {

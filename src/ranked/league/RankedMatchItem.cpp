@@ -68,7 +68,7 @@ void RankedMatchItem::showEntrant()
     points_->setString(std::to_string(curPoints_));
     head_->setFrame(headFrame(*data_));
     removeAndClear(name_);
-    name_ = addChildAt(entrantName(*data_, 46, data_->isPlayer() ? 150 : 310, inkColor()), along(246));
+    name_ = addChildAt(entrantName(*data_, 46, data_->isPlayer() ? 150 : 300, inkColor()), along(246));
     name_->setAnchorPoint(kAnchorLeft);
 }
 

@@ -103,7 +103,7 @@ void RankedMatchOverLayer::addDan()
 {
     const RankedMatchDan dan = league()->getCurDanIndex();
     popUp(bgNode_->addChildAt(danIcon(dan, 250), onPage(285, 195)), 0.3f);
-    popUp(bgNode_->addChildAt(danName(dan, 40, 240), onPage(426, 336)), kTitleDelay, 0.25f);
+    popUp(bgNode_->addChildAt(danName(dan, 38, 240), onPage(426, 336)), kTitleDelay, 0.25f);
 }
 
 Node* RankedMatchOverLayer::getHeaderNode() const
@@ -128,7 +128,7 @@ Node* RankedMatchOverLayer::getLabelNode(bool ofPlayer)
     const int score = ofPlayer ? deal_->getPkScore() : deal_->getAiPkScore();
     row->addChildAt(Sprite::createWithFrame(headFrame(*entrant)), inColumn(kPlayerColumn))->setScale(0.66f);
     if (leads && score >= kRankedWinningScore)
-        row->addChildAt(Sprite::createWithFrame("RankedMatchOverLayer/crown.png"), resPoint({kPlayerColumn - 40, 78}));
+        row->addChildAt(Sprite::createWithFrame("RankedMatchOverLayer/crown.png"), resPoint({kPlayerColumn - 46, 68}));
     row->addChildAt(plainLabel(std::to_string(score), 44, 280, kResultGold), inColumn(kScoreColumn));
 
     const int change = entrant->getChangePoints();
