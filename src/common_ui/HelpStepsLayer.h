@@ -22,7 +22,7 @@ protected:
 
 private:
     Sprite* getBgSprite() override { return nullptr; }
-    float alertLayerShadowOpacity() override { return 0.9f; }
+    float alertLayerShadowOpacity() override { return 0.94f; }
     Node* getItemNode(int step) const;
     void closItemAction();
 

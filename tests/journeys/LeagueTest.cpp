@@ -18,6 +18,7 @@ protected:
     void startRankedDeal(int points, int opponentPoints)
     {
         drive::becomeReturningPlayer(25);
+        gameUser()->setIsDidGuide(true);
         league()->startNewActivity();
         league()->setDidShowHelp(true);
         league()->addPoints(points, league()->getPlayDataOfId(kRankedPlayerId));

@@ -34,7 +34,7 @@ bool DailyWinLayer::init(int gold, int wands)
     wands_ = wands;
     playSoundEffect(kSoundEffectBoxDrop);
 
-    bgNode_->addChildAt(openingEffect(kGameAnimationBoxActivity, "active_red", "idle_red", 1.2f), boxPlace(), 1);
+    bgNode_->addChildAt(openingEffect(kGameAnimationBoxActivity, "active_red", "idle_red", 1.2f), boxPlace());
     coinCounter_ = bgNode_->addChild(GoldSprite::createInCorner(kGoldCoins), 1);
     wandCounter_ = bgNode_->addChild(GoldSprite::createInCorner(kGoldMagic), 1);
     claim_ = menu_->addChildAt(textButton(kGreenButtonMid, "DailyMissionLayer_Claim", 64, [this] { closeItemAction(); }),
