@@ -140,6 +140,8 @@ void Driver::step()
     ++frameCount_;
     java_->pump();
     stage().tick(1.0f / kFramesPerSecond);
+    if (options_.afterFrame)
+        options_.afterFrame();
 }
 
 void Driver::wait(float seconds)

@@ -40,6 +40,8 @@ struct DriverOptions {
     std::string language = "en";
     /// What the Java side answers, by method.
     std::map<std::string, std::string> java = {};
+    /// Runs after every frame, for those who draw or time them.
+    std::function<void()> afterFrame = {};
 };
 
 /// A call of a Java method; or a sound, which is named "sound" and has its file as the argument.

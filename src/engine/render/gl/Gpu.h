@@ -17,6 +17,9 @@ public:
     bool acquireContext();
     void release();
     void forget(const Texture& texture);
+    bool holds(const Texture& texture) const { return uploads_.contains(&texture); }
+    /// Makes the pixels of those that the driver does not hold yet, and hands them over. Drawing does so by itself.
+    void uploadTextures(const Canvas& canvas);
 
     /// `viewport` is in pixels from the bottom left; the rest of the window is black.
     void drawToWindow(const Canvas& canvas, Rect viewport);
@@ -37,7 +40,6 @@ private:
         Color ground;
     };
 
-    void uploadTextures(const Canvas& canvas);
     Upload upload(Texture& texture);
     void draw(const Canvas& canvas, const Target& target);
     void bindTexture(const Canvas::Batch& batch);

@@ -1,0 +1,99 @@
+#include "bench/Table.h"
+#include "bench/Timing.h"
+#include "bench/measures/Measures.h"
+#include "deals/Solver.h"
+#include "drive/Players.h"
+#include "model/GameData.h"
+#include "model/levels/LevelConfig.h"
+#include "profile/DataSource.h"
+
+#include <ranges>
+
+namespace bench {
+namespace {
+
+constexpr Target kSaveOrLoad = Target::atMost(10, "ms");
+/// Ten times the steps. Linear is ten times the time, with room for the processor's caches; quadratic a hundred.
+constexpr Target kGrowth = Target::atMost(15, "x the time");
+constexpr Target kHintSearch = Target::atMost(1, "ms");
+
+constexpr int kUndoSteps = 500;
+constexpr int kDealsPerTable = 40;
+constexpr int kMostMoves = 300;
+
+/// In the processor's time, which leaves out the wait for the disk.
+struct ArchiveTimes {
+    double save;
+    double load;
+};
+
+/// A long deal's undo list is the bulk of a profile.
+ArchiveTimes timeProfileWith(int undoSteps)
+{
+    Driver driver;
+    drive::becomeReturningPlayer(25);
+    drive::launchToHome(driver);
+    GameData* deal = gameUser()->getGameData();
+    deal->setGameStatus(kGameStatusPlaying);
+    for (int i = 0; i < undoSteps; ++i) {
+        RegretStackData* step = RegretStackData::create(kCardStackDeck);
+        step->addRegretCard(deal->getDeckStackLastCard(), kCardStackDiscard, 0);
+        deal->addRegertCardStack(step);
+    }
+    const auto save = [] {
+        if (!DataSource::saveDataSource())
+            throw std::runtime_error("the profile was not saved");
+        drainAutoreleasePool();
+    };
+    const auto load = [] {
+        if (DataSource().getGameUser()->getGameData()->isEmptyRegertCardStack())
+            throw std::runtime_error("the undo steps were not loaded");
+        drainAutoreleasePool();
+    };
+    return {leastCpuOf(save), leastCpuOf(load)};
+}
+
+/// Times the search in every position that following its hints leads to, the dead end among them.
+void followHints(GameData& deal, std::vector<Moment>& searches)
+{
+    for (int move = 0; move < kMostMoves; ++move) {
+        bool isStuck = false;
+        const auto search = [&] { isStuck = deal.checkNoMoreMoves(); };
+        searches.push_back(least({timeOf(search), timeOf(search)}));
+        const CardStackData* hint = deal.getHintsLastStackData();
+        if (isStuck || !hint)
+            return;
+        if (!deals::play(deal, {hint->getOriginStackIndex(), hint->getCardStackIndex(), hint->getCardsCount()}))
+            deals::play(deal, deals::kStockTap);
+    }
+}
+
+}  // namespace
+
+void measureSaving()
+{
+    const ArchiveTimes usual = timeProfileWith(kUndoSteps);
+    const ArchiveTimes tenfold = timeProfileWith(10 * kUndoSteps);
+    printRow("saving, 500 undo steps", usual.save, kSaveOrLoad, "");
+    printRow("loading, 500 undo steps", usual.load, kSaveOrLoad, "");
+    printRow("the same with ten times the steps", std::max(tenfold.save / usual.save, tenfold.load / usual.load),
+             kGrowth, format("saving %.1f ms, loading %.1f", tenfold.save, tenfold.load));
+}
+
+void measureHints()
+{
+    std::vector<Moment> searches;
+    for (const LevelTable* table : kAllLevelTables) {
+        for (const LevelData& record : table->records | std::views::take(kDealsPerTable)) {
+            GameData* deal = GameData::create();
+            deal->setCardType(table->cardPattern);
+            deal->layOut(LevelConfig::createFromLevelData(record, table->levelType));
+            followHints(*deal, searches);
+            drainAutoreleasePool();
+        }
+    }
+    printRow("hint or no-more-moves search", percentile(searches, 1).cpu, kHintSearch,
+             format("the worst of %zu positions", searches.size()));
+}
+
+}  // namespace bench
