@@ -4,12 +4,12 @@ import { stroke } from '../puzzle/scenes/stagecraft.js';
 import { leaf, turned } from './brushes.js';
 import { cellHeight, cellWidth, thumbnails } from './thumbnail.js';
 
-const field = { height: 1400, y: 760 };
+const field = { height: 1250, y: 720 };
 
 /** Drifting things that also turn over as they go. */
 function fluttering(pieces, options) {
     const shower = drift(pieces, { ...field, ...options });
-    const turningOver = (index) => (seconds) => ({ scale: wave(seconds, [1, 1], [0.35, 1], { cycles: 3 + (index % 3), phase: (index % 7) / 7 }) });
+    const turningOver = (index) => (seconds) => ({ scale: wave(seconds, [1, 1], [0.45, 1], { cycles: 3 + (index % 3), phase: (index % 7) / 7 }) });
     const children = shower.children.map((carrier, index) => ({ ...carrier, arts: [], children: [part(carrier.arts, {}, turningOver(index))] }));
     return { ...shower, children };
 }
@@ -69,15 +69,15 @@ const effects = {
     bubbles: { tile: ['#1c8cc9', '#0c4a8c'], pieces: [bubble], parts: [drift(bubble, { ...field, count: 20, travel: [0, 760], sizes: [0.35, 1.1] })] },
     dandelion: {
         tile: ['#3f94d9', '#5cb070'], pieces: [seed],
-        parts: [drift(seed, { ...field, count: 18, travel: [380, 420], turn: 70, wander: 36, sizes: [0.55, 1], seed: 2 })],
+        parts: [drift(seed, { ...field, count: 18, travel: [380, 420], turn: 70, wander: 36, sizes: [0.7, 1.15], seed: 2 })],
     },
     Green_leaves: {
         frame: 'Green_leaves', tile: ['#1f7a5c', '#0c4434'], pieces: greenLeaves,
-        parts: [fluttering(greenLeaves, { count: 18, travel: [-300, -760], turn: 520, wander: 50, sizes: [0.6, 1], seed: 3 })],
+        parts: [fluttering(greenLeaves, { count: 22, travel: [-300, -760], turn: 520, wander: 50, sizes: [0.8, 1.2], seed: 3 })],
     },
     sakura: {
         tile: ['#7a5cb8', '#c4588c'], pieces: [blossom, petal],
-        parts: [fluttering([petal, petal, petal, blossom], { count: 28, travel: [340, -700], turn: 420, wander: 40, seed: 4 })],
+        parts: [fluttering([petal, petal, petal, blossom], { count: 28, travel: [340, -700], turn: 420, wander: 40, sizes: [0.65, 1.1], seed: 14 })],
     },
     stars: {
         tile: ['#101850', '#44308c'], pieces: [goldStar, sparkle(44)], backdrop: comet.at(66, 96, { scale: 0.6, rotate: 28 }),
@@ -92,16 +92,19 @@ const effects = {
         parts: [drift(snowdrop, { ...field, count: 44, travel: [-60, -620], sizes: [0.45, 1], seed: 6 }), drift(snowflake, { ...field, count: 14, travel: [-90, -860], turn: 260, seed: 7 })],
     },
     sun: {
-        tile: ['#f0a03c', '#2f84b8'], pieces: [flare], parts: sunshine,
+        tile: ['#f5a52e', '#c4502a'], pieces: [flare], parts: sunshine,
         backdrop: [times(4, (index) => sunbeam.at(22, 22, { anchor: [0.5, 0], rotate: 4 - index * 20, scale: [1.4, 0.85] })), glow(170, '#fff6c9').at(26, 26), circle(26, 26, 26, '#fffbe4')],
     },
     Yellow_leaves: {
         frame: 'bgEff_YellowLeaves', tile: ['#8c4424', '#4a2018'], pieces: autumnLeaves,
-        parts: [fluttering(autumnLeaves, { count: 18, travel: [160, -880], turn: 300, wander: 80, sizes: [0.65, 1.05], seed: 8 })],
+        parts: [fluttering(autumnLeaves, { count: 18, travel: [160, -880], turn: 300, wander: 80, sizes: [0.8, 1.2], seed: 8 })],
     },
     bird: {
         tile: ['#2f7fd0', '#8accec'], pieces: [wholeGull.scaled(0.7)],
-        parts: [bird(470, 1, 0, 9, 1), bird(540, 0.75, 0.7, 9.9, 1), bird(400, 0.65, 1.2, 10.6, 1), bird(640, 0.55, 5, 14, -1), bird(330, 0.85, 6.5, 14, -1), bird(1150, 0.6, 3, 13, 1)],
+        parts: [
+            bird(590, 1.15, 0, 9, 1), bird(680, 0.85, 0.7, 9.9, 1), bird(510, 0.75, 1.2, 10.6, 1),
+            bird(720, 0.7, 5, 14, -1), bird(430, 1, 6.5, 14, -1), bird(1150, 0.7, 3, 13, 1),
+        ],
     },
 };
 

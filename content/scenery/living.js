@@ -41,7 +41,7 @@ export const monsters = {
         sky(840, '#1a1450', '#3f2c8c', '#3f9cb4'), starfield(700), moon(390, 660, 34), circle(310, 630, 10, lit('#ffb8d9')), crags(790, 30, '#4a4aa0', '#48a0b8'),
         faded(0.5, toadstool(170, 850, 90, '#8a7cf0'), toadstool(300, 850, 60, '#8a7cf0')), ridge(845, 14, '#5a44a8', '#35287c'), toadstool(26, 890, 200, '#f05ca8'), toadstool(462, 885, 140, '#3cd0d9'),
         ridge(884, 5, '#7a54c4', '#1f1450', { depth: 160 }), [[128, 56], [256, 32], [370, 50]].map(([x, radius]) => ellipse(x, 904, radius, 8, fade('#140a3a', 0.4))),
-        blades(120, 930, 1050, 30, '#3cb4b0', '#5a44a8'), toadstool(60, 1000, 50, '#ffb43c'), toadstool(420, 1010, 60, '#f05ca8')),
+        blades(120, 930, 1050, 30, '#3cb4b0', '#5a44a8'), toadstool(48, 948, 44, '#ffb43c'), toadstool(440, 950, 48, '#f05ca8')),
     parts: [
         monster('#2fc4b4', shaggy, [[-28, 146, 50], [28, 146, 50]], on(128, 906, { scale: 0.95 }), 0),
         monster('#ff9a3c', 'M30 200C20 120 50 40 110 40S200 120 190 200Q186 238 110 238T30 200Z', [[0, 152, 76]], on(370, 906, { scale: 0.85 }), 0.35),
@@ -52,8 +52,9 @@ export const monsters = {
 
 // A city by night
 
-const blocks = (count, lowest, tallest, color, lamps) => scatter(count, 850 - tallest, 850 - lowest, (x, top, random, index) => {
-    const columns = 3 + (index % 3);
+const blocks = (count, lowest, tallest, color, lamps) => scatter(count, 850 - tallest, 850 - lowest, (x, roof, random, index) => {
+    const isBehindWheel = x > 300;
+    const [top, columns] = [isBehindWheel ? (roof + 2 * 850) / 3 : roof, 3 + (index % 3)];
     const [breadth, left] = [columns * 8 + 5, x - columns * 4];
     return [rect(left, top, breadth, 860 - top, linear([lighten(color, 0.06), color])), index % 3 === 0 && path(`M${left + 5} ${top}v-9h7l2 -24l2 24h7v9Z`, color),
         times(Math.floor((850 - top) / 11), (floor) => times(columns, (column) =>
@@ -66,14 +67,14 @@ const wheel = art(240, 240, times(12, (spoke) => line(120, 120, ...polar(120, 12
 const tram = art(250, 26, times(3, (car) => [rect(car * 83, 2, 81, 22, { fill: lit('#d9dcf5'), r: 8 }), rect(car * 83 + 2, 18, 77, 3, '#f0508c'),
     times(5, (pane) => rect(car * 83 + 8 + pane * 14, 7, 10, 8, '#ffb83c'))]));
 const ferry = art(130, 50, rect(52, 2, 12, 14, '#f0508c'), rect(26, 14, 74, 18, { fill: '#e6e6fa', r: 5 }), times(6, (pane) => rect(32 + pane * 11, 19, 7, 7, '#ffb83c')),
-    path('M6 30H126L112 44H14Z', '#2c3478'), ellipse(65, 46, 64, 2.5, fade('#ffd98a', 0.45)));
+    path('M6 30H126L112 44H14Z', lit('#e8507c')), ellipse(65, 46, 64, 2.5, fade('#ffd98a', 0.45)));
 const crossing = (from, to, distance) => ({ move: [[from, 0, 0], [to, distance, 0, 'linear']] });
 
 export const city = {
     painting: painting(
-        mirrored(860, '#0c1240', sky(850, '#080e34', '#1c2468', '#6a3c94', '#e8749c'), starfield(600), moon(80, 610, 22), wisps(4, 600, 720, '#b888d0', 0.25),
-            blocks(17, 90, 190, '#4a3a88', 0.3), blocks(12, 50, 150, '#1c1c54', 0.9), stroke('M350 856L378 748L406 856', '#a898dc', 4),
-            rect(0, 838, width, 6, '#0e1038'), times(9, (pier) => path(`M${pier * 60 - 4} 860V842h68v18h-6q-28 -26 -56 0Z`, '#0e1038')),
+        mirrored(860, '#0c1240', sky(850, '#080e34', '#1c2468', '#6a3c94', '#e8749c'), starfield(600), moon(330, 600, 22), wisps(4, 600, 720, '#b888d0', 0.25),
+            blocks(17, 90, 215, '#4a3a88', 0.3), blocks(12, 50, 150, '#1c1c54', 0.9), stroke('M350 856L378 748L406 856', '#a898dc', 4),
+            rect(0, 838, width, 5, '#7468b4'), times(9, (pier) => path(`M${pier * 60 - 4} 860V842h68v18h-6q-28 -26 -56 0Z`, '#443c88')),
             times(16, (lamp) => light(lamp * 30 + 15, 843, 16, '#ffd98a'))),
         scatter(14, 864, 870, (x, y, random, index) => times(9, (step) => ellipse(x + random(-3, 3), y + step * 11, random(4, 11), 1.3, fade(['#ffd98a', '#ff8ad0', '#7fdcff'][index % 3], 0.5 - step * 0.05))))),
     parts: [

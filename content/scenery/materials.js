@@ -7,11 +7,12 @@ import { cover, grain, height, lamplight, lattice, painting, vignette, wash, wid
 const suits = ['spade', 'heart', 'club', 'diamond'];
 const bothSides = (...layers) => [layers, group('scale(-1 1)', layers)];
 
+const trellis = (color) => lattice(80, 52, (x, y, row, column) =>
+    [symbol(suits[(row + column * 2) % 4], 22, color).at(x, y), stroke(`M${x - 40} ${y}l40 -52l40 52`, color, 1.1)]);
+
 export const felt = painting(
-    cover('#0a6238'), lamplight('#25a05e', 0.8),
-    faded(0.075, lattice(80, 52, (x, y, row, column) => symbol(suits[(row + column * 2) % 4], 24, '#00200e').at(x, y))),
-    grain('#02301a', 0.1, 0.03, { octaves: 4 }), grain('#012812', 0.24, 0.75), grain('#9af0b8', 0.08, 0.6, { seed: 4 }),
-    vignette(0.85, '#011c0e'));
+    cover('#0a6238'), lamplight('#25a05e', 0.8), grain('#012812', 0.17, 0.75), grain('#9af0b8', 0.05, 0.6, { seed: 4 }),
+    faded(0.07, placed(0, 1.2, 1, trellis('#b8ffd0'))), faded(0.15, trellis('#00200e')), vignette(0.85, '#011c0e'));
 
 export const denim = painting(
     cover('#1c4377'), lamplight('#3f79b8', 0.7), cover(pattern(art(5, 5, rect(0, 0, 2, 5, fade('#08183a', 0.24))), 35)),
