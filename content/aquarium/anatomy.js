@@ -70,7 +70,7 @@ const flap = (narrowest, phase) => (seconds, animation) => ({
     scale: wave(seconds, [1, 1], [narrowest, 1], { cycles: beats[animation], phase }),
 });
 
-/** The skeleton of a fish that is `length` long from its nose to the tip of its tail. */
+/** Declares the skeleton of a fish that is `length` long from nose to tail tip, and returns its root part. */
 export function fishSkeleton(name, fish) {
     const { length, depth, fins, edge, tail: [tailKind, tailSize], pectoral = 36, extras = [], pace = 1.6 } = fish;
     const [waist, wrist, shoulder] = [[-10, 0], [-90, 0], [30, depth * 0.2]];
@@ -103,6 +103,7 @@ export function fishSkeleton(name, fish) {
         active1: { rotate: [[0, 0], [0.25, -14], [0.6, 12], [1, 0]] },
         quickly: { scale: [[0, 1], [0.15, 1.12, 0.9], [0.8, 1.08, 0.94], [1, 1]] },
     };
-    skeleton(name, { idle: pace, active: 1, active1: 1, quickly: 1 },
-        part(null, { scale, x: (scale * tailSize) / 2, children: pieces }, temper));
+    const root = part(null, { scale, x: (scale * tailSize) / 2, children: pieces }, temper);
+    skeleton(name, { idle: pace, active: 1, active1: 1, quickly: 1 }, root);
+    return root;
 }

@@ -52,7 +52,7 @@ const species = {
         marks: [rect(-110, -8, 132, 90, '#3f76c9'), band(2, 12, '#3f76c9'), circle(14, 0, 6, '#ffe27a'),
             rect(-52, 8, 34, 26, { stroke: '#cfe2ff', width: 2, r: 5, 'stroke-dasharray': '4 4' })] },
 };
-for (const [name, fish] of Object.entries(species)) fishSkeleton(`MapEffect/Fish/${name}/${name}`, fish);
+export const fishParts = Object.entries(species).map(([name, fish]) => fishSkeleton(`MapEffect/Fish/${name}/${name}`, fish));
 
 const random = seeded(15);
 skeleton('MapEffect/TouchBubble/TouchBubble', { active: 0.9 }, times(9, (i) => {

@@ -1,9 +1,12 @@
 // Which painting each background shows, and the thumbnails of all of them.
 import { picture } from '#kit';
+import { fishParts } from '../aquarium/fish.js';
 import { aquariums } from '../aquarium/tanks.js';
+import { placed, turned } from './brushes.js';
+import { enlargement, height, width } from './canvas.js';
 import * as festivals from './festivals.js';
 import * as landscapes from './landscapes.js';
-import { city, forest, monsters, stillOf } from './living.js';
+import { city, forest, monsters } from './living.js';
 import * as materials from './materials.js';
 import * as places from './places.js';
 import { cellHeight, cellWidth, thumbnails } from './thumbnail.js';
@@ -26,5 +29,20 @@ const lowerPart = (drawing) => drawing.at(cellWidth / 2, cellHeight, { scale: ce
 for (const [id, drawing] of Object.entries(stills)) picture(fileOf(id), drawing);
 for (const [id, scene] of Object.entries(animated)) picture(fileOf(id), scene.painting);
 
-const views = [...Object.entries({ ...stills, ...aquariums }), ...Object.entries(animated).map(([id, scene]) => [id, stillOf(scene)])];
+/** A skeleton's part as layers, standing still. */
+const atRest = ({ arts: [drawing], x = 0, y = 0, rotation = 0, scale = 1, alpha = 1, pivot, children }) =>
+    alpha > 0 && turned(x, -y, rotation, [scale].flat().join(' '), drawing?.at(0, 0, { anchor: pivot }), children.map(atRest));
+
+const stillOf = ({ painting, parts }) => painting.with(placed(width / 2, height, 1 / enlargement, parts.map(atRest)));
+
+/** Three of the fish that live in each aquarium, and where they swim in its thumbnail. */
+const residents = { 28: [0, 1, 3], 29: [7, 8, 12], 30: [13, 10, 11] };
+const swimming = [[250, 740, '1.7'], [560, 930, '-1.4 1.4'], [300, 1090, '1.1']];
+const stocked = (id) => aquariums[id].with(residents[id].map((fish, index) => placed(...swimming[index], atRest(fishParts[fish]))));
+
+const views = [
+    ...Object.entries(stills),
+    ...Object.entries(animated).map(([id, scene]) => [id, stillOf(scene)]),
+    ...Object.keys(aquariums).map((id) => [id, stocked(id)]),
+];
 thumbnails(Object.fromEntries(views.map(([id, drawing]) => [`bg_${id}`, lowerPart(drawing)])));

@@ -21,12 +21,18 @@ export const fishingTrip = painting(
 
 const tideline = (y) => `M-10 ${y + 26}C70 ${y + 40} 120 ${y - 4} 210 ${y + 6}S380 ${y - 6} 490 ${y - 34}V1050H-10Z`;
 
+const parasol = (x, y) => [
+    ellipse(x + 16, y, 62, 9, fade('#8c6030', 0.25)), placed(x, y, 1, path('M14 -8h62l16 20H22Z', '#2f9cd0'), stroke('M28 -7l9 18M48 -7l11 18M67 -7l13 18', '#f2fbff', 3)),
+    turned(x, y, 12, 1, line(0, 0, 0, -116, '#fff6e4', 3.5), [64, 42, 15].map((half, stripe) =>
+        path(`M${-half} -70Q${-half * 0.8} -110 0 -110T${half} -70Q0 -76 ${-half} -70Z`, lit(stripe % 2 ? '#fff6ea' : '#f0483c', 0.15)))),
+];
+
 export const beach = painting(
     sky(740, '#1870c4', '#44b0ec', '#cff5fa'), wisps(3, 320, 540, 'white', 0.22), cloud(110, 712, 0.95), cloud(300, 660, 0.6),
     path('M20 742Q60 712 96 728T170 742Z', '#3f9c94'), band(740, 900, '#0f84c4', '#22c0d4', '#9cf0e0'), ripples(744, 860, fade('white', 0.45)), flying('sailboat', 220, 738, 46),
     path(tideline(838), { stroke: fade('white', 0.5), width: 3 }), path(tideline(862), { fill: '#d9bf88', stroke: 'white', width: 9 }), path(tideline(880), linear(['#fae3ac', '#e6bc78'])), grain('#a87a3c', 0.06, 0.7),
     ellipse(400, 930, 90, 11, fade('#8c6030', 0.25)), palm(470, 915, 190, -20, '#1f7f48', '#7a5230'), palm(440, 930, 270, -56, '#2f9c4a', across('#b8844c', '#70482a')),
-    standing('umbrella-on-ground', 104, 925, 132), flying('spiral-shell', 300, 925, 32, { rotate: 20 }), standing('crab', 220, 915, 40),
+    parasol(96, 928), flying('spiral-shell', 300, 925, 32, { rotate: 20 }), standing('crab', 240, 915, 40),
     star(372, 985, 17, { fill: '#f5784a', stroke: '#f5784a', width: 5 }, { inner: 0.42 }), flock(170, 600, 'white'));
 
 const partyColors = ['#ff6fa8', '#ffd25c', '#5cd0f5', '#b88cff'];

@@ -1,7 +1,7 @@
 // The animated backgrounds: a painting, and the parts that move in front of it.
 import { art, circle, darken, drift, ellipse, fade, faded, glow, icon, lighten, line, linear, lit, part, path, polar, radial, rect, skeleton, spin, sway, times, twinkles, wave } from '#kit';
 import { moon, stroke } from '../puzzle/scenes/stagecraft.js';
-import { blades, crags, leaf, light, mirrored, mist, placed, ridge, sky, starfield, sunbeams, turned, wisps } from './brushes.js';
+import { blades, crags, leaf, light, mirrored, mist, placed, ridge, sky, starfield, sunbeams, wisps } from './brushes.js';
 import { enlargement, height, painting, scatter, vignette, wash, width } from './canvas.js';
 
 /** The pose of a part that stands on a point of the painting. */
@@ -110,9 +110,3 @@ export const forest = {
 
 for (const [name, { parts }] of Object.entries({ Monster: monsters, City: city, Forest: forest }))
     skeleton(`GameEffect/GameBgEff/Bg_${name}/Bg_${name}`, { idle: 12 }, ...parts);
-
-const atRest = ({ arts: [drawing], x = 0, y = 0, rotation = 0, scale = 1, alpha = 1, pivot, children }) =>
-    alpha > 0 && turned(x, -y, rotation, [scale].flat().join(' '), drawing?.at(0, 0, { anchor: pivot }), children.map(atRest));
-
-/** The painting with its parts standing still, for a thumbnail. */
-export const stillOf = (scene) => scene.painting.with(placed(width / 2, height, 1 / enlargement, scene.parts.map(atRest)));

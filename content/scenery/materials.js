@@ -12,7 +12,7 @@ const trellis = (color) => lattice(80, 52, (x, y, row, column) =>
 
 export const felt = painting(
     cover('#0a6238'), lamplight('#25a05e', 0.8), grain('#012812', 0.17, 0.75), grain('#9af0b8', 0.05, 0.6, { seed: 4 }),
-    faded(0.07, placed(0, 1.2, 1, trellis('#b8ffd0'))), faded(0.15, trellis('#00200e')), vignette(0.85, '#011c0e'));
+    faded(0.14, placed(0, 1.2, 1, trellis('#2fd07c'))), faded(0.3, trellis('#004424')), vignette(0.85, '#011c0e'));
 
 export const denim = painting(
     cover('#1c4377'), lamplight('#3f79b8', 0.7), cover(pattern(art(5, 5, rect(0, 0, 2, 5, fade('#08183a', 0.24))), 35)),
