@@ -36,9 +36,9 @@ function fin(outline, [x, y], color, edge = darken(color, 0.35)) {
 function backFin({ depth, crest = 30, spines }, side) {
     const [root, tip] = [side * depth * 0.6, side * (depth + crest)];
     if (!spines) return `M52 ${root}C36 ${tip} -30 ${tip} -72 ${tip * 0.82}Q-58 ${side * depth * 0.6} -74 ${side * 14}Z`;
-    const points = times(spines, (spine) => {
-        const x = 44 - (112 * spine) / (spines - 1);
-        return `L${x - 22} ${tip * (1 - 0.25 * (spine / spines - 0.3) ** 2 * 4)}L${x - 12} ${side * depth * 0.8}`;
+    const points = times(spines, (tooth) => {
+        const x = 44 - (112 * tooth) / (spines - 1);
+        return `L${x - 22} ${tip * (1 - 0.25 * (tooth / spines - 0.3) ** 2 * 4)}L${x - 12} ${side * depth * 0.8}`;
     });
     return `M56 ${root}${points.join('')}L-74 ${side * 14}Z`;
 }
