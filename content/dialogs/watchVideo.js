@@ -13,7 +13,7 @@ const heap = art(
 );
 
 sheet('AlertLayer/WatchVideoLayer', {
-    Light: shownAt(1.6, halo(380)),
+    Light: shownAt(1.6, halo(380), { soft: true }),
     gold: heap,
     ...digits('goldNum/', { size: 84, signs: { '+': '+', '-': '−' } }),
 });

@@ -170,5 +170,9 @@ export function column(arts, gap = 0) {
     return art(breadth, length, arts.map((item, index) => item.at(breadth / 2, centres[index])));
 }
 
-/** For a picture that the game enlarges: draw it at the size it is shown at, and store it this much smaller. */
-export const shownAt = (scale, drawing) => drawing.scaled(1 / scale);
+/**
+ * For a picture or frame that the game enlarges: draw it at the size it is shown at. The game takes it for this much
+ * smaller, but it keeps all its pixels, unless it is so `soft` that they would be wasted.
+ */
+export const shownAt = (scale, drawing, { soft = false } = {}) =>
+    Object.assign(drawing.scaled(1 / scale), !soft && { stored: { detail: scale, drawing } });

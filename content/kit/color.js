@@ -9,7 +9,7 @@ export const palette = {
     gold: '#f7bd33',
     wood: '#a5622c',
     ruby: '#b52a45',
-    green: '#27962a',
+    green: '#208a26',
     blue: '#1a78d0',
     orange: '#e8700e',
     red: '#e3382f',

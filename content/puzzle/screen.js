@@ -41,13 +41,13 @@ const shelf = art(
 
 const folder = 'AlertLayer/PuzzleLayer';
 pictures({
-    [`${folder}/PuzzleLayerBG.webp`]: shownAt(1.6, wall),
+    [`${folder}/PuzzleLayerBG.webp`]: shownAt(1.6, wall, { soft: true }),
     [`${folder}/topBg.png`]: headerBand(768, 214),
     [`${folder}/bottomBg.png`]: shelf,
     [`${folder}/book.png`]: icon('books', 150, { shadow: true }).padded(18, 0),
     [`${folder}/flower.png`]: icon('potted-plant', 170, { shadow: true }).padded(10, 0),
     [`${folder}/ChipBg.png`]: frame.padded(24).shadowed({ y: 8, blur: 7, opacity: 0.5 }),
-    [`${folder}/hui.png`]: shownAt(2.5, art(width, height, rect(0, 0, width, height, radial(['#5d7480', '#374b57'], [0.5, 0.45, 0.8])))),
+    [`${folder}/hui.png`]: shownAt(2.5, art(width, height, rect(0, 0, width, height, radial(['#5d7480', '#374b57'], [0.5, 0.45, 0.8]))), { soft: true }),
     [`${folder}/chipLine.png`]: art(width, height, times(chipCount, (chip) => path(outline(chip), { stroke: '#8fa6b1', width: 1.5 }))),
 });
 

@@ -6,14 +6,18 @@ namespace {
 
 class PictureCacheTest : public DrawingTest {
 protected:
-    PictureCacheTest() { write("sheet.png", paint(20, 10, [](int x, int) { return x < 10 ? kRed : kGreen; })); }
+    PictureCacheTest()
+    {
+        write("sheet.png", paint(20, 10, [](int x, int) { return x < 10 ? kRed : kGreen; }));
+    }
 
     static std::string sheetText(const char* rect, const char* texture = "sheet.png")
     {
-        return format("<plist><dict><key>texture</key><string>%s</string><key>frames</key><dict><key>Tile.png</key><dict>"
-                      "<key>rect</key><string>%s</string><key>offset</key><string>0 0</string>"
-                      "<key>sourceSize</key><string>10 10</string></dict></dict></dict></plist>",
-                      texture, rect);
+        return format(
+            "<plist><dict><key>texture</key><string>%s</string><key>frames</key><dict><key>Tile.png</key><dict>"
+            "<key>rect</key><string>%s</string><key>offset</key><string>0 0</string>"
+            "<key>sourceSize</key><string>10 10</string></dict></dict></dict></plist>",
+            texture, rect);
     }
 };
 
@@ -56,6 +60,20 @@ TEST_F(PictureCacheTest, ASpriteOutlivesItsSheetAndOnlyUnusedPicturesArePurged)
     EXPECT_EQ(pixel(50, 50), kGreen);
 }
 
+TEST_F(PictureCacheTest, APictureWithMoreDetailKeepsItsSizeAloneAndInASheet)
+{
+    const std::string fine = write("fine.png", Image(20, 10, kBlue));
+    write("fine.png.detail", "2\n");
+    EXPECT_EQ(Sprite::create(fine)->getContentSize(), Size(10, 5));
+
+    std::string text = sheetText("0 0 10 10");
+    text.insert(text.find("<key>rect"), "<key>texture</key><string>fine.png</string>");
+    const Sheet sheet(write("sheet.plist", text));
+    EXPECT_EQ(scene()->addChildAt(Sprite::createWithFrame("Tile.png"), {50, 50})->getContentSize(), Size(5, 5));
+    look();
+    EXPECT_EQ(pixel(50, 50), kBlue);
+}
+
 TEST_F(PictureCacheTest, WhatIsMissingIsEmptyAndCounted)
 {
     scene()->addChild(Sprite::create("No.png"));
@@ -92,9 +110,9 @@ TEST_F(PictureCacheTest, AnEncipheredPictureOpensOnlyWithItsKey)
 {
     using namespace std::string_view_literals;
     const std::string file = write("dot.pvr.ccz", "\x52\x44\x54\x58\x01\x00\x00\x00\x01\x00\x00\x00\x22\x00"
-    "\x00\x00\x6e\x94\xe8\x1c\x5f\x41\x46\x46\x05\x18\x00\x00"
-    "\x53\x45\x42\x50\x76\x70\x38\x4c\x40\x00\x40\x00\x95\x20"
-    "\x80\x00\x9e\x07\x90\x11\x8f\xa9\x08\xff\x8c\x0b"sv);
+                                                  "\x00\x00\x6e\x94\xe8\x1c\x5f\x41\x46\x46\x05\x18\x00\x00"
+                                                  "\x53\x45\x42\x50\x76\x70\x38\x4c\x40\x00\x40\x00\x95\x20"
+                                                  "\x80\x00\x9e\x07\x90\x11\x8f\xa9\x08\xff\x8c\x0b"sv);
     textures().setCipherKey({1, 2, 3, 5});
     EXPECT_EQ(textures().load(file), nullptr);
     textures().setCipherKey({1, 2, 3, 4});

@@ -3,24 +3,29 @@ import { artFolder } from '../places.js';
 import { attempt } from '../problems.js';
 import { blankRaster, blit, encodePicture, rasterize } from '../raster.js';
 
-/** An entry with its art and SVG. The art may be given as a function, to be drawn once all texts are known. */
+/** An entry with its art, SVG and detail. The art may be given as a function, to be drawn once all texts are known. */
 export const drawn = (entry) =>
     attempt(`${entry.source}: ${entry.name}`, () => {
         const art = typeof entry.art === 'function' ? entry.art() : entry.art;
         if (!art?.toSvg) throw new Error('is not an art: wrap shapes in art(width, height, ...)');
-        return { ...entry, art, svg: art.toSvg() };
+        const { detail, drawing } = art.stored ?? { detail: 1, drawing: art };
+        return { ...entry, art, detail, svg: drawing.toSvg() };
     });
+
+/** A picture's files: itself and, if it has more pixels than its size says, the note that tells how many. */
+export const pictureFiles = (file, detail) => (detail === 1 ? [file] : [file, `${file}.detail`]);
+export const pictureContents = (bytes, detail) => (detail === 1 ? [bytes] : [bytes, `${detail}\n`]);
 
 export const pictureJobs = () =>
     catalogue.pictures
         .map(drawn)
         .filter(Boolean)
-        .map(({ name, source, art, svg }) => ({
+        .map(({ name, source, art, detail, svg }) => ({
             name,
             source,
-            outputs: [`${artFolder}/${name}`],
-            input: [svg],
-            render: async () => [await encodePicture(name, await rasterize(svg))],
+            outputs: pictureFiles(`${artFolder}/${name}`, detail),
+            input: [svg, detail],
+            render: async () => pictureContents(await encodePicture(name, await rasterize(svg)), detail),
             samples: () => [{ label: name, source, art }],
         }));
 

@@ -5,7 +5,7 @@ import { plistText } from '../formats/plist.js';
 import { artFolder } from '../places.js';
 import { report } from '../problems.js';
 import { encodePicture } from '../raster.js';
-import { drawn } from './pictures.js';
+import { drawn, pictureContents, pictureFiles } from './pictures.js';
 
 function textureKindOf(name, contributions) {
     const kinds = [...new Set(contributions.map(({ texture }) => texture).filter(Boolean))];
@@ -13,25 +13,50 @@ function textureKindOf(name, contributions) {
     return kinds[0] ?? 'pvr.ccz';
 }
 
-function sheetList(textureFile, rects) {
-    const frame = (rect) => ({ rect: rect.join(' '), offset: '0 0', sourceSize: rect.slice(2).join(' ') });
-    const frames = Object.fromEntries(Object.entries(rects).map(([name, rect]) => [name, frame(rect)]));
-    return plistText({ texture: path.basename(textureFile), frames });
+/** A sheet has one texture, and one more for each greater detail among its frames. */
+function pagesOf(name, kind, frames) {
+    const details = [...new Set(frames.map(({ detail }) => detail))].sort((a, b) => a - b);
+    return (details.length > 0 ? details : [1]).map((detail, index) => ({
+        detail,
+        file: `${artFolder}/${name}${index === 0 ? '' : `@${detail}`}.${kind}`,
+        frames: frames.filter((frame) => frame.detail === detail),
+    }));
+}
+
+function sheetList(pages) {
+    const entries = pages.flatMap(({ file, rects }, index) =>
+        Object.entries(rects).map(([name, rect]) => [
+            name,
+            {
+                rect: rect.join(' '),
+                offset: '0 0',
+                sourceSize: rect.slice(2).join(' '),
+                ...(index > 0 && { texture: path.basename(file) }),
+            },
+        ]),
+    );
+    return plistText({ texture: path.basename(pages[0].file), frames: Object.fromEntries(entries) });
+}
+
+async function renderPage(page) {
+    const { texture, rects } = await packAtlas(page.frames);
+    const bytes = await encodePicture(page.file, texture, { exact: true });
+    return { ...page, rects, contents: pictureContents(bytes, page.detail) };
 }
 
 function sheetJob([name, contributions]) {
     const declared = contributions.flatMap(({ frames, source }) => frames.map((frame) => ({ ...frame, source })));
     const frames = withoutDuplicates(declared, 'the frame').map(drawn).filter(Boolean);
-    const textureFile = `${artFolder}/${name}.${textureKindOf(name, contributions)}`;
+    const pages = pagesOf(name, textureKindOf(name, contributions), frames);
     const shortName = (frame) => frame.name.replace(`${path.basename(name)}/`, '').replace(/\.png$/, '');
     return {
         name,
         source: contributions[0].source,
-        outputs: [`${artFolder}/${name}.plist`, textureFile],
-        input: frames.flatMap((frame) => [frame.name, frame.svg]),
+        outputs: [`${artFolder}/${name}.plist`, ...pages.flatMap(({ file, detail }) => pictureFiles(file, detail))],
+        input: frames.flatMap((frame) => [frame.name, frame.svg, frame.detail]),
         async render() {
-            const { texture, rects } = await packAtlas(frames);
-            return [sheetList(textureFile, rects), await encodePicture(textureFile, texture, { exact: true })];
+            const rendered = await Promise.all(pages.map(renderPage));
+            return [sheetList(rendered), ...rendered.flatMap(({ contents }) => contents)];
         },
         samples: () => frames.map((frame) => ({ ...frame, label: shortName(frame) })),
     };

@@ -32,12 +32,19 @@ SpriteFrame* readFrame(const std::string& name, const Dictionary& entry, Texture
     const auto rect = readLengths<4>(entry, "rect");
     const auto offset = readLengths<2>(entry, "offset");
     const auto size = readLengths<2>(entry, "sourceSize");
-    if (!rect || !offset || !size)
+    if (!texture || !rect || !offset || !size)
         return nullptr;
     const Rect region{(*rect)[0], (*rect)[1], (*rect)[2], (*rect)[3]};
     if (!texture->holds(region))
         return nullptr;
     return make<SpriteFrame>(name, texture, region, Point{(*offset)[0], (*offset)[1]}, Size{(*size)[0], (*size)[1]});
+}
+
+/// The texture that a sheet or one of its frames names, or else the fallback.
+Texture* textureOf(const Dictionary& entry, const std::string& sheetFile, Texture* fallback = nullptr)
+{
+    const std::string name = unbox<std::string>(entry.get("texture"));
+    return name.empty() ? fallback : textures().load(siblingFile(sheetFile, name));
 }
 
 }  // namespace
@@ -71,13 +78,13 @@ std::optional<FrameCache::LoadedSheet> FrameCache::readSheet(const std::string& 
     const Dictionary* entries = root ? root->get<Dictionary>("frames") : nullptr;
     if (!entries)
         return {};
-    Texture* texture = textures().load(siblingFile(file, unbox<std::string>(root->get("texture"))));
+    Texture* texture = textureOf(*root, file);
     if (!texture)
         return {};
     LoadedSheet sheet{file, {}};
     for (const auto& [name, value] : *entries) {
         const auto* entry = dynamic_cast<const Dictionary*>(value.get());
-        SpriteFrame* frame = entry ? readFrame(name, *entry, texture) : nullptr;
+        SpriteFrame* frame = entry ? readFrame(name, *entry, textureOf(*entry, file, texture)) : nullptr;
         if (!frame)
             return {};
         sheet.frames[name] = frame;

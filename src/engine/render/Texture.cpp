@@ -7,6 +7,8 @@
 #include "engine/render/gl/Gpu.h"
 #include "engine/scene/Stage.h"
 
+#include <charconv>
+
 namespace engine {
 namespace {
 
@@ -15,6 +17,8 @@ using CipherKey = TextureCache::CipherKey;
 // The container of an enciphered picture; see docs/package-formats.md.
 constexpr std::string_view kCipherMagic = "RDTX";
 constexpr std::size_t kLengthField = 12, kChecksumField = 16, kCipherHeaderLength = 20;
+
+constexpr float kMostDetail = 4;
 
 std::uint32_t littleEndian(std::string_view bytes, std::size_t at)
 {
@@ -48,6 +52,15 @@ std::string readPicture(const std::string& path, const CipherKey& key)
 {
     std::string bytes = files().read(path).value_or("");
     return bytes.starts_with(kCipherMagic) ? decipher(bytes, key) : bytes;
+}
+
+/// How many of a picture's pixels make an art pixel: one, unless a note beside it says more.
+float readDetail(const std::string& file)
+{
+    const std::string note = files().read(file + ".detail").value_or("");
+    float detail = 1;
+    std::from_chars(note.data(), note.data() + note.size(), detail);
+    return detail >= 1 && detail <= kMostDetail ? detail : 1;
 }
 
 }  // namespace
@@ -94,9 +107,10 @@ Texture* TextureCache::load(const std::string& file)
         reportMissing("picture", file);
         return nullptr;
     }
-    return add(file, Texture::create(*size, [path = files().find(file), key = cipherKey_] {
-                   return Image::decode(readPicture(path, key));
-               }));
+    Texture* texture = Texture::create(
+        *size, [path = files().find(file), key = cipherKey_] { return Image::decode(readPicture(path, key)); });
+    texture->pixelsPerPoint_ *= readDetail(file);
+    return add(file, texture);
 }
 
 Texture* TextureCache::find(const std::string& key) const

@@ -36,12 +36,18 @@ using OwnedShape = std::unique_ptr<FT_GlyphRec, Destroy<FT_Done_Glyph>>;
 
 bool isInvisible(char32_t letter)
 {
-    return letter < ' ' || (letter >= 0x200b && letter <= 0x200f) || (letter >= 0xfe00 && letter <= 0xfe0f) || letter == 0xfeff;
+    return letter < ' ' || (letter >= 0x200b && letter <= 0x200f) || (letter >= 0xfe00 && letter <= 0xfe0f) ||
+           letter == 0xfeff;
 }
+
+struct Reader {
+    std::string language;
+};
 
 Region regionOf(std::u32string_view text)
 {
-    const std::string& language = environment().language;
+    const std::string& chosen = shared<Reader>()->language;
+    const std::string& language = chosen.empty() ? environment().language : chosen;
     const auto isKana = [](char32_t letter) { return letter >= 0x3041 && letter <= 0x30fa; };
     if (language.starts_with("ja") || std::ranges::any_of(text, isKana))
         return Region::japan;
@@ -94,8 +100,8 @@ private:
     {
         const FT_UInt index = face ? FT_Get_Char_Index(face, letter) : 0;
         FT_Glyph shape = nullptr;
-        if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE) || face->glyph->format != FT_GLYPH_FORMAT_OUTLINE ||
-            FT_Get_Glyph(face->glyph, &shape))
+        if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE) ||
+            face->glyph->format != FT_GLYPH_FORMAT_OUTLINE || FT_Get_Glyph(face->glyph, &shape))
             return {};
         return Glyph{face, index, static_cast<float>(face->glyph->advance.x) / face->units_per_EM, OwnedShape(shape)};
     }
@@ -172,6 +178,11 @@ void fill(Image& image, const OwnedShape& shape)
 SystemFont::SystemFont(float size, bool bold, std::u32string_view text)
     : size_(std::max(size, 0.0f)), bold_(bold), region_(regionOf(text))
 {
+}
+
+void SystemFont::setReadersLanguage(std::string_view tag)
+{
+    shared<Reader>()->language = tag;
 }
 
 float SystemFont::ascent() const

@@ -1,5 +1,6 @@
 #include "toolkit/core/language/QVLanguageHelper.h"
 
+#include "engine/text/SystemFont.h"
 #include "toolkit/core/QVGameCommon.h"
 #include "toolkit/core/language/QVLocalizedString.h"
 
@@ -18,7 +19,7 @@ struct Language {
 constexpr Language kLanguages[] = {
     {kQVLanguageEnglish, "en", "En", "En"},
     {kQVLanguageChinese, "zh", "Zh", "Zh_si"},
-    {kQVLanguageChineseTraditional, "zh", "Zht", "Zh_tr"},
+    {kQVLanguageChineseTraditional, "zh-Hant", "Zht", "Zh_tr"},
     {kQVLanguageRussian, "ru", "Ru", "Ru"},
     {kQVLanguagePortuguese, "pt", "Pt", "Pt"},
     {kQVLanguageGerman, "de", "De", "De"},
@@ -72,6 +73,8 @@ QVLanguageType QVLanguageHelper::getCurrentLanguage()
 
 void QVLanguageHelper::setCurrentLanguage(QVLanguageType language)
 {
+    engine::SystemFont::setReadersLanguage(
+        language == kQVLanguageUnknown ? "" : findOrEnglish(&Language::type, language).deviceCode);
     if (shared<CurrentLanguage>()->type.exchange(language) != language)
         QVLocalizedString::releaseCache();
 }
