@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 
+class GoldSprite;
 class QVLabel;
 
 enum AwardItemType : int { kAwardItemGold, kAwardItemMagic };
@@ -15,6 +16,10 @@ public:
 
     /// After `wait`, swells the figure and shows it multiplied. Returns the seconds that takes in all.
     float goldNumDidChange(float wait, int multiplier);
+    /// Grows out of the box that it stands in, on its way to a place in its parent.
+    void riseTo(Point place);
+    /// Jumps into the counter and vanishes. Returns the seconds of the flight.
+    float flyInto(const GoldSprite& counter);
 
 private:
     QVLabel* label_ = nullptr;

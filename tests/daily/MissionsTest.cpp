@@ -101,10 +101,29 @@ TEST_F(MissionsTest, TheEventSavesItsProgressAndKeepsWaitingMissionsForNextTime)
     kill();
     EXPECT_EQ(data()->getBoxExp(), 100);
     EXPECT_TRUE(mission(1)->getIsFinished());
+    EXPECT_EQ(coinsGained(), 150);
 
     open<DailyMissionActivityLayer>();
     ASSERT_TRUE(backOut());
     EXPECT_EQ(coinsGained(), 200);
+}
+
+TEST_F(MissionsTest, WheneverTheEventIsKilledEveryBoxPaysOnce)
+{
+    for (const int shownExp : {0, 40, 90, 100}) {
+        data()->resetAllData();
+        fulfil({1, 2});
+        const int before = gameUser()->getGoldCoinsNum();
+        open<DailyMissionActivityLayer>();
+        ASSERT_TRUE(waitUntil([shownExp] { return data()->getBoxExp() >= shownExp; }));
+        dialog = nullptr;
+        kill();
+
+        open<DailyMissionActivityLayer>();
+        ASSERT_TRUE(backOut());
+        EXPECT_EQ(gameUser()->getGoldCoinsNum() - before, 150 + 200) << shownExp;
+        EXPECT_EQ(data()->getBoxExp(), 200) << shownExp;
+    }
 }
 
 TEST_F(MissionsTest, TheEventNoticeCountsDownWithColonsAndTellsHowItWasClosed)

@@ -119,6 +119,17 @@ TEST_F(PassTest, TheVideoTrackRecoversFromEveryOutcome)
     EXPECT_FALSE(isAnyButtonLoading());
 }
 
+TEST_F(PassTest, ARowWaitsWhenItsAbandonedVideoWasTheLastOne)
+{
+    openAt(2);
+    setVideosComplete(false);
+    tap(buttonOf(2, Track::video));
+    java("isVideoAdAvailable", "false");
+    wait(5);
+    EXPECT_TRUE(cell(2, Track::video)->isLoading());
+    EXPECT_FALSE(cell(1, Track::video)->isLoading());
+}
+
 TEST_F(PassTest, TheGrandPrizeIsPaidHoweverOftenBackIsPressed)
 {
     openAt(31);

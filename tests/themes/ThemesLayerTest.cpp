@@ -24,8 +24,8 @@ protected:
         return nullptr;
     }
 
-    /// Scrolls down until the cell shows, and taps it.
-    ThemesItem* tapCell(int id)
+    /// Scrolls down until the cell shows.
+    void scrollTo(int id)
     {
         for (int drags = 0; drags < 40 && !cellInSight(id); ++drags) {
             down({240, 100});
@@ -34,6 +34,11 @@ protected:
             up({240, 211});
             wait(1);
         }
+    }
+
+    ThemesItem* tapCell(int id)
+    {
+        scrollTo(id);
         ThemesItem* item = cellInSight(id);
         EXPECT_TRUE(item) << id;
         if (item)
@@ -96,6 +101,23 @@ TEST_F(ThemesLayerTest, OneCoinShortOpensTheFreeCoinsWhichBackClosesFirst)
     setCoins(800);
     ASSERT_TRUE(press("Btn_buy"));
     EXPECT_EQ(coins(), 0);
+}
+
+TEST_F(ThemesLayerTest, ALockedThemeStaysForSaleWhenItsCellGoes)
+{
+    setCoins(800);
+    open(ThemesLayer::create(false));
+    showTab(kThemesCardBack);
+    tapCell(4);
+    showTab(kThemesBg);
+    EXPECT_FALSE(showsButton("Btn_buy"));
+    showTab(kThemesCardBack);
+    EXPECT_TRUE(showsButton("Btn_buy"));
+
+    scrollTo(35);
+    ASSERT_TRUE(press("Btn_buy"));
+    EXPECT_EQ(coins(), 0);
+    EXPECT_EQ(gameUser()->getCardBackType(), 4);
 }
 
 TEST_F(ThemesLayerTest, BackWhileItOpensLeavesItWhole)

@@ -2,17 +2,9 @@
 #include "themes/wheels/GameOverSpinLayer.h"
 #include "themes/wheels/LuckySpinLayer.h"
 #include "themes/wheels/SpinHelpLayer.h"
-#include "themes/wheels/SpinItem.h"
+#include "themes/wheels/WheelItem.h"
 
 namespace {
-
-TEST(WheelSegments, RollsFallOnTheirSegments)
-{
-    for (const auto& [roll, segment] : std::map<int, int>{{1, 0}, {50, 0}, {51, 1}, {320, 4}, {321, 5}, {339, 5}})
-        EXPECT_EQ(segmentOfRoll(kGameOverSpinWeights, roll), segment) << roll;
-    EXPECT_EQ(segmentOfRoll(kLuckySpinWeights, 350), 4);
-    EXPECT_EQ(segmentOfRoll(kLuckySpinWeights, 351), 5);
-}
 
 enum class Wheel { lucky, afterGame };
 
@@ -22,7 +14,8 @@ protected:
     static void earnSpin()
     {
         gameUser()->setDidStopSpin(false);
-        gameUser()->addWinNum(kCardPatternDrawOne, std::max(0, kWinsForFirstSpin - gameUser()->getWinLevelNum()), false);
+        gameUser()->addWinNum(kCardPatternDrawOne, std::max(0, kWinsForFirstSpin - gameUser()->getWinLevelNum()),
+                              false);
     }
 
     /// Pressing Back all the way from the moment the prize is earned.
@@ -32,7 +25,8 @@ protected:
         gameUser()->setDidSpinHelpLayer(true);
         coinsBefore_ = coins();
         wandsBefore_ = wands();
-        wheel_ = which == Wheel::lucky ? static_cast<RewardWheelLayer*>(LuckySpinLayer::create(true)) : GameOverSpinLayer::create();
+        wheel_ = which == Wheel::lucky ? static_cast<RewardWheelLayer*>(LuckySpinLayer::create(true))
+                                       : GameOverSpinLayer::create();
         open(wheel_.get());
         ASSERT_TRUE(press(which == Wheel::lucky ? "Btn_tap" : "GameOverSpinSpin"));
         ASSERT_TRUE(waitUntil([this] { return wheel_->getIsShowAddAction(); }));
@@ -64,9 +58,10 @@ protected:
         }
     }
 
-    const SpinItem* segmentUnderPointer() const
+    const WheelItem* segmentUnderPointer() const
     {
-        return std::ranges::max(findAll<SpinItem>(), {}, [](const SpinItem* item) { return item->getWorldPosition().y; });
+        return std::ranges::max(findAll<WheelItem>(), {},
+                                [](const WheelItem* item) { return item->getWorldPosition().y; });
     }
 
     static constexpr int kWinsForFirstSpin = 8;
@@ -74,6 +69,16 @@ protected:
     int coinsBefore_ = 0;
     int wandsBefore_ = 0;
 };
+
+TEST_F(WheelTest, RollsFallOnTheirSegments)
+{
+    const RewardWheelLayer* afterGame = GameOverSpinLayer::create();
+    for (const auto& [roll, segment] : std::map<int, int>{{1, 0}, {50, 0}, {51, 1}, {320, 4}, {321, 5}, {339, 5}})
+        EXPECT_EQ(afterGame->segmentOfRoll(roll), segment) << roll;
+    const RewardWheelLayer* lucky = LuckySpinLayer::create(true);
+    EXPECT_EQ(lucky->segmentOfRoll(350), 4);
+    EXPECT_EQ(lucky->segmentOfRoll(351), 5);
+}
 
 TEST_F(WheelTest, ThePrizeUnderThePointerIsPaidOnceHoweverOftenBackIsPressed)
 {
@@ -142,6 +147,26 @@ TEST_F(WheelTest, ASpinEndedAnotherWayStillPaysOnce)
         (dialog->*stop)();
         ASSERT_TRUE(waitUntil([dialog] { return dialog->getBonusNumber() > 0; }, 20));
         back();
+        expectPaid(1);
+    }
+}
+
+TEST_F(WheelTest, AVideoHoldsTheSpinAndPaysItOnceHoweverItEnds)
+{
+    for (const bool completes : {true, false}) {
+        setVideosComplete(completes);
+        earnSpin();
+        gameUser()->setDidSpinHelpLayer(true);
+        coinsBefore_ = coins();
+        wandsBefore_ = wands();
+        GameOverSpinLayer* dialog = open(GameOverSpinLayer::create(), 3);
+        wheel_ = dialog;
+        EXPECT_FALSE(dialog->stopSpinByVideo()) << "there is no spin to stop";
+        ASSERT_TRUE(press("GameOverSpinSpin"));
+        wait(2.2f);  // the wheel would come to rest behind the video
+        ASSERT_TRUE(dialog->stopSpinByVideo());
+        ASSERT_TRUE(waitUntil([this] { return back(), !isOpen(); }, 20));
+        EXPECT_GT(wheel_->getBonusNumber(), 0);
         expectPaid(1);
     }
 }

@@ -30,6 +30,18 @@ void BtnItem::stopBreatheAction()
     setScale(1);
 }
 
+void BtnItem::showLoadingSprite()
+{
+    stopBreatheAction();
+    showLoding();
+}
+
+void BtnItem::hiddenLoadingSprite()
+{
+    hillLoding();
+    showBreatheAction();
+}
+
 void BtnItem::selected()
 {
     stopBreatheAction();

@@ -13,6 +13,9 @@ public:
     BtnItemType getBtnItemType() const { return type_; }
     void showBreatheAction();
     void stopBreatheAction();
+    /// It holds its breath while it waits for a video.
+    void showLoadingSprite();
+    void hiddenLoadingSprite();
 
     void selected() override;
     void unselected() override;

@@ -13,7 +13,7 @@ bool CupBtn::init(MenuCallback callback)
     count_ = addChildAt(plainLabel("", 30, 84, kChallengeGold), {size.width / 2, resNumber(20)}, 1);
     newMark_ = addChildAt(Sprite::createWithFrame("CommonResources/New.png"), size.at({0.88f, 0.9f}), 1000);
     updatePassNum(0);
-    setNew(false);
+    hiddenNewSprite();
     return true;
 }
 

@@ -11,8 +11,9 @@ public:
     bool init(MenuCallback callback);
 
     void updatePassNum(int cups);
-    /// Whether it wears the mark of a new cup.
-    void setNew(bool isNew) { newMark_->setVisible(isNew); }
+    /// The mark of a new cup.
+    void showNewSprite() { newMark_->setVisible(true); }
+    void hiddenNewSprite() { newMark_->setVisible(false); }
 
 private:
     int months_ = 0;

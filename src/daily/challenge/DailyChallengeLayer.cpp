@@ -18,7 +18,8 @@ namespace {
 Node* arrowFace(bool pointsRight, int opacity)
 {
     Node* face = Node::create(resSize({100, 96}));
-    Sprite* arrow = face->addChildAt(Sprite::createWithFrame("DailyChallengeLayer/arrow_lef.png"), face->getContentCenter());
+    Sprite* arrow =
+        face->addChildAt(Sprite::createWithFrame("DailyChallengeLayer/arrow_lef.png"), face->getContentCenter());
     arrow->setFlippedX(pointsRight);
     arrow->setOpacity(opacity);
     return face;
@@ -113,11 +114,12 @@ void DailyChallengeLayer::addVideoOffer()
     video_ = addChild(RewardedVideoOffer::create({
         .category = kCategory,
         .completedEvent = "Video_DailyChallenge",
-        .onReady = [this](bool ready) { dayButton(kBtnItemUnlock)->setLoading(!ready); },
+        .onReady = [this](bool ready) { checkRefreshView(ready); },
         .onCompleted =
             [this] {
                 gameUser()->setIsLockAd(true);
-                QVFirebaseHelper::firebaseEvents(kCategory, format("Video_Completed_%d_%d_%d", year_, month_, selectedDay_));
+                QVFirebaseHelper::firebaseEvents(kCategory,
+                                                 format("Video_Completed_%d_%d_%d", year_, month_, selectedDay_));
             },
         .onReward = [this] { videoAdsCompletedAction(); },
     }));
@@ -195,9 +197,10 @@ void DailyChallengeLayer::showTipNode(int box)
     if (box == 0)
         return;
     const std::string cup = data_->getCupNameOfDate(year_, month_, progress_->getDaysForBox(box));
-    tip_->showAt(bgNode_->convertToNodeSpace(progress_->getBoxPosition(box)) + resPoint({0, 36}),
-                 {{Sprite::createWithFrame(kGoldIcon), 1.15f, std::to_string(DailyChallengeData::getGoldNumOfIndex(box))},
-                  {Sprite::create(cup), 0.58f, "x1"}});
+    tip_->showAt(
+        bgNode_->convertToNodeSpace(progress_->getBoxPosition(box)) + resPoint({0, 36}),
+        {{Sprite::createWithFrame(kGoldIcon), 1.15f, std::to_string(DailyChallengeData::getGoldNumOfIndex(box))},
+         {Sprite::create(cup), 0.58f, "x1"}});
     playSoundEffect(kSoundEffectButton);
 }
 
@@ -220,6 +223,12 @@ void DailyChallengeLayer::playSelectedDay(const char* event)
     data_->setLastDate(startOfDay(year_, month_, selectedDay_));
     layerDismiss();
     challengeDelegate_->dailyChallengeLayerDelegate_play(year_, month_, selectedDay_);
+}
+
+void DailyChallengeLayer::checkRefreshView(bool ready)
+{
+    BtnItem* unlock = dayButton(kBtnItemUnlock);
+    ready ? unlock->hiddenLoadingSprite() : unlock->showLoadingSprite();
 }
 
 void DailyChallengeLayer::videoAdsCompletedAction()

@@ -85,6 +85,7 @@ private:
     BtnItem* dayButton(BtnItemType type) const { return dayButtons_[type - kBtnItemBegin]; }
     void btnItemAction(BtnItemType type);
     void playSelectedDay(const char* event);
+    void checkRefreshView(bool ready);
     void videoAdsCompletedAction();
 
     // A new solve.

@@ -127,19 +127,20 @@ void DailyChallengeLayer::dailyChallengeItemAction(DailyChallengeItem* item)
     selectedDay_ = item->getDay();
     item->showSelected();
     tip_->close();
-    dayButton(kBtnItemUnlock)->setLoading(false);
+    dayButton(kBtnItemUnlock)->hiddenLoadingSprite();
     refreshUi();
 }
 
 void DailyChallengeLayer::refreshUi()
 {
-    writeLine(monthTitle_, kAnchorCenter, 370, 22, {boldLabel(monthNameKey(month_), 50), plainLabel(std::to_string(year_), 50)});
+    writeLine(monthTitle_, kAnchorCenter, 370, 22,
+              {boldLabel(monthNameKey(month_), 50), plainLabel(std::to_string(year_), 50)});
     leftArrow_->setEnabled(monthNumber(year_, month_) > 1);
     rightArrow_->setEnabled(monthNumber(year_, month_) < presentMonthNumber());
     progress_->showMonth(solvedCount_ - newSolves_, static_cast<int>(dayItems_.size()));
     showHistoryCount(std::max(0, data_->getHistoryCont() - newSolves_));
     cupBtn_->updatePassNum(data_->getCupNum());
-    cupBtn_->setNew(data_->getHaveNewCup());
+    data_->getHaveNewCup() ? cupBtn_->showNewSprite() : cupBtn_->hiddenNewSprite();
     refreshSelectBtnUi();
 }
 

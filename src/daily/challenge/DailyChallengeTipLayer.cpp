@@ -37,6 +37,12 @@ bool DailyChallengeTipLayer::init()
     return true;
 }
 
+void DailyChallengeTipLayer::closItemAction()
+{
+    playSoundEffect(kSoundEffectButton);
+    dismiss();
+}
+
 void DailyChallengeTipLayer::laterItemAction()
 {
     playSoundEffect(kSoundEffectButton);

@@ -12,6 +12,9 @@ public:
     DailyChallengeTipLayerDelegate* getDailyChallengeTipLayerDelegate() const { return tipDelegate_; }
     void setDailyChallengeTipLayerDelegate(DailyChallengeTipLayerDelegate* delegate) { tipDelegate_ = delegate; }
 
+    /// Closes with a click. The invitation shows no button for it.
+    void closItemAction();
+
 private:
     Sprite* getBgSprite() override { return Sprite::create("AlertLayer/BG670x640.png"); }
     void loadResources() { addSpriteFramesWithFile("AlertLayer/WatchVideoLayer.plist"); }

@@ -55,7 +55,8 @@ bool TrophyRoomLayer::init(TrophyRoomType type, int year)
         dismiss();
     });
     showDefaultNode();
-    showCupScorllItems(year);
+    showCupScorllItems();
+    showNowYearCupNode(year);
     data_->setHaveNewCup(false);
     data_->setFirstShowCup(true);
     return true;
@@ -68,21 +69,25 @@ void TrophyRoomLayer::showDefaultNode()
     list_->setDelegate(this);
 }
 
-void TrophyRoomLayer::showCupScorllItems(int firstShownYear)
+void TrophyRoomLayer::showCupScorllItems()
 {
-    const int newest = challengeToday()->getYear();
-    const int oldest = std::max(kFirstChallengeYear, newest - kMostYears + 1);
-    const auto topOf = [&](int year) { return resNumber(kBottomSpace + kYearHeight * static_cast<float>(year - oldest + 1)); };
+    newestYear_ = challengeToday()->getYear();
+    const int years = std::min(kMostYears, newestYear_ - kFirstChallengeYear + 1);
     const Size view = list_->getBoundSize();
-    const float contentTop = std::max(topOf(newest), view.height);
-    list_->setContentSize({view.width, contentTop});
-    const float lift = contentTop - topOf(newest);
-    for (int year = oldest; year <= newest; ++year)
-        yearBlocks_.push_back(list_->addChildAt(getYearCupBgNode(year), {0, lift + topOf(year - 1)}));
+    float top = std::max(resNumber(kBottomSpace + kYearHeight * static_cast<float>(years)), view.height);
+    list_->setContentSize({view.width, top});
+    for (int age = 0; age < years; ++age) {
+        top -= resNumber(kYearHeight);
+        yearBlocks_.push_back(list_->addChildAt(getYearCupBgNode(newestYear_ - age), {0, top}));
+    }
+}
 
+void TrophyRoomLayer::showNowYearCupNode(int year)
+{
     // The calendar reaches further back than the shelves do.
-    const int shown = firstShownYear < 0 ? newest : std::clamp(firstShownYear, oldest, newest);
-    list_->setContentOffset({0, std::min(0.0f, view.height - lift - topOf(shown))});
+    const int age = year < 0 ? 0 : std::clamp<int>(newestYear_ - year, 0, std::ssize(yearBlocks_) - 1);
+    const float top = yearBlocks_[age]->getBoundingBox().top();
+    list_->setContentOffset({0, std::min(0.0f, list_->getBoundSize().height - top)});
     updateAquariumVisiable();
 }
 
@@ -104,14 +109,20 @@ Node* TrophyRoomLayer::getQuarterCupBgNode(int year, int firstMonth)
     quarter->addChildAt(Sprite::createWithFrame("TrophyRoomLayer/shelf.png"), shelf);
     Menu* menu = quarter->addChild(QVIgnoreMoveMenu::createClipped(), 10);
     for (int month = firstMonth; month < firstMonth + kMonthsInQuarter; ++month) {
-        if (!data_->getFirstShowCup())
-            recordCup(*data_, year, month);
+
         const Point place = shelf + resPoint({230 * (month - firstMonth - 1), 0});
         quarter->addChildAt(boldLabel(monthNameKey(month), 32, 210), place);
-        RoomCupItem* cup = menu->addChildAt(RoomCupItem::create(year, month, *data_), place + resPoint({0, 133}));
-        cup->setCallback([this, year, month] { cupItemAction(year, month); });
+        showYearCupItme(menu, place + resPoint({0, 133}), year, month);
     }
     return quarter;
+}
+
+void TrophyRoomLayer::showYearCupItme(Menu* menu, Point place, int year, int month)
+{
+    if (!data_->getFirstShowCup())
+        recordCup(*data_, year, month);
+    RoomCupItem* cup = menu->addChildAt(RoomCupItem::create(year, month, *data_), place);
+    cup->setCallback([this, year, month] { cupItemAction(year, month); });
 }
 
 void TrophyRoomLayer::updateAquariumVisiable()

@@ -32,9 +32,12 @@ private:
     void scrollLayerDidScroll(QVScrollLayer*) override { updateAquariumVisiable(); }
 
     void showDefaultNode();
-    void showCupScorllItems(int firstShownYear);
+    void showCupScorllItems();
+    /// Scrolls to that year, or to the nearest that has shelves.
+    void showNowYearCupNode(int year);
     Node* getYearCupBgNode(int year);
     Node* getQuarterCupBgNode(int year, int firstMonth);
+    void showYearCupItme(Menu* menu, Point place, int year, int month);
     /// Hides the years that are scrolled out of sight.
     void updateAquariumVisiable();
     void cupItemAction(int year, int month);
@@ -43,5 +46,6 @@ private:
     TrophyRoomType type_ = kTrophyRoomFromHome;
     TrophyRoomLayerDelegate* roomDelegate_ = nullptr;
     QVScrollLayer* list_ = nullptr;
-    std::vector<Node*> yearBlocks_;
+    int newestYear_ = 0;
+    std::vector<Node*> yearBlocks_;  // the newest first
 };

@@ -32,7 +32,7 @@ bool DailyMissionItem::init(DailyMissionItemData* record, const MissionDress& dr
         addFinishedMark();
     else if (!awaitsFinish())
         addGoButton(std::move(go));
-    observe(kMissionsDismiss, [this] { runAction(fadeOut(dress_.fadeOut)); });
+    observe(kMissionsDismiss, [this] { itemDismiss(); });
     return true;
 }
 
@@ -60,7 +60,8 @@ void DailyMissionItem::addProgress()
     const int count = std::min(record_->getFinishNum(), config_.needNum);
     Sprite* track = addChildAt(dress_.sprite("progress_bg_green"), resPoint({kLeftMargin, 81}));
     track->setAnchorPoint(kAnchorLeft);
-    ProgressBar* bar = track->addChildAt(ProgressBar::create(dress_.sprite("progress_green")), track->getContentCenter());
+    ProgressBar* bar =
+        track->addChildAt(ProgressBar::create(dress_.sprite("progress_green")), track->getContentCenter());
     bar->setPercentage(100.0f * static_cast<float>(count) / static_cast<float>(config_.needNum));
     dress_.bringIn(bar);
     track->addChildAt(plainLabel(format("%d/%d", count, config_.needNum), 31), track->getContentCenter());
@@ -85,8 +86,9 @@ float DailyMissionItem::showFinishAction()
         DataSource::saveDataSource();
     QVFirebaseHelper::firebaseEvents("DailyMissionLayer", format("Finis_%d", config_.cfgId));
 
-    return runAction(sequence(delay(kFlipTime), scaleTo(kFlipTime, 1, 0.1f), call([this] { addBackground("finishMissionBg"); }),
-                              scaleTo(kFlipTime, 1, 1), delay(showRightAction(3 * kFlipTime))))
+    return runAction(sequence(delay(kFlipTime), scaleTo(kFlipTime, 1, 0.1f),
+                              call([this] { addBackground("finishMissionBg"); }), scaleTo(kFlipTime, 1, 1),
+                              delay(showRightAction(3 * kFlipTime))))
         ->getDuration();
 }
 

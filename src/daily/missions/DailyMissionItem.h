@@ -37,6 +37,7 @@ private:
     Sprite* addBackground(const std::string& picture);
     Sprite* addFinishedMark();
     float showRightAction(float wait);
+    void itemDismiss() { runAction(fadeOut(dress_.fadeOut)); }
 
     MissionDress dress_{};
     RefPtr<DailyMissionItemData> record_;

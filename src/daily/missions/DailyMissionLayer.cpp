@@ -39,12 +39,7 @@ void DailyMissionLayer::addHeader()
 void DailyMissionLayer::didDrawMissions()
 {
     // A flight that was cut short leaves less experience than the finished missions have earned.
-    int earned = 0;
-    for (const auto& [slot, mission] : data_->getNowDayMissionDic()) {
-        if (mission->getIsFinished())
-            earned += DailyMissionData::getDailyMissionConfig(mission->getCfgId()).exp;
-    }
-    earned = std::min(earned, DailyMissionData::kMaxBoxExp);
+    const int earned = getEarnedExp();
     if (data_->getBoxExp() >= earned)
         return;
     QVFirebaseHelper::testLog(format("[DailyMission] 宝箱进度对账 boxExp %d -> %d", data_->getBoxExp(), earned));

@@ -24,16 +24,6 @@ Point fromCenter(float x, float y)
     return windowCenter() + resPoint({x, y});
 }
 
-float fly(AwardItem* item, const GoldSprite* counter)
-{
-    if (!item || !counter)
-        return 0;
-    const Point goal = item->getParent()->convertToNodeSpace(counter->getIconWorldPosition());
-    const float seconds = item->getPosition().distanceTo(goal) / 500;
-    item->stopAllActions();
-    return item->runAction(sequence(spawn(jumpTo(seconds, goal, 20), scaleTo(seconds, 0.1f)), hide()))->getDuration();
-}
-
 }  // namespace
 
 bool MissionBoxReward::init(const MissionDress& dress, const DailyBoxCfg& box, MenuCallback claim, MenuCallback video)
@@ -52,7 +42,8 @@ bool MissionBoxReward::init(const MissionDress& dress, const DailyBoxCfg& box, M
 void MissionBoxReward::addChest()
 {
     const char* color = kColors[box_.box - 1];
-    chest_ = openingEffect(kGameAnimationBoxActivity, format("active_%s", color), format("idle_%s", color), dress_.boxScale);
+    chest_ =
+        openingEffect(kGameAnimationBoxActivity, format("active_%s", color), format("idle_%s", color), dress_.boxScale);
     addChildAt(chest_, fromCenter(0, kChestHeight));
 }
 
@@ -61,8 +52,8 @@ void MissionBoxReward::addButtons(MenuCallback claim, MenuCallback video)
     menu_ = addChild(Menu::create(), 3);
     menu_->addChildAt(textButton(kBlueButtonSmall, "DailyMissionLayer_Claim", 58, std::move(claim)),
                       fromCenter(-175, kButtonsHeight));
-    Node* offer = rowOf({Sprite::createWithFrame(kVideoIcon), dress_.sprite("x2")}, 8);
-    videoButton_ = menu_->addChildAt(VideoButton::create(buttonFace(kGreenButtonSmall, offer), std::move(video), kOfferAttention),
+
+    videoButton_ = menu_->addChildAt(VideoButton::create(videoItemSprite(), std::move(video), kOfferAttention),
                                      fromCenter(175, kButtonsHeight));
 
     menu_->setVisible(false);
@@ -70,9 +61,14 @@ void MissionBoxReward::addButtons(MenuCallback claim, MenuCallback video)
     menu_->runAction(sequence(delay(kOpeningTime), show(), fadeIn(0.2f)));
 }
 
-void MissionBoxReward::setVideoReady(bool ready)
+Sprite* MissionBoxReward::videoItemSprite() const
 {
-    videoButton_->setLoading(!ready);
+    return buttonFace(kGreenButtonSmall, rowOf({Sprite::createWithFrame(kVideoIcon), dress_.sprite("x2")}, 8));
+}
+
+void MissionBoxReward::showVideoItemSprite(bool notReady)
+{
+    videoButton_->setLoading(notReady);
 }
 
 void MissionBoxReward::showAwardItem()
@@ -86,12 +82,7 @@ void MissionBoxReward::showAwardItem()
 
 AwardItem* MissionBoxReward::raise(AwardItem* item, float offsetX)
 {
-    const Point start = fromCenter(0, kChestHeight);
-    const Point place = fromCenter(offsetX, kRewardsHeight);
-    const float seconds = start.distanceTo(place) / 1000;
-    addChildAt(item, start, 5)->setScale(0.1f);
-    item->runAction(sequence(spawn(sineOut(moveTo(seconds, place)), scaleTo(seconds, 1.4f)), scaleTo(0.25f, 0.9f),
-                             scaleTo(0.25f, 1)));
+    addChildAt(item, fromCenter(0, kChestHeight), 5)->riseTo(fromCenter(offsetX, kRewardsHeight));
     return item;
 }
 
@@ -118,5 +109,5 @@ float MissionBoxReward::awardItemFly()
         doubled_->runAction(fadeOut(0.2f));
     if (chest_ && dress_.boxLeaves)
         chest_->runAction(sequence(delay(0.15f), scaleTo(0.4f, 0)));
-    return std::max(fly(wands_, wandCounter_), fly(coins_, coinCounter_));
+    return std::max(wands_ ? wands_->flyInto(*wandCounter_) : 0, coins_->flyInto(*coinCounter_));
 }

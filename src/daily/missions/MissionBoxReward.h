@@ -14,14 +14,16 @@ public:
     /// From its making until the buttons are there.
     static constexpr float kOpeningTime = 1.8f;
 
-    static MissionBoxReward* create(const MissionDress& dress, const DailyBoxCfg& box, MenuCallback claim, MenuCallback video)
+    static MissionBoxReward* create(const MissionDress& dress, const DailyBoxCfg& box, MenuCallback claim,
+                                    MenuCallback video)
     {
         return make<MissionBoxReward>(dress, box, claim, video);
     }
     bool init(const MissionDress& dress, const DailyBoxCfg& box, MenuCallback claim, MenuCallback video);
 
     const DailyBoxCfg& getBox() const { return box_; }
-    void setVideoReady(bool ready);
+    /// The offer to double, or while no video is ready its waiting look.
+    void showVideoItemSprite(bool notReady);
 
     // Each of these returns its seconds.
     /// Stamps the rewards as doubled.
@@ -32,6 +34,7 @@ public:
 private:
     void addChest();
     void addButtons(MenuCallback claim, MenuCallback video);
+    Sprite* videoItemSprite() const;
     void showAwardItem();
     AwardItem* raise(AwardItem* item, float offsetX);
 

@@ -98,7 +98,8 @@ void MissionDialog::goItemAction(int cfgId)
         return;
     playSoundEffect(kSoundEffectButton);
     const DailyMissionConfig mission = DailyMissionData::getDailyMissionConfig(cfgId);
-    gotoPlay(mission.levelPatternType == kLevelPatternDailyChallenge ? kLevelPatternDailyChallenge : kLevelPatternNormal,
+    gotoPlay(mission.levelPatternType == kLevelPatternDailyChallenge ? kLevelPatternDailyChallenge
+                                                                     : kLevelPatternNormal,
              mission.cardPatternType == kCardPatternDrawThree ? kCardPatternDrawThree : kCardPatternDrawOne);
 }
 
@@ -106,7 +107,7 @@ bool MissionDialog::onTouchBegan(const Touch& touch)
 {
     if (isAnimating_ || reward_)
         return true;
-    tip_->close();
+    hiddenTipNode();
     for (int box = 1; box <= std::ssize(boxes_); ++box) {
         if (boxes_[box - 1]->containsWorldPoint(touch.location))
             showTipNode(box);
@@ -121,6 +122,11 @@ void MissionDialog::showTipNode(int box)
     if (contents.wands > 0)
         entries.push_back({Sprite::createWithFrame(kMagicIcon), 1.1f, format("+%d", contents.wands)});
     tip_->showAt(boxes_[box - 1]->getPosition() + resPoint({0, 36}), entries);
+}
+
+void MissionDialog::hiddenTipNode()
+{
+    tip_->close();
 }
 
 void MissionDialog::closItemAction()

@@ -36,6 +36,8 @@ protected:
 
     void closItemAction();
     Point listCenter() const;
+    /// What today's finished missions are worth.
+    int getEarnedExp() const;
 
     RefPtr<DailyMissionData> data_;
 
@@ -53,18 +55,24 @@ private:
 
     void goItemAction(int cfgId);
     void showTipNode(int box);
+    void hiddenTipNode();
 
     // Finished missions, one after the other.
     /// False when none is left.
     bool finishNextMission();
-    void showAddExpAction(DailyMissionItem* row);
+    /// Flies the rest of the experience, and so opens the box, of a flight that the end of the app cut short.
+    bool resumeFlight();
+    bool stampNextRow();
+    void showAddExpAction(DailyMissionItem* row, int exp);
     void raiseExpFigure(int exp, Point start);
     void showGoldAnimation(const DailyMissionItem* row, bool isLast);
+    void recordExp(const DailyMissionItem* row);
 
     // The box.
     void checkOpenBox();
     void openBox(int box);
     void payBox();
+    void checkRefreshView(bool ready);
     void videoItemAction();
     void videoAdsCompletedAction();
     void claimAction();
@@ -77,6 +85,7 @@ private:
     /// The profile's, unless midnight has cleared that while the dialog is open.
     int boxExp_ = 0;
     int expBeforeFlight_ = 0;
+    int expAfterFlight_ = 0;
 
     ProgressBar* bar_ = nullptr;
     Sprite* expIcon_ = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "daily/EventNotice.h"
+#include "common_ui/EventNotice.h"
 #include "profile/features/daily/DailyMissionType.h"
 
 /// Presents the theme set of a mission event.

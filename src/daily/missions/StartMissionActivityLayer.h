@@ -1,6 +1,6 @@
 #pragma once
 
-#include "daily/EventNotice.h"
+#include "common_ui/EventNotice.h"
 
 /// Announces the running mission event and counts down to its end.
 class StartMissionActivityLayer : public EventNotice {

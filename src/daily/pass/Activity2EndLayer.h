@@ -1,6 +1,6 @@
 #pragma once
 
-#include "daily/EventNotice.h"
+#include "common_ui/EventNotice.h"
 #include "profile/features/ActivityType.h"
 
 /// Tells that a pass season has ended with nothing left to claim.

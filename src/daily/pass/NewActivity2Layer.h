@@ -1,6 +1,6 @@
 #pragma once
 
-#include "daily/EventNotice.h"
+#include "common_ui/EventNotice.h"
 #include "profile/features/ActivityType.h"
 
 /// Announces a new pass season, once.

@@ -61,7 +61,8 @@ Node* amountNode(const char* icon, int amount, bool big)
     const Point foot = size.at({0.5f, 0.17f});
     if (big)
         node->addChildAt(passSprite("caidai"), foot - resPoint({0, 6}));
-    node->addChildAt(big ? passDigits(format("+%d", amount), "yellowNum") : passDigits(std::to_string(amount), "rewardNum"), foot);
+    node->addChildAt(
+        big ? passDigits(format("+%d", amount), "yellowNum") : passDigits(std::to_string(amount), "rewardNum"), foot);
     return node;
 }
 
@@ -128,12 +129,17 @@ void PassRewardCell::addLock()
 
 void PassRewardCell::addButton()
 {
+    button_ = menu_->addChildAt(VideoButton::create(getBtnNode(), onTap_), getContentSize().at(kAnchorBottom));
+}
+
+Node* PassRewardCell::getBtnNode() const
+{
     Sprite* icon = kind_ == Kind::free ? nullptr : Sprite::createWithFrame(kVideoIcon);
     if (icon && !isBig())
         icon->setScale(0.7f);
-    QVLabel* text = isBig() ? boldLabel("GameOver_SpinClaim", 52, 180) : boldLabel("GameOver_SpinClaim", 40, icon ? 112 : 160);
-    Sprite* face = buttonFace(isBig() ? kGreenButtonSmall : "CommonResources/Btn_Green_small1.png", rowOf({icon, text}, 3));
-    button_ = menu_->addChildAt(VideoButton::create(face, onTap_), getContentSize().at(kAnchorBottom));
+    QVLabel* text =
+        isBig() ? boldLabel("GameOver_SpinClaim", 52, 180) : boldLabel("GameOver_SpinClaim", 40, icon ? 112 : 160);
+    return buttonFace(isBig() ? kGreenButtonSmall : "CommonResources/Btn_Green_small1.png", rowOf({icon, text}, 3));
 }
 
 ProgressBar* PassRewardCell::addTick()
@@ -148,6 +154,11 @@ void PassRewardCell::setLoading(bool loading)
 {
     if (state_ == State::open)
         button_->setLoading(loading);
+}
+
+bool PassRewardCell::isLoading() const
+{
+    return state_ == State::open && button_->isLoading();
 }
 
 void PassRewardCell::unlock()

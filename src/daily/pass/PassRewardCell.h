@@ -27,6 +27,7 @@ public:
     void setTouchEnable(bool enable) { menu_->setEnabled(enable); }
     /// Swaps the video button for the loading sign, or back.
     void setLoading(bool loading);
+    bool isLoading() const;
 
     /// Breaks the lock and pops the button up.
     void unlock();
@@ -40,6 +41,7 @@ private:
     void addCard();
     void addLock();
     void addButton();
+    Node* getBtnNode() const;
     ProgressBar* addTick();
     Node* getRawardNode() const;
     Point rewardPlace() const;

@@ -24,7 +24,24 @@ constexpr float kTopBadgeDepth = 80;
 
 }  // namespace
 
-bool RedudavuvPassItemNode::init(int level, bool locked, RedudavuvPassLayer* screen, bool isGuide)
+bool RedudavuvPassItemNode::init(int level, bool locked, RedudavuvPassLayer* screen)
+{
+    if (!initRow(level, locked, screen))
+        return false;
+    video_ = addCell(Track::video, locked);
+    if (level > 1)
+        addChildAt(passSprite("itemIlne"), getContentSize().at(kAnchorTop));
+    addProgressSegment(locked);
+    addLevelBadge(locked);
+    return true;
+}
+
+bool RedudavuvPassItemNode::initGuide(int level, RedudavuvPassLayer* screen)
+{
+    return initRow(level, false, screen);
+}
+
+bool RedudavuvPassItemNode::initRow(int level, bool locked, RedudavuvPassLayer* screen)
 {
     if (!screen)
         return false;
@@ -34,14 +51,6 @@ bool RedudavuvPassItemNode::init(int level, bool locked, RedudavuvPassLayer* scr
     setAnchorPoint(kAnchorCenter);
     if (level < kPassTopLevel)
         free_ = addCell(Track::free, locked);
-    if (!isGuide) {
-        video_ = addCell(Track::video, locked);
-        if (level > 1)
-            addChildAt(passSprite("itemIlne"), getContentSize().at(kAnchorTop));
-        addProgressSegment(locked);
-        addLevelBadge(locked);
-    }
-    setTouchEnable(false);
     return true;
 }
 
@@ -60,7 +69,9 @@ PassRewardCell* RedudavuvPassItemNode::addCell(Track track, bool locked)
     Point place{isFree ? resNumber(kCellInset) : size.width - resNumber(kCellInset), 0.55f * size.height};
     if (kind == Kind::grandPrize)
         place = size.at({0.5f, 0.45f});
-    return addChildAt(PassRewardCell::create(kind, reward, state, [this, track] { cellAction(track); }), place, 5);
+    auto* cell = PassRewardCell::create(kind, reward, state, [this, track] { cellAction(track); });
+    cell->setTouchEnable(touchEnable_);
+    return addChildAt(cell, place, 5);
 }
 
 Size RedudavuvPassItemNode::segmentSize(bool filled) const
@@ -72,7 +83,8 @@ Size RedudavuvPassItemNode::segmentSize(bool filled) const
 void RedudavuvPassItemNode::addProgressSegment(bool locked)
 {
     const auto hang = [this](const char* picture, Size size) {
-        NineSlice* segment = addChildAt(NineSlice::createWithFrame(passFrame(picture)), getContentSize().at(kAnchorTop), 2);
+        NineSlice* segment =
+            addChildAt(NineSlice::createWithFrame(passFrame(picture)), getContentSize().at(kAnchorTop), 2);
         segment->setAnchorPoint(kAnchorTop);
         segment->setContentSize(size);
         return segment;
@@ -100,8 +112,14 @@ Node* RedudavuvPassItemNode::addReachedNumber()
     return addChildAt(plainLabel(std::to_string(level_), 44, 0, {140, 44, 0}), badgePlace(), 6);
 }
 
+Point RedudavuvPassItemNode::getFreeBtnPos(const Node* layer) const
+{
+    return free_ && layer ? layer->convertToNodeSpace(free_->getWorldPosition()) : Point{};
+}
+
 void RedudavuvPassItemNode::setTouchEnable(bool enable)
 {
+    touchEnable_ = enable;
     for (PassRewardCell* cell : {free_, video_}) {
         if (cell)
             cell->setTouchEnable(enable);

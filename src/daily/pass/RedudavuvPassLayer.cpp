@@ -55,7 +55,8 @@ void RedudavuvPassLayer::addHeader()
     auto* background = bgNode_->addChildAt(NineSlice::createWithFrame(passFrame("bg")), visibleSize_.center(), -1);
     background->setContentSize(visibleSize_);
 
-    Sprite* scenery = bgNode_->addChildAt(Sprite::create("AlertLayer/RedudavuvPassLayerTopBG.webp"), visibleSize_.at(kAnchorTop), 2);
+    Sprite* scenery =
+        bgNode_->addChildAt(Sprite::create("AlertLayer/RedudavuvPassLayerTopBG.webp"), visibleSize_.at(kAnchorTop), 2);
     scenery->setAnchorPoint(kAnchorTop);
     scenery->setScale(visibleSize_.width / std::max(scenery->getContentSize().width, 1.0f));
     bgNode_->addChildAt(boldLabel("Pass_Title", 60, 400, {154, 40, 5}), belowTop(visibleSize_, 258), 2);
@@ -77,12 +78,18 @@ void RedudavuvPassLayer::addHeader()
     addCornerButton("closeRed", 1, &RedudavuvPassLayer::layerDismiss);
 }
 
+Size RedudavuvPassLayer::getScrollBonusSize() const
+{
+    return {visibleSize_.width, visibleSize_.height - resNumber(kHeaderHeight)};
+}
+
 void RedudavuvPassLayer::addList()
 {
-    const Size view{visibleSize_.width, visibleSize_.height - resNumber(kHeaderHeight)};
+    const Size view = getScrollBonusSize();
     list_ = bgNode_->addChild(QVScrollLayer::createList(view, kQVScrollLayerStyleVertical), 1);
     list_->setSwallowTouches(false);
-    float top = resNumber((kPassTopLevel - 1) * RedudavuvPassItemNode::kHeight + RedudavuvPassItemNode::kTopLevelHeight + kSpaceBelowRows);
+    float top = resNumber((kPassTopLevel - 1) * RedudavuvPassItemNode::kHeight +
+                          RedudavuvPassItemNode::kTopLevelHeight + kSpaceBelowRows);
     list_->setContentSize({view.width, top});
 
     for (int level = 1; level <= kPassTopLevel; ++level) {
@@ -113,8 +120,8 @@ RedudavuvPassItemNode* RedudavuvPassLayer::rowOfLevel(int level) const
 
 Point RedudavuvPassLayer::getLineAnimationPos(int level) const
 {
-    const Node* row = rowOfLevel(level);
-    return {visibleSize_.width / 2, row ? row->getBoundingBox().bottom() : list_->getContentSize().height + 3};
+    const RedudavuvPassItemNode* row = rowOfLevel(level);
+    return {visibleSize_.width / 2, row ? row->getLinPosY() : list_->getContentSize().height + 3};
 }
 
 Point RedudavuvPassLayer::offsetForTop(float y) const
@@ -186,7 +193,8 @@ void RedudavuvPassLayer::showTipsText()
 
 bool RedudavuvPassLayer::isSeasonSettled() const
 {
-    return activityData()->getActivity2State() == kActivityStateEnded || activityData()->getActivityTime() != seasonEnd_;
+    return activityData()->getActivity2State() == kActivityStateEnded ||
+           activityData()->getActivityTime() != seasonEnd_;
 }
 
 bool RedudavuvPassLayer::leaveSettledSeason()
@@ -213,9 +221,9 @@ void RedudavuvPassLayer::addVideoOffer()
     video_ = addChild(RewardedVideoOffer::create({
         .completedEvent = "Video_RedudavuvPass",
         .onReady = [this](bool ready) { checkRefreshView(ready); },
-        .onCompleted = [] { QVFirebaseHelper::firebaseEvents(kCategory, gameUser()->getLastLevelID()); },
         .onReward = [this] { endVideo(true); },
         .onAbandoned = [this] { endVideo(false); },
+        .levelEvent = kCategory,
     }));
 }
 
@@ -223,29 +231,36 @@ void RedudavuvPassLayer::requestVideo(RedudavuvPassItemNode* row)
 {
     if (video_->isUnderWay() || leaveSettledSeason())
         return;
-    if (!video_->start())
-        return row->getCell(Track::video)->setLoading(true);
-    QVFirebaseHelper::firebaseEvents(kCategory, "Video_Press");
     requestingRow_ = row;
+    if (video_->start())
+        touchAdItemVideoAdsCompleted(row);
+}
+
+void RedudavuvPassLayer::touchAdItemVideoAdsCompleted(RedudavuvPassItemNode* row)
+{
+    QVFirebaseHelper::firebaseEvents(kCategory, "Video_Press");
+    watchingRow_ = row;
     layerIsLock();
 }
 
 void RedudavuvPassLayer::endVideo(bool completed)
 {
     video_->rearm();
-    RedudavuvPassItemNode* row = std::exchange(requestingRow_, nullptr);
+    RedudavuvPassItemNode* row = std::exchange(watchingRow_, nullptr);
     if (!row)
         return;
     if (completed)
-        row->showClaimBonusAction(Track::video);
+        row->videoAdsCompleted();
     layerIsUnlock();
     video_->checkRefreshView();
 }
 
 void RedudavuvPassLayer::checkRefreshView(bool ready)
 {
-    if (!ready)
-        return;
-    for (RedudavuvPassItemNode* row : rows_)
-        row->getCell(Track::video)->setLoading(false);
+    if (!ready && requestingRow_)
+        requestingRow_->showLodingBtn();
+    for (RedudavuvPassItemNode* row : rows_) {
+        if (ready && row->isShowAdLoading())
+            row->showAdBtn();
+    }
 }

@@ -47,6 +47,7 @@ private:
 
     // Building.
     void addHeader();
+    Size getScrollBonusSize() const;
     void addList();
     void addProgressLine();
     void addVideoOffer();
@@ -64,6 +65,7 @@ private:
     // Keys into levels.
     void repairProgress();
     void refreshKeyBar();
+    void updateTopLvNum();
     void countHeldKeys();
     void checkUpdateLevel();
     void showUpdateLevelAction();
@@ -74,6 +76,8 @@ private:
     void guideFreeBtn();
 
     // The video track.
+    /// The row's video has started: its end will pay that row.
+    void touchAdItemVideoAdsCompleted(RedudavuvPassItemNode* row);
     void endVideo(bool completed);
     void checkRefreshView(bool ready);
 
@@ -91,5 +95,6 @@ private:
     Node* progressLine_ = nullptr;
     Node* guide_ = nullptr;
     RewardedVideoOffer* video_ = nullptr;
-    RedudavuvPassItemNode* requestingRow_ = nullptr;
+    RedudavuvPassItemNode* requestingRow_ = nullptr;  // the last to ask for a video
+    RedudavuvPassItemNode* watchingRow_ = nullptr;    // the one whose video is on
 };

@@ -29,9 +29,14 @@ int levelAfter(int level)
     return std::min(level + 1, kPassTopLevel);
 }
 
+int getPassNeedNumOfLv(int level)
+{
+    return DataCfg::getRedudavuvPassCfg(level).keysNeeded;
+}
+
 int keysForLevelAfter(int level)
 {
-    return DataCfg::getRedudavuvPassCfg(levelAfter(level)).keysNeeded;
+    return getPassNeedNumOfLv(levelAfter(level));
 }
 
 /// Its origin is the tip of its tail.
@@ -64,6 +69,11 @@ void RedudavuvPassLayer::repairProgress()
 void RedudavuvPassLayer::refreshKeyBar()
 {
     keyBar_->showKeys(activityData()->getActivityProgress(), keysForLevelAfter(level_));
+    updateTopLvNum();
+}
+
+void RedudavuvPassLayer::updateTopLvNum()
+{
     keyBar_->showNextLevel(levelAfter(level_));
 }
 
@@ -135,8 +145,7 @@ void RedudavuvPassLayer::updateLevelEnd()
 
 void RedudavuvPassLayer::scrollLayerMoveAction(float seconds)
 {
-    const Node* row = rowOfLevel(level_);
-    const Point goal = offsetForTop(row->getPositionY() + row->getContentSize().height);
+    const Point goal = offsetForTop(rowOfLevel(level_)->getScrollLayerY());
     list_->runAction(tween(seconds, list_->getContentOffset().y, goal.y, [this](float y) {
         list_->setContentOffset({0, y});
         updateItemVisable();
@@ -150,16 +159,16 @@ void RedudavuvPassLayer::showGuide()
     passData_->setDisplayAllBonus(true);
     const RedudavuvPassItemNode* first = rowOfLevel(1);
     // A restored profile may have nothing here to point at.
-    const PassRewardCell* reward = first->getCell(Track::free);
-    if (reward->getState() != PassRewardCell::State::open)
+    if (first->getCell(Track::free)->getState() != PassRewardCell::State::open)
         return countHeldKeys();
 
     layerIsLock();
     list_->scrollToTop();
     guide_ = bgNode_->addChild(Node::create(visibleSize_), 100);
     guide_->addChild(ColorLayer::create(kBlack.withAlpha(180)));
-    auto* row = guide_->addChildAt(RedudavuvPassItemNode::createGuide(1, this), guide_->convertToNodeSpace(first->getWorldPosition()));
-    const Point cell = guide_->convertToNodeSpace(reward->getWorldPosition());
+    auto* row = guide_->addChildAt(RedudavuvPassItemNode::createGuide(1, this),
+                                   guide_->convertToNodeSpace(first->getWorldPosition()));
+    const Point cell = first->getFreeBtnPos(guide_);
     guide_->addChildAt(guideBubble(), cell + resPoint({0, 92}));
     guide_->addChildAt(loopingEffect(kGameAnimationFinger), cell + resPoint({60, -96}));
     guide_->setOpacity(0);
@@ -168,7 +177,7 @@ void RedudavuvPassLayer::showGuide()
 
 void RedudavuvPassLayer::guideFreeBtn()
 {
-    rowOfLevel(1)->getCell(Track::free)->showClaimed();
+    rowOfLevel(1)->showGuideClaimBonusAction();
     std::exchange(guide_, nullptr)->runAction(sequence(fadeOut(kGuideFadeTime), removeSelf()));
     layerIsUnlock();
     countHeldKeys();

@@ -8,24 +8,6 @@
 #include "profile/DataSource.h"
 #include "toolkit/core/resolution/QVRes.h"
 
-namespace {
-
-// Points a second.
-constexpr float kLaunchSpeed = 1000;
-constexpr float kFlightSpeed = 500;
-
-/// Returns the seconds of the flight.
-float flyInto(const GoldSprite& counter, Node& item)
-{
-    const Point target = item.getParent()->convertToNodeSpace(counter.getIconWorldPosition());
-    const float seconds = item.getPosition().distanceTo(target) / kFlightSpeed;
-    item.stopAllActions();
-    item.runAction(sequence(spawn(scaleTo(seconds, 0.1f), jumpTo(seconds, target, 20)), hide()));
-    return seconds;
-}
-
-}  // namespace
-
 bool DailyWinLayer::init(int gold, int wands)
 {
     if (!QVAlertLayer::init())
@@ -37,8 +19,9 @@ bool DailyWinLayer::init(int gold, int wands)
     bgNode_->addChildAt(openingEffect(kGameAnimationBoxActivity, "active_red", "idle_red", 1.2f), boxPlace());
     coinCounter_ = bgNode_->addChild(GoldSprite::createInCorner(kGoldCoins), 1);
     wandCounter_ = bgNode_->addChild(GoldSprite::createInCorner(kGoldMagic), 1);
-    claim_ = menu_->addChildAt(textButton(kGreenButtonMid, "DailyMissionLayer_Claim", 64, [this] { closeItemAction(); }),
-                               visibleSize_.center() - resPoint({0, 420}));
+    claim_ =
+        menu_->addChildAt(textButton(kGreenButtonMid, "DailyMissionLayer_Claim", 64, [this] { closeItemAction(); }),
+                          visibleSize_.center() - resPoint({0, 420}));
     claim_->setVisible(false);
 
     runAction(sequence(delay(1.25f), call([this] { showAwardItem(); }), delay(0.55f),
@@ -61,12 +44,8 @@ void DailyWinLayer::showAwardItem()
 
 AwardItem* DailyWinLayer::launchItem(AwardItemType type, int amount, float offset)
 {
-    const Point path = resPoint({offset, 420});
-    const float seconds = path.length() / kLaunchSpeed;
     AwardItem* item = bgNode_->addChildAt(AwardItem::create(type, amount), boxPlace(), 2);
-    item->setScale(0.2f);
-    item->runAction(sequence(spawn(sineOut(moveBy(seconds, path)), scaleTo(seconds, 1.4f)), scaleTo(0.25f, 0.9f),
-                             scaleTo(0.25f, 1)));
+    item->riseTo(boxPlace() + resPoint({offset, 420}));
     return item;
 }
 
@@ -104,8 +83,8 @@ void DailyWinLayer::payAtOnce()
 void DailyWinLayer::awardItemFly()
 {
     if (wandItem_)
-        flyInto(*wandCounter_, *wandItem_);
-    runAfter(flyInto(*coinCounter_, *coinItem_), [this] { awardItemFlyDone(); });
+        wandItem_->flyInto(*wandCounter_);
+    runAfter(coinItem_->flyInto(*coinCounter_), [this] { awardItemFlyDone(); });
 }
 
 void DailyWinLayer::awardItemFlyDone()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "daily/EventNotice.h"
+#include "common_ui/EventNotice.h"
 
 /// Announces the start of a merge event. Its opener reads `getDidColse` when it has gone.
 class MergeUnlockLayer : public EventNotice {

@@ -69,9 +69,14 @@ void ActivityThemesViewLayer::addTable()
         for (int depth = 0; depth < column; ++depth)
             lay(Sprite::createWithFrame(back), column, tableau, depth);
         const auto number = static_cast<CardNumTypes>(kLowestCardShown + column);
-        lay(CardFace::create(number < kCardNumJack ? kCardSuitSpades : kCardSuitClubs, number, set_.cardFace), column,
-            tableau, column);
+        lay(showCardFaceSprite(number < kCardNumJack ? kCardSuitSpades : kCardSuitClubs, number), column, tableau,
+            column);
     }
+}
+
+Node* ActivityThemesViewLayer::showCardFaceSprite(CardSuitTypes suit, CardNumTypes number) const
+{
+    return CardFace::create(suit, number, set_.cardFace);
 }
 
 void ActivityThemesViewLayer::addBuyButton()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/CardTypes.h"
 #include "profile/features/DataCfg.h"
 #include "toolkit/widgets/QVAlertLayer.h"
 
@@ -27,6 +28,7 @@ private:
     Sprite* getBgSprite() override { return nullptr; }
     void loadResources();
     void addTable();
+    Node* showCardFaceSprite(CardSuitTypes suit, CardNumTypes number) const;
     void addBuyButton();
     void applySet();
 

@@ -107,14 +107,14 @@ void LuckyThemeLayer::addButtons()
     menu_->setZOrder(3);
     menu_->addChildAt(pictureButton("CommonResources/close1.png", [this] { closItemAction(); }),
                       visibleSize_.at(kAnchorTopRight) - resPoint({70, 82}));
-    refreshButton_ = menu_->addChildAt(QVMenuItemNormalSprite::create(Node::create(), [this] { refreshItemAction(); }),
-                                       belowTop(visibleSize_, 805));
+    refreshButton_ =
+        menu_->addChildAt(QVMenuItemNormalSprite::create(getRefreshBtnNode(), [this] { refreshItemAction(); }),
+                          belowTop(visibleSize_, 805));
     goldButton_ =
         menu_->addChildAt(QVMenuItemNormalSprite::create(Node::create(), [this] { goldItemAction(); }), row - apart);
     adItem_ = menu_->addChildAt(
         VideoButton::create(buttonFace(kGreenButtonSmall, "Shop_Des_get", 64, kVideoIcon), [this] { adItemAction(); }),
         row + apart);
-    updateRefreshButton();
 }
 
 void LuckyThemeLayer::addVideoOffer()
@@ -153,13 +153,13 @@ Node* LuckyThemeLayer::getGoldBtnNode() const
     return face;
 }
 
-void LuckyThemeLayer::updateRefreshButton()
+Node* LuckyThemeLayer::getRefreshBtnNode() const
 {
     const int left = themes()->getCanRefreshNum();
     QVLabel* label = plainLabel(format("%s(%d)", localized("LuckyThemeLayer_Des_Refresh").c_str(), left), 52, 0,
                                 left > 0 ? kRefreshColor : kSpentColor);
     label->setLabelUnderline();
-    refreshButton_->setNormalImage(label);
+    return label;
 }
 
 bool LuckyThemeLayer::acceptPress()
@@ -204,7 +204,7 @@ void LuckyThemeLayer::refreshItemAction()
         return;
     themes()->addRefreshNum();
     showThemeNode();
-    updateRefreshButton();
+    refreshButton_->setNormalImage(getRefreshBtnNode());
     QVFirebaseHelper::firebaseEvents(kCategory, "refresh");
 }
 

@@ -30,7 +30,7 @@ private:
     void addVideoOffer();
     void showThemeNode();
     Node* getGoldBtnNode() const;
-    void updateRefreshButton();
+    Node* getRefreshBtnNode() const;
     /// Clicks and answers true while the offer's buttons may act.
     bool acceptPress();
     void closItemAction();

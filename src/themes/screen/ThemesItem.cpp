@@ -68,10 +68,7 @@ bool ThemesItem::init(Theme theme, MenuCallback callback)
     theme_ = theme;
     const Look& look = lookOf(theme.type);
     const Point center = getContentCenter();
-    if (theme.type == kThemesCardFace) {
-        mat_ = addChildAt(Sprite::createWithFrame("ThemesLayer/cardFaceBg.png"), center, 1);
-        mat_->setScale(kMatScale);
-    }
+
     picture_ = addChildAt(Sprite::create(), center, 2);
     picture_->setScale(look.pictureScale);
     selection_ = addChildAt(NineSlice::createWithFrame("ThemesLayer/Select.png", {18, 18, 17, 17}), center, 2);
@@ -96,14 +93,6 @@ void ThemesItem::refreshWithId(int id)
     removeAndClear(checkMark_);
     selection_->setVisible(false);
     hiddenNewSp();
-}
-
-void ThemesItem::dim(bool dimmed)
-{
-    if (!mat_)
-        return;
-    for (Sprite* picture : {mat_, picture_})
-        picture->setColor(dimmed ? kLockedTint : kWhite);
 }
 
 void ThemesItem::showLockSprite(int price)
@@ -181,4 +170,19 @@ void ThemesItem::updateTime()
         checkMark_->setPercentage(std::min(100.0f, getPercentage() + kFillPerFrame));
     if (!checkMark_ || getPercentage() >= 100)
         stopUpdateTime();
+}
+
+bool ThemesCardFaceItem::init(int id, MenuCallback callback)
+{
+    mat_ = Sprite::createWithFrame("ThemesLayer/cardFaceBg.png");
+    if (!ThemesItem::init({kThemesCardFace, id}, std::move(callback)))
+        return false;
+    addChildAt(mat_, getContentCenter(), 1)->setScale(kMatScale);
+    return true;
+}
+
+void ThemesCardFaceItem::dim(bool dimmed)
+{
+    for (Sprite* picture : {mat_, picture_})
+        picture->setColor(dimmed ? kLockedTint : kWhite);
 }

@@ -6,11 +6,7 @@
 /// A cell of the themes screen's lists. It knows nothing of prices or ownership: the screen tells it what to show.
 class ThemesItem : public QVMenuItemNormalSprite {
 public:
-    /// Null for a theme that does not exist.
-    static ThemesItem* create(Theme theme, MenuCallback callback)
-    {
-        return make<ThemesItem>(theme, std::move(callback));
-    }
+    /// False for a theme that does not exist.
     bool init(Theme theme, MenuCallback callback);
 
     /// In points.
@@ -43,16 +39,19 @@ public:
     void showNewSp() { newMark_->setVisible(true); }
     void hiddenNewSp() { newMark_->setVisible(false); }
 
+protected:
+    /// For a kind that looks different under its padlock.
+    virtual void dim(bool /*dimmed*/) {}
+
+    Sprite* picture_ = nullptr;
+
 private:
     void showLockAnimation();
-    void dim(bool dimmed);
     void startUpdateTime();
     void stopUpdateTime();
     void updateTime();
 
     Theme theme_;
-    Sprite* mat_ = nullptr;  // under a card face's strip only
-    Sprite* picture_ = nullptr;
     Node* lock_ = nullptr;
     Node* selection_ = nullptr;
     ProgressBar* checkMark_ = nullptr;
@@ -60,6 +59,34 @@ private:
     bool isLocked_ = false;
 };
 
-using ThemesBgItem = ThemesItem;
-using ThemesCardFaceItem = ThemesItem;
-using ThemesCardBackItem = ThemesItem;
+/// A background, a background effect or a click effect.
+class ThemesBgItem : public ThemesItem {
+public:
+    static ThemesBgItem* create(Theme theme, MenuCallback callback)
+    {
+        return make<ThemesBgItem>(theme, std::move(callback));
+    }
+};
+
+/// Four cards of a face on a mat, grey while it is locked.
+class ThemesCardFaceItem : public ThemesItem {
+public:
+    static ThemesCardFaceItem* create(int id, MenuCallback callback)
+    {
+        return make<ThemesCardFaceItem>(id, std::move(callback));
+    }
+    bool init(int id, MenuCallback callback);
+
+private:
+    void dim(bool dimmed) override;
+
+    Sprite* mat_ = nullptr;
+};
+
+class ThemesCardBackItem : public ThemesItem {
+public:
+    static ThemesCardBackItem* create(int id, MenuCallback callback)
+    {
+        return make<ThemesCardBackItem>(Theme{kThemesCardBack, id}, std::move(callback));
+    }
+};

@@ -90,10 +90,13 @@ private:
     // Choosing and buying (ThemesLayerPurchase.cpp)
     void addBuyButton();
     void cellItemAction(ThemesItem* item);
+    /// Buy is there while the theme being tried on is for sale, whether or not its cell is in sight.
+    void refreshBuyButton();
     void showBtnBuyVisible();
     void hideBuyButton();
     void buyItmeAction();
     void goldCellItmeAction();
+    void showWatchVideoLayer();
 
     ThemesLayerDelegate* themesDelegate_ = nullptr;
     std::array<Tab, kTabCount> tabs_;

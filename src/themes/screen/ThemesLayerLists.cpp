@@ -43,6 +43,15 @@ int idAt(ThemesType type, int index)
     return type == kThemesBg ? DataCfg::getIndexOfShowBgId(index) : firstId(type) + index;
 }
 
+ThemesItem* createItem(Theme theme, MenuCallback tapped)
+{
+    if (theme.type == kThemesCardFace)
+        return ThemesCardFaceItem::create(theme.id, std::move(tapped));
+    if (theme.type == kThemesCardBack)
+        return ThemesCardBackItem::create(theme.id, std::move(tapped));
+    return ThemesBgItem::create(theme, std::move(tapped));
+}
+
 Point getCardFBItemPos(int tab)
 {
     return resPoint({153.6f * tab, 677});
@@ -99,8 +108,8 @@ void ThemesLayer::checkRefreshTapControlStatus()
         if (gameUser()->checkHavmeNewThemes(kindOf(tab)))
             showNewSp(tabs_[tab].button);
     }
-    hideBuyButton();
     showContentNode();
+    refreshBuyButton();
     gameUser()->getThemesData()->removeNewThemesOfIndex(kindOf(currentTab_));
 }
 
@@ -139,7 +148,7 @@ void ThemesLayer::refreshCell(int index, Node* cell)
     Node* menu = cell->getChildByTag(kCellMenuTag);
     if (menu->getChildCount() == 0) {
         const auto tapped = [this](MenuItem* item) { cellItemAction(static_cast<ThemesItem*>(item)); };
-        menu->addChildAt(ThemesItem::create({type, id}, tapped), cell->getContentCenter());
+        menu->addChildAt(createItem({type, id}, tapped), cell->getContentCenter());
     }
     for (Node* child : menu->getChildren()) {
         auto* item = static_cast<ThemesItem*>(child);
@@ -162,7 +171,6 @@ void ThemesLayer::dressItem(ThemesItem* item)
         selectedItem_ = item;
         item->showSelectedSprite();
         item->setPercentage(item->isLocked() ? 0 : 100);
-        hideBuyButton();
     }
     if (themes->getNewThemesOfIndex(theme.type, theme.id))
         item->showNewSp();

@@ -46,10 +46,15 @@ void ThemesLayer::cellItemAction(ThemesItem* item)
     tabs_[currentTab_].preview = item->getCardId();
     UpdatePreview();
 
-    hideBuyButton();
     if (theme_shop::isOwned(item->getTheme()))
         theme_shop::choose(item->getTheme());
-    else
+    refreshBuyButton();
+}
+
+void ThemesLayer::refreshBuyButton()
+{
+    hideBuyButton();
+    if (!isDismissing_ && theme_shop::priceOfMissing({previewOf(currentTab_)}) > 0)
         showBtnBuyVisible();
 }
 
@@ -77,14 +82,15 @@ void ThemesLayer::buyItmeAction()
     playSoundEffect(kSoundEffectButton);
     const Theme theme = previewOf(currentTab_);
     const int listed = theme_shop::priceOfMissing({theme});
-    if (!selectedItem_ || listed < 1)
+    if (listed < 1)
         return;
     if (!theme_shop::buy({theme}, isDiscounted_ ? theme_shop::eventPrice(listed) : listed))
-        return offerFreeCoins(this);
+        return showWatchVideoLayer();
 
     theme_shop::choose(theme);
     hideBuyButton();
-    selectedItem_->hiddenLockSprite();
+    if (selectedItem_)
+        selectedItem_->hiddenLockSprite();
     QVFirebaseHelper::firebaseEvents(isDiscounted_ ? "ThemesBuyDiscount" : "ThemesBuy",
                                      format("%s_%d", kAnalyticsNames[currentTab_], theme.id));
 }
@@ -92,5 +98,10 @@ void ThemesLayer::buyItmeAction()
 void ThemesLayer::goldCellItmeAction()
 {
     playSoundEffect(kSoundEffectButton);
+    showWatchVideoLayer();
+}
+
+void ThemesLayer::showWatchVideoLayer()
+{
     offerFreeCoins(this);
 }

@@ -5,7 +5,8 @@
 #include "platform/QVFirebaseHelper.h"
 #include "profile/DataSource.h"
 #include "themes/wheels/SpinHelpLayer.h"
-#include "themes/wheels/SpinItem.h"
+#include "themes/wheels/WheelButton.h"
+#include "themes/wheels/WheelItem.h"
 #include "toolkit/core/resolution/QVRes.h"
 
 namespace {
@@ -22,7 +23,8 @@ bool GameOverSpinLayer::init()
 {
     if (!RewardWheelLayer::init({.name = "GameOverSpinLayer",
                                  .ring = "AlertLayer/GameOverSpinLightBG.png",
-                                 .weights = kGameOverSpinWeights,
+                                 .createItem = GameOverSpinItem::create,
+                                 .createButton = GameOverBtnItem::create,
                                  .doubledEvent = "Video_GameOver_LuckySpinx2",
                                  .segmentRadius = 210,
                                  .lightScale = 0.9f,
@@ -52,7 +54,7 @@ void GameOverSpinLayer::showWinsNeeded(int wins)
 void GameOverSpinLayer::showSpinOffer()
 {
     description_ = bgNode_->addChildAt(boldLabel("GameOver_SpinDes2", 44, 700), belowTop(visibleSize_, 975), 3);
-    addMainButton("GameOverSpinSpin", "", [this] { btnItemAction(); });
+    addMainButton([this] { btnItemAction(); });
     addCheckBox();
 }
 
@@ -120,11 +122,31 @@ float GameOverSpinLayer::degreesToPrize() const
     return ahead > 0 ? ahead : ahead + 360;
 }
 
+void GameOverSpinLayer::haltWheel()
+{
+    wheel_->stopAllActions();
+    wheel_->unscheduleAll();
+}
+
+bool GameOverSpinLayer::stopSpinByVideo()
+{
+    if (stage_ != Stage::landing || stopVideo_)
+        return false;
+    addStopVideo("", "");
+    // The spin has been used, so its prize is due however the video ends.
+    stopVideo_->terms().onAbandoned = [this] { stopSpinAction(); };
+    if (!stopVideo_->start())
+        return false;
+    haltWheel();
+    wheel_->runAction(spinForever(360 / kDegreesPerSecond));
+    return true;
+}
+
 void GameOverSpinLayer::stopSpinAction()
 {
     if (stage_ != Stage::landing)
         return;
-    wheel_->stopAllActions();
+    haltWheel();
     wheel_->runAction(sequence(sineOut(rotateBy(1.5f, 360 + degreesToPrize())), call([this] { stopSpinDone(); })));
 }
 
@@ -132,7 +154,7 @@ void GameOverSpinLayer::stopSpinByFrames()
 {
     if (stage_ != Stage::landing)
         return;
-    wheel_->stopAllActions();
+    haltWheel();
     spinRemain_ = kFullSpeedTurns * 360 + degreesToPrize();
     wheel_->schedule("updateSpinRotation", 0, [this] { updateSpinRotation(); });
 }
@@ -155,7 +177,7 @@ Sprite* GameOverSpinLayer::createPrizeIcon() const
 {
     if (getbIsGold())
         return RewardWheelLayer::createPrizeIcon();
-    Sprite* wand = Sprite::createWithFrame(SpinItem::getIconFramName(frameName(""), kOneWandSegment));
+    Sprite* wand = Sprite::createWithFrame(items_[kOneWandSegment]->getIconFramName());
     wand->setRotation(20);
     return wand;
 }

@@ -18,8 +18,8 @@ public:
 
     /// The wheel glides to its prize within two turns.
     void stopSpinAction() override;
-    /// Lets the next completed video do that.
-    void stopSpinByVideo() { addStopVideo("", ""); }
+    /// Starts a video, and keeps the wheel turning until that ends. False when none starts.
+    bool stopSpinByVideo();
     /// Turns the wheel frame by frame instead: up to speed, then ever more slowly onto the prize.
     void stopSpinByFrames();
 
@@ -33,6 +33,7 @@ private:
     void addCheckBox();
     void btnItemAction();
     void startSpinAction();
+    void haltWheel();
     float degreesToPrize() const;
     void updateSpinRotation();
     void noLongerAppearItem();

@@ -5,6 +5,7 @@
 #include "model/GameConfig.h"
 #include "platform/QVFirebaseHelper.h"
 #include "themes/wheels/WheelButton.h"
+#include "themes/wheels/WheelItem.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ bool LuckySpinLayer::init(bool fromGame)
 {
     if (!RewardWheelLayer::init({.name = "LuckySpinLayer",
                                  .ring = "AlertLayer/LuckySpinLightBG.png",
-                                 .weights = kLuckySpinWeights,
+                                 .createItem = SpinItem::create,
+                                 .createButton = LuckyBtnItem::create,
                                  .doubledEvent = "Video_LuckySpinx2",
                                  .segmentRadius = 200,
                                  .lightScale = 0.625f,
@@ -32,7 +34,7 @@ bool LuckySpinLayer::init(bool fromGame)
                                  .prizeEntranceEase = sineOut}))
         return false;
     fromGame_ = fromGame;
-    addMainButton("LuckySpinLayer_Btn_tap", kVideoIcon, [this] { btnItemAction(); });
+    addMainButton([this] { btnItemAction(); });
     addStopVideo(kCategory, eventValue("Video_Press"));
     startSpinAction();
     QVFirebaseHelper::firebaseEvents(kCategory, eventValue("DisPlay"));

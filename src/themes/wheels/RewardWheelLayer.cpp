@@ -2,8 +2,9 @@
 
 #include "common_ui/Buttons.h"
 #include "platform/QVAdController.h"
-#include "themes/wheels/SpinItem.h"
 #include "themes/wheels/WheelButton.h"
+#include "themes/wheels/WheelItem.h"
+#include "toolkit/core/QVRandomHelper.h"
 #include "toolkit/core/language/QVLanguageFit.h"
 #include "toolkit/core/resolution/QVRes.h"
 
@@ -60,14 +61,27 @@ void RewardWheelLayer::initContent()
 
 void RewardWheelLayer::initBonusItems()
 {
+    int weightSoFar = 0;
     for (int index = 0; index < kWheelSegmentCount; ++index) {
         const float angle = index * kSegmentDegrees;
         const Point outwards{std::sin(radians(angle)), std::cos(radians(angle))};
-        wheel_
-            ->addChildAt(SpinItem::create(frameName(""), index),
-                         wheel_->getContentCenter() + outwards * resNumber(design_.segmentRadius), 2)
-            ->setRotation(angle);
+        const Point place = wheel_->getContentCenter() + outwards * resNumber(design_.segmentRadius);
+        WheelItem* item = items_[index] = wheel_->addChildAt(design_.createItem(index), place, 2);
+        item->setRotation(angle);
+        item->setWeightRange(weightSoFar + 1, weightSoFar + item->getWeight());
+        weightSoFar = item->getEndNum();
     }
+}
+
+int RewardWheelLayer::segmentOfRoll(int roll) const
+{
+    const auto winner = std::ranges::find_if(items_, [roll](auto* item) { return item->checkInWeightRange(roll); });
+    return winner == items_.end() ? -1 : (*winner)->getIndex();
+}
+
+int RewardWheelLayer::getRandomBonus() const
+{
+    return segmentOfRoll(QVRandomHelper::randomIntBetween(items_.front()->getStartNum(), items_.back()->getEndNum()));
 }
 
 Point RewardWheelLayer::buttonPlace(float artPixelsFromMiddle) const
@@ -75,9 +89,9 @@ Point RewardWheelLayer::buttonPlace(float artPixelsFromMiddle) const
     return visibleSize_.at(kAnchorBottom) + resPoint({artPixelsFromMiddle, kButtonsHeight});
 }
 
-void RewardWheelLayer::addMainButton(const std::string& key, const std::string& icon, MenuCallback callback)
+void RewardWheelLayer::addMainButton(MenuCallback callback)
 {
-    mainButton_ = menu_->addChildAt(WheelButton::create(key, icon, std::move(callback)), buttonPlace(0));
+    mainButton_ = menu_->addChildAt(design_.createButton(std::move(callback), false), buttonPlace(0));
 }
 
 void RewardWheelLayer::hideMainButtons()
@@ -88,26 +102,33 @@ void RewardWheelLayer::hideMainButtons()
 
 float RewardWheelLayer::drawPrize()
 {
-    bonusIndex_ = getRandomBonus(design_.weights);
+    bonusIndex_ = getRandomBonus();
     return landingRotation(bonusIndex_);
 }
 
 void RewardWheelLayer::addStopVideo(const std::string& category, const std::string& pressAction)
 {
-    const auto earned = [this] {
-        stage_ = Stage::landing;
-        isSettling_ = true;
-        layerIsLock();
-        hideMainButtons();
-    };
     stopVideo_ = addChild(RewardedVideoOffer::create({
         .category = category,
         .pressAction = pressAction,
         .completedEvent = "Video_LuckySpin",
-        .onReady = [this](bool ready) { mainButton_->checkBtnState(ready ? kBtnTap : kBtnLoading); },
-        .onCompleted = earned,
+        .onReady = [this](bool ready) { checkRefreshView(ready); },
+        .onCompleted = [this] { videoAdsCompleted(); },
         .onReward = [this] { stopSpinAction(); },
     }));
+}
+
+void RewardWheelLayer::checkRefreshView(bool ready)
+{
+    mainButton_->checkBtnState(ready ? kBtnTap : kBtnLoading);
+}
+
+void RewardWheelLayer::videoAdsCompleted()
+{
+    stage_ = Stage::landing;
+    isSettling_ = true;
+    layerIsLock();
+    hideMainButtons();
 }
 
 bool RewardWheelLayer::isVideoUnderWay() const

@@ -6,6 +6,7 @@
 
 class GoldSprite;
 class WheelButton;
+class WheelItem;
 namespace quorvanti {
 class QVLabelSpriteFrame;
 }
@@ -22,6 +23,11 @@ public:
     /// The wheel is on its way to a prize that the player has earned.
     bool getIsShowAddAction() const { return stage_ == Stage::landing; }
 
+    /// Draws a segment. The top value is never rolled, so the last segment has one chance less than its weight.
+    int getRandomBonus() const;
+    /// The segment that a roll selects, counting from 1 through the weights in order.
+    int segmentOfRoll(int roll) const;
+
     /// Pays a revealed prize first. Ignored whenever closing would lose a prize or pay it twice.
     void dismiss() override;
 
@@ -32,7 +38,8 @@ protected:
     struct Design {
         const char* name;  ///< of its sheet, its frames' folder and its pictures
         const char* ring;
-        WheelWeights weights;
+        WheelItem* (*createItem)(int index);
+        WheelButton* (*createButton)(MenuCallback callback, bool small);
         const char* doubledEvent;
         float segmentRadius;
         float lightScale;
@@ -43,7 +50,7 @@ protected:
     bool init(const Design& design);
 
     /// Adds the large button, which starts or stops the wheel.
-    void addMainButton(const std::string& key, const std::string& icon, MenuCallback callback);
+    void addMainButton(MenuCallback callback);
     void hideMainButtons();
     /// Draws the prize, and returns the rotation at which it stands under the pointer.
     float drawPrize();
@@ -67,6 +74,7 @@ protected:
     Stage stage_ = Stage::idle;
     int bonusIndex_ = 0;
     Node* wheel_ = nullptr;
+    std::array<WheelItem*, kWheelSegmentCount> items_{};
     WheelButton* mainButton_ = nullptr;
     WheelButton* doubleButton_ = nullptr;
     RewardedVideoOffer* stopVideo_ = nullptr;
@@ -82,6 +90,8 @@ private:
     void initBonusItems();
     Point buttonPlace(float artPixelsFromMiddle) const;
     bool isVideoUnderWay() const;
+    void checkRefreshView(bool ready);
+    void videoAdsCompleted();
     void closeItemAction();
 
     // The prize (RewardWheelLayerPrize.cpp)
@@ -91,6 +101,8 @@ private:
     void payWands() const;
     void claimItemAction();
     void btnX2ItemAction();
+    void checkRefreshViewx2(bool ready);
+    void rewardInterstitialAdsCompletedAction();
     void showDoubleAction();
     void payAndClose();
     float AwardItemFly();

@@ -4,8 +4,8 @@
 #include "platform/Notifications.h"
 #include "profile/DataSource.h"
 #include "themes/wheels/RewardWheelLayer.h"
-#include "themes/wheels/SpinItem.h"
 #include "themes/wheels/WheelButton.h"
+#include "themes/wheels/WheelItem.h"
 #include "toolkit/core/resolution/QVRes.h"
 #include "toolkit/widgets/QVLabelSpriteFrame.h"
 
@@ -30,7 +30,7 @@ void RewardWheelLayer::stopSpinDone()
         return;
     stage_ = Stage::revealed;
     wheel_->setRotation(landingRotation(bonusIndex_));
-    bonusNumber_ = kWheelSegments[bonusIndex_].amount;
+    bonusNumber_ = items_[bonusIndex_]->getBonusNumber();
     layerIsUnlock();
     showClaimBtn();
     playSoundEffect(kSoundEffectBonus);
@@ -68,7 +68,7 @@ void RewardWheelLayer::showPrizeLight()
 
 Sprite* RewardWheelLayer::createPrizeIcon() const
 {
-    return Sprite::createWithFrame(SpinItem::getIconFramName(frameName(""), bonusIndex_));
+    return Sprite::createWithFrame(items_[bonusIndex_]->getIconFramName());
 }
 
 void RewardWheelLayer::showPrize()
@@ -93,12 +93,12 @@ void RewardWheelLayer::showClaimBtn()
         menu_->addChildAt(textButton(kBlueButtonSmall, "DailyMissionLayer_Claim", 56, [this] { claimItemAction(); }),
                           buttonPlace(-kButtonsApart));
     doubleButton_ =
-        menu_->addChildAt(WheelButton::createSmall([this] { btnX2ItemAction(); }), buttonPlace(kButtonsApart));
+        menu_->addChildAt(design_.createButton([this] { btnX2ItemAction(); }, true), buttonPlace(kButtonsApart));
     WheelButton::showAction(claimButton_);
     doubleVideo_ = addChild(RewardedVideoOffer::create({
         .completedEvent = design_.doubledEvent,
-        .onReady = [this](bool ready) { doubleButton_->checkBtnState(ready ? kBtnVideo : kBtnLoading); },
-        .onReward = [this] { showDoubleAction(); },
+        .onReady = [this](bool ready) { checkRefreshViewx2(ready); },
+        .onReward = [this] { rewardInterstitialAdsCompletedAction(); },
     }));
 }
 
@@ -122,13 +122,23 @@ void RewardWheelLayer::btnX2ItemAction()
         doubleVideo_->start();
 }
 
-void RewardWheelLayer::showDoubleAction()
+void RewardWheelLayer::checkRefreshViewx2(bool ready)
+{
+    doubleButton_->checkBtnState(ready ? kBtnVideo : kBtnLoading);
+}
+
+void RewardWheelLayer::rewardInterstitialAdsCompletedAction()
 {
     if (stage_ != Stage::revealed)
         return;
+    prizeWillBeDoubled();
+    showDoubleAction();
+}
+
+void RewardWheelLayer::showDoubleAction()
+{
     stage_ = Stage::doubling;
     isDoubled_ = true;
-    prizeWillBeDoubled();
     playSoundEffect(kSoundEffectMoreGold);
     payWands();
 

@@ -39,3 +39,13 @@ void WheelButton::showAction(Node* button)
     button->setScale(0);
     button->runAction(sequence(sineOut(scaleTo(0.2f, 1.1f)), sineIn(scaleTo(0.2f, 1))));
 }
+
+WheelButton* GameOverBtnItem::create(MenuCallback callback, bool small)
+{
+    return make<GameOverBtnItem>("GameOverSpinSpin", "", small, std::move(callback));
+}
+
+WheelButton* LuckyBtnItem::create(MenuCallback callback, bool small)
+{
+    return make<LuckyBtnItem>("LuckySpinLayer_Btn_tap", kVideoIcon, small, std::move(callback));
+}

@@ -11,16 +11,7 @@ enum BtnType : int {
 /// The green button that starts or stops a wheel, and the small one that doubles its prize.
 class WheelButton : public VideoButton {
 public:
-    /// With a word, and before that an icon if one is named.
-    static WheelButton* create(const std::string& key, const std::string& icon, MenuCallback callback)
-    {
-        return make<WheelButton>(key, icon, false, std::move(callback));
-    }
-    /// Starts in the video look.
-    static WheelButton* createSmall(MenuCallback callback)
-    {
-        return make<WheelButton>("", "", true, std::move(callback));
-    }
+    /// With a word, and before that an icon if one is named. A small one starts in the video look.
     bool init(const std::string& key, const std::string& icon, bool small, MenuCallback callback);
 
     void checkBtnState(BtnType look);
@@ -35,5 +26,14 @@ private:
     bool isSmall_ = false;
 };
 
-using GameOverBtnItem = WheelButton;
-using LuckyBtnItem = WheelButton;
+/// Starts the home screen's wheel, for free.
+class GameOverBtnItem : public WheelButton {
+public:
+    static WheelButton* create(MenuCallback callback, bool small);
+};
+
+/// Stops the table's wheel, for a video.
+class LuckyBtnItem : public WheelButton {
+public:
+    static WheelButton* create(MenuCallback callback, bool small);
+};

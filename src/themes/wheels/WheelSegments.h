@@ -1,6 +1,6 @@
 #pragma once
 
-// What the two wheels pay, and how a prize is drawn.
+// What the two wheels pay, and how often.
 
 #include <array>
 
@@ -36,11 +36,6 @@ inline constexpr std::array<WheelSegment, kWheelSegmentCount> kWheelSegments{{
 using WheelWeights = std::array<int, kWheelSegmentCount>;
 inline constexpr WheelWeights kGameOverSpinWeights{50, 100, 100, 50, 20, 20};
 inline constexpr WheelWeights kLuckySpinWeights{50, 100, 100, 50, 50, 50};
-
-/// The segment that a roll selects, counting from 1 through the weights in order.
-int segmentOfRoll(const WheelWeights& weights, int roll);
-/// Draws a segment. The top value is never rolled, so the last segment has one chance less than its weight.
-int getRandomBonus(const WheelWeights& weights);
 
 /// The wheel's rotation, from 0 to below 360, at which a segment stands under the pointer.
 constexpr float landingRotation(int segment)

@@ -1,4 +1,4 @@
-#include "daily/EventNotice.h"
+#include "common_ui/EventNotice.h"
 
 #include "common_ui/Buttons.h"
 #include "toolkit/core/QVResourcesManager.h"
