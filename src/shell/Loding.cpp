@@ -2,6 +2,7 @@
 
 #include "common_ui/Effects.h"
 #include "common_ui/GameBgFitSprite.h"
+#include "common_ui/SceneOf.h"
 #include "editor/EditLevelPointsLayer.h"
 #include "model/GameConfig.h"
 #include "model/GameData.h"
@@ -12,7 +13,6 @@
 #include "profile/DataSource.h"
 #include "profile/features/DataCfg.h"
 #include "shell/GameBGLayer.h"
-#include "common_ui/SceneOf.h"
 #include "toolkit/core/QVDateKitHelper.h"
 #include "toolkit/core/QVGameCommon.h"
 #include "toolkit/core/QVResourcesManager.h"
@@ -110,7 +110,8 @@ void Loding::lodingDate()
 void Loding::cutGameLayer()
 {
     GameData* deal = gameUser()->getGameData();
-    if (deal->getGameStatus() != kGameStatusPlaying)
+    // A deal that was left while it finished itself has not paid yet: it does when it is shown again.
+    if (deal->getGameStatus() != kGameStatusPlaying && deal->getGameStatus() != kGameStatusAutoFinish)
         deal->createCardsForLevelConig(false, gameUser()->getLevelPatternType());
 
     if (isForEditor_)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "profile/features/ranked/RankedMatchDan.h"
-
 class GameData;
 
 // What the end of a deal changes in the profile.
@@ -13,5 +11,5 @@ bool isCountedWin(const GameData& deal);
 void bookFinishedDeal(GameData& deal);
 /// Decides a ranked deal, and gives both sides their league points.
 void bookRankedResult(GameData& deal);
-/// After the win animation: missions, the challenge's day and the statistics.
+/// For a solved deal: missions, the challenge's day and the statistics.
 void bookWinStatistics(GameData& deal);

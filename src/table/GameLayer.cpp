@@ -46,7 +46,8 @@ bool GameLayer::init(GameData* deal)
 void GameLayer::loadResources()
 {
     // The table loads these too; holding them here keeps them from one deal to the next.
-    for (const char* sheet : {"GameLayer/GameLayer.plist", "GameLayer/BottomLayer.plist", "GameLayer/CardBack/CardBack.plist"})
+    for (const char* sheet :
+         {"GameLayer/GameLayer.plist", "GameLayer/BottomLayer.plist", "GameLayer/CardBack/CardBack.plist"})
         sheets_.emplace_back(sheet);
 }
 
@@ -114,7 +115,8 @@ void GameLayer::gotoPlayNextLevel(const NextDeal& next)
     if (next.replay) {
         gameData_->retryCurrentLevel();
         gameData_->setPkScore(0);
-        gameUser()->setLevelPatternType(gameData_->getIsChallenge() ? kLevelPatternDailyChallenge : kLevelPatternNormal);
+        gameUser()->setLevelPatternType(gameData_->getIsChallenge() ? kLevelPatternDailyChallenge
+                                                                    : kLevelPatternNormal);
     } else {
         takeDealFromProfile(next);
     }
@@ -208,6 +210,8 @@ void GameLayer::prapareGameFinished()
         QVAdController::prepareInterstitialAd();
     if (gameData_->checkWin())
         return cardLayer_->checkGameOver();
+    if (gameData_->checkCanAutoWin())
+        cardLayer_->showAutoWinItem();
 
     greetPlayer();
     if (gameData_->getIsPkLevel()) {

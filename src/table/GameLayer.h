@@ -99,7 +99,8 @@ public:
 
     void alertLayerDelegateDidDismiss(QVAlertLayer* dialog) override;
     void alertLayerDelegateDidPressMenuItem(QVAlertLayer* dialog, int code, float) override;
-    void dailyMissionLayerDelegate_GotoPlay(QVAlertLayer* dialog, LevelPatternType level, CardPatternType cards) override;
+    void dailyMissionLayerDelegate_GotoPlay(QVAlertLayer* dialog, LevelPatternType level,
+                                            CardPatternType cards) override;
     void DailyMissionActivityLayerDelegate_GotoPlay(QVAlertLayer* dialog, LevelPatternType level,
                                                     CardPatternType cards) override;
     void dailyChallengeLayerDelegate_play(int year, int month, int day) override;
@@ -163,13 +164,20 @@ private:
     void gameSucceeSkiplayer();
     void endRankedDeal();
 
-    /// False when the wand finds no move.
+    /// In the style that the player has chosen; the showcase; the plain one. None spends a wand, and each is false when
+    /// the wand finds no move.
+    bool useWand();
+    bool newUsePropMagicStick();
     bool usePropMagicStick();
+    /// A dialog has taken the price: without a move, the player gets a wand back.
+    void useSpentWand();
+    /// Once the dialog has left.
+    void useWandSoon(std::function<void()> use);
+    bool waveWand(void (GameLayer::*style)(RegretData*), std::string_view styleName);
     RegretData* findWandMove();
     void usePropMagicStickTwoCard(RegretData* first);
     void usePropMagicStickTwoCard1(RegretData* first);
     float flyWand(const RegretData* first, const RegretData* second);
-    void useWandSoon();
 
     void pausePlay();
     /// Pauses play; true when no dialog with that tag is in the way.

@@ -1,11 +1,11 @@
 // What the play screen does for its dialogs' answers.
 
+#include "dialogs/PauseLayer.h"
+#include "dialogs/WatchVideoLayer.h"
 #include "dialogs/rescue/GetStuckLayer.h"
 #include "dialogs/rescue/NoMoreMovesLayer.h"
 #include "dialogs/rescue/OneMoreGame.h"
-#include "dialogs/PauseLayer.h"
 #include "dialogs/rescue/ShopLayer.h"
-#include "dialogs/WatchVideoLayer.h"
 #include "platform/QVFirebaseHelper.h"
 #include "profile/DataSource.h"
 #include "profile/features/ranked/RankedMatchData.h"
@@ -47,13 +47,13 @@ void GameLayer::alertLayerDelegateDidPressMenuItem(QVAlertLayer* dialog, int cod
         pauseDidReport(PauseItemType(code));
     } else if (dynamic_cast<ShopLayer*>(dialog)) {
         dialog->dismiss();
-        useWandSoon();
+        useWandSoon([this] { useSpentWand(); });
     } else if (dynamic_cast<RankedMatchGiveUpLayer*>(dialog)) {
         dialog->dismiss();
         giveUp();
     } else if (const auto* gift = dynamic_cast<GetStuckLayer*>(dialog)) {
         if (code == GetStuckLayer::kCodeUseWand) {
-            useWandSoon();
+            useWandSoon([this] { useWand(); });
         } else if (code == GetStuckLayer::kCodeShowWandButton) {
             cardLayer_->showMagicItem();
             if (gift->getIsNoMoreMoves())
@@ -72,10 +72,8 @@ void GameLayer::alertLayerDelegateDidPressMenuItem(QVAlertLayer* dialog, int cod
 
 void GameLayer::noMoreMovesDidReport(PauseItemType item)
 {
-    if (item == kPauseItemUseMagicStick) {
-        usePropMagicStick();
-        return;
-    }
+    if (item == kPauseItemUseMagicStick)
+        return useSpentWand();
     if (item != kPauseItemDailyChallenge)
         reportAbandonedDeal();
     leaveDealFor(item, 0.2f);
@@ -103,6 +101,7 @@ void GameLayer::leaveDealFor(PauseItemType item, float wait)
     } else if (item == kPauseItemDailyChallenge) {
         dealSteps_->runAfter(wait, [this] { showDailyChallengeLayer(); });
     } else if (item == kPauseItemWinningDeal || item == kPauseItemReplay) {
+        cardLayer_->layerIsLock();  // or a wand could be spent on the deal that is about to go
         dealSteps_->runAfter(wait, [this, replay = item == kPauseItemReplay] {
             QVFirebaseHelper::firebaseEvents(replay ? "Level_Replay" : "Level_NewDeal", gameUser()->getLastLevelID());
             StayLayerDelegate_back({.replay = replay, .ranked = replay && gameData_->getIsPkLevel()});

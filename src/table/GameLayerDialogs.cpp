@@ -1,21 +1,22 @@
 // How the play screen opens its dialogs, and the back key.
 
+#include "common_ui/FrontDialog.h"
 #include "common_ui/HintSprite.h"
 #include "daily/challenge/DailyChallengeLayer.h"
 #include "daily/missions/DailyMissionActivityLayer.h"
 #include "daily/missions/DailyMissionLayer.h"
 #include "dialogs/AutoCardTipLayer.h"
-#include "dialogs/rescue/GetStuckLayer.h"
 #include "dialogs/HowToPlayLayer.h"
-#include "dialogs/rescue/NoMoreMovesLayer.h"
-#include "dialogs/rescue/OneMoreGame.h"
 #include "dialogs/PauseLayer.h"
 #include "dialogs/QuitGameLayer.h"
 #include "dialogs/WatchVideoLayer.h"
+#include "dialogs/rescue/GetStuckLayer.h"
+#include "dialogs/rescue/NoMoreMovesLayer.h"
+#include "dialogs/rescue/OneMoreGame.h"
 #include "platform/QVAdController.h"
 #include "profile/DataSource.h"
-#include "ranked/result/RankedMatchGiveUpLayer.h"
 #include "ranked/league/RankedMatchLayer.h"
+#include "ranked/result/RankedMatchGiveUpLayer.h"
 #include "settings/notices/NoNetworkConnectionLayer.h"
 #include "settings/options/SettingLayer.h"
 #include "settings/rating/EvaluateLayer.h"
@@ -202,15 +203,15 @@ void GameLayer::onKeyReleased()
     // The result dialog over a finished deal belongs to the scene, which hears the key itself.
     if (gameData_->getGameStatus() == kGameStatusAutoFinish || gameData_->checkWin() || cardLayer_->getIsLock())
         return;
-    constexpr int kTagsInOrder[] = {RankedMatchLayer::kTag,    OneMoreGame::kTag,     PauseLayer::kTag,
-                                    ActivityThemesLayer::kTag, MissionDialog::kTag,   DailyChallengeLayer::kTag,
+    constexpr int kTagsInOrder[] = {RankedMatchLayer::kTag,    OneMoreGame::kTag,        PauseLayer::kTag,
+                                    ActivityThemesLayer::kTag, MissionDialog::kTag,      DailyChallengeLayer::kTag,
                                     WatchVideoLayer::kTag,     QVAlertLayer::kDefaultTag};
     for (const int tag : kTagsInOrder) {
-        QVAlertLayer* dialog = getChildByTag<QVAlertLayer>(tag);
+        QVAlertLayer* dialog = frontDialog(*this, tag);
         if (!dialog)
             continue;
-        // These two want an answer.
-        if (!dynamic_cast<EvaluateLayer*>(dialog) && !dynamic_cast<RankedMatchGiveUpLayer*>(dialog))
+        // Giving up wants an answer.
+        if (!dynamic_cast<RankedMatchGiveUpLayer*>(dialog))
             dialog->onBackKey();
         return;
     }

@@ -19,8 +19,8 @@ constexpr int kChipZOrder = 10;
 
 GameAnimationType suitEffect(CardSuitTypes suit)
 {
-    constexpr GameAnimationType kBySuit[] = {kGameAnimationSuitClubs, kGameAnimationSuitHearts, kGameAnimationSuitSpades,
-                                             kGameAnimationSuitDiamonds};
+    constexpr GameAnimationType kBySuit[] = {kGameAnimationSuitClubs, kGameAnimationSuitHearts,
+                                             kGameAnimationSuitSpades, kGameAnimationSuitDiamonds};
     return kBySuit[suit - kCardSuitClubs];
 }
 
@@ -39,8 +39,8 @@ void GameLayer::cardLayerDelegate_movedCards(CardSprite* sprite, CardStackIndex 
         topLayer_->startUpdateTime();
     showAddChipAction(sprite, duration);
 
-    const Landing landing{sprite, from, to, GameData::moveCardScore(from, to) + extraScore,
-                          GameData::movePkCardScore(from, to), first};
+    const Landing landing{
+        sprite, from, to, GameData::moveCardScore(from, to) + extraScore, GameData::movePkCardScore(from, to), first};
     dealSteps_->runAfter(duration, [this, landing] { cardDidLand(landing); });
     showScore(landing, target, duration);
 }
@@ -90,7 +90,8 @@ void GameLayer::followMove(const Landing& landing)
         return;
     if (isSuitStackIndex(landing.from))
         cardLayer_->checkCardMoveTip(landing.sprite);
-    else if (const CardData* uncovered = gameData_->getDiscardStackLastCard(); uncovered && landing.from == kCardStackDiscard)
+    else if (const CardData* uncovered = gameData_->getDiscardStackLastCard();
+             uncovered && landing.from == kCardStackDiscard)
         cardLayer_->checkCardMoveTip(cardLayer_->getCardSprite(uncovered));
 }
 
@@ -144,6 +145,9 @@ void GameLayer::cardLayerDelegate_StartShowGameSuccessAction()
 
     if (gameData_->getIsPkLevel())
         bookRankedResult(*gameData_);
+    // Now, and not after the celebration: the game may be closed during it.
+    if (gameData_->checkWin())
+        bookWinStatistics(*gameData_);
     DataSource::sharedDataSource()->saveDataSource();
 }
 
@@ -163,9 +167,10 @@ void GameLayer::cardLayerDelegate_GameSuccess()
 
 void GameLayer::gameSucceeSkiplayer()
 {
-    bookWinStatistics(*gameData_);
+    // The deal just won does not count towards the wins after which ads begin.
+    const bool adsHadBegun = gameUser()->getWinLevelNum() > gameUser()->getShowInterstitialAdLevels();
     // With little memory the scene shows the ad later, once the table is gone.
-    if (!gameUser()->isIsUnder2G())
+    if (adsHadBegun && !gameUser()->isIsUnder2G())
         QVAdController::showInterstitialAd();
     if (delegate_)
         delegate_->gameLayerDelegate_showGameOverLayer();
@@ -183,6 +188,8 @@ void GameLayer::endRankedDeal()
 {
     if (winRecorded_)
         return;
+    // Nothing still under way may change the deal once it is judged.
+    dealSteps_->stopAllActions();
     cardLayerDelegate_StartShowGameSuccessAction();
     if (delegate_)
         delegate_->gameLayerDelegate_showGameOverLayer();
@@ -215,6 +222,6 @@ void GameLayer::bottomLayerItemAction(BottomItemType item)
     } else if (item == kBottomItemNewGame) {
         showPauseLayer();
     } else if (item == kBottomItemMagicStick) {
-        usePropMagicStick();
+        useWand();
     }
 }

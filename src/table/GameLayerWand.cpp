@@ -14,24 +14,50 @@ constexpr float kFirstCardWait = 1;
 constexpr float kSecondCardStart = 1.5f;
 constexpr float kSecondCardWait = 1.5f;
 constexpr float kLastWave = 1.46f;
+constexpr int kWandZOrder = 3;
+
+void addWands(int count)
+{
+    gameUser()->addPropNumber(kPropMagicStick, count);
+    notifications().post(kGoldDidChanged);
+}
 
 }  // namespace
 
 void GameLayer::cardLayerDelegate_usePropMagicStick()
 {
-    if (!usePropMagicStick())
-        return;
-    gameUser()->addPropNumber(kPropMagicStick, -1);
-    notifications().post(kGoldDidChanged);
+    if (useWand())
+        addWands(-1);
 }
 
-void GameLayer::useWandSoon()
+void GameLayer::useSpentWand()
+{
+    if (!useWand())
+        addWands(1);
+}
+
+void GameLayer::useWandSoon(std::function<void()> use)
 {
     cardLayer_->setIsUseMagic(true);
-    dealSteps_->runAfter(gameUser()->getIsNewMagicStick() ? 0.4f : 0.2f, [this] { usePropMagicStick(); });
+    dealSteps_->runAfter(gameUser()->getIsNewMagicStick() ? 0.4f : 0.2f, std::move(use));
+}
+
+bool GameLayer::useWand()
+{
+    return gameUser()->getIsNewMagicStick() ? newUsePropMagicStick() : usePropMagicStick();
+}
+
+bool GameLayer::newUsePropMagicStick()
+{
+    return waveWand(&GameLayer::usePropMagicStickTwoCard, "MagicStick_Use_New");
 }
 
 bool GameLayer::usePropMagicStick()
+{
+    return waveWand(&GameLayer::usePropMagicStickTwoCard1, "MagicStick_Use_Old");
+}
+
+bool GameLayer::waveWand(void (GameLayer::*style)(RegretData*), std::string_view styleName)
 {
     if (winRecorded_)
         return false;
@@ -50,14 +76,10 @@ bool GameLayer::usePropMagicStick()
     cardLayer_->layerIsLock();
     cardLayer_->stopAutoHints();
     cardLayer_->setIsUseMagic(true);
-    const bool showcase = gameUser()->getIsNewMagicStick();
-    if (showcase)
-        usePropMagicStickTwoCard(first);
-    else
-        usePropMagicStickTwoCard1(first);
+    (this->*style)(first);
     gameData_->clearAllHintsData();
     startClocks();
-    QVFirebaseHelper::firebaseEvents("UseMagicStick", showcase ? "MagicStick_Use_New" : "MagicStick_Use_Old");
+    QVFirebaseHelper::firebaseEvents("UseMagicStick", styleName);
     return true;
 }
 
@@ -114,13 +136,14 @@ void GameLayer::usePropMagicStickTwoCard1(RegretData* first)
     });
 }
 
+/// Returns the seconds for which the table waits for the wand.
 float GameLayer::flyWand(const RegretData* first, const RegretData* second)
 {
     constexpr float kPointsPerSecond = 800;
     cardLayer_->magicItemAction();
     const Point button = cardLayer_->getMagicItemPos();
     Skeleton* wand = addChildAt(playedEffect(kGameAnimationMagicStick, second ? "active" : "active2", 0.45f),
-                                button + resPoint({-80, 25}), 3);
+                                button + resPoint({-80, 25}), kWandZOrder);
     if (!wand)
         return kLastWave;
     wand->setOpacity(128);
@@ -128,8 +151,10 @@ float GameLayer::flyWand(const RegretData* first, const RegretData* second)
     const Point firstCard = cardLayer_->getPosForCardData(first->getCardIndex());
     const float rise = button.distanceTo(firstCard) / kPointsPerSecond;
     Action* toFirst = spawn(sineOut(moveTo(std::min(rise, 0.5f), firstCard)), scaleTo(rise, 1), fadeIn(rise));
-    Action* toSecond = second ? sequence(delay(0.8f), moveTo(0.5f, cardLayer_->getPosForCardData(second->getCardIndex())),
-                                         call([wand] { wand->play("active2"); }))
-                              : nullptr;
-    return wand->runAction(sequence(toFirst, toSecond, delay(kLastWave), removeSelf()))->getDuration();
+    Action* toSecond = second
+                           ? sequence(delay(0.8f), moveTo(0.5f, cardLayer_->getPosForCardData(second->getCardIndex())),
+                                      call([wand] { wand->play("active2"); }))
+                           : nullptr;
+    const Action* flight = wand->runAction(sequence(toFirst, toSecond, delay(kLastWave), removeSelf()));
+    return (second ? flight : toFirst)->getDuration();
 }

@@ -3,7 +3,7 @@
 #include "model/GameData.h"
 #include "platform/Notifications.h"
 #include "profile/DataSource.h"
-#include "table/DealBookkeeping.h"
+#include "profile/features/ranked/RankedMatchDan.h"
 #include "toolkit/core/language/QVLanguageHelper.h"
 #include "toolkit/core/resolution/QVRes.h"
 #include "toolkit/widgets/QVLabel.h"
@@ -91,7 +91,8 @@ void GameTopLayer::updateScoreLabelVec2()
 
 void GameTopLayer::updateScoreLabel()
 {
-    scoreLabel_->setPlainText(std::to_string(gameData_->getIsPkLevel() ? gameData_->getPkScore() : gameData_->getScore()));
+    scoreLabel_->setPlainText(
+        std::to_string(gameData_->getIsPkLevel() ? gameData_->getPkScore() : gameData_->getScore()));
 }
 
 void GameTopLayer::updateMovesLabel()
@@ -108,7 +109,8 @@ void GameTopLayer::showTime(int seconds)
 void GameTopLayer::updatePlayTime()
 {
     const GameStatus status = gameData_->getGameStatus();
-    if ((status != kGameStatusNewDeal && status != kGameStatusPlaying) || gameData_->getPkStatus() == kGameStatusPkPrepare)
+    if ((status != kGameStatusNewDeal && status != kGameStatusPlaying) ||
+        gameData_->getPkStatus() == kGameStatusPkPrepare)
         return;
     if (!gameData_->getIsPkLevel())
         return showTime(gameData_->getPlayTime());
@@ -174,7 +176,8 @@ void GameTopLayer::updateAiTime()
 
 void GameTopLayer::backApp()
 {
-    if (!gameData_->getIsPkLevel())
+    const GameStatus race = gameData_->getPkStatus();
+    if (!gameData_->getIsPkLevel() || (race != kGameStatusNone && race != kGameStatusPkPrepare))
         return;
     const double away = std::max(0.0, std::floor(now() - gameUser()->getDidPkBackgroundTime()));
     rankedSecondsLeft_ = static_cast<int>(std::max(0.0, rankedSecondsLeft_ - away));

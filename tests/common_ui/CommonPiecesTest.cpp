@@ -1,7 +1,9 @@
 #include "common_ui/Countdown.h"
 #include "common_ui/Effects.h"
+#include "common_ui/GameBgFitSprite.h"
 #include "common_ui/GoldSprite.h"
 #include "common_ui/HintSprite.h"
+#include "platform/Notifications.h"
 #include "profile/DataSource.h"
 #include "support/GameTest.h"
 
@@ -42,6 +44,18 @@ TEST_F(CommonPiecesTest, WandClaimPaysAndShowsTheNewCount)
     wait(1);
     EXPECT_EQ(gameUser()->getPropNumber(kPropMagicStick), 7);
     EXPECT_TRUE(showsText("7"));
+}
+
+TEST_F(CommonPiecesTest, ABackgroundWithoutAPictureLeavesNothingOfTheLastOne)
+{
+    constexpr int kAnimatedCity = 23;
+    GameBgFitSprite* background = showStage()->addChild(GameBgFitSprite::create(kAnimatedCity));
+    ASSERT_EQ(background->getChildCount(), 2);
+    gameUser()->setGameBgID(43);
+    notifications().post(kGameBgDidChanged);
+    EXPECT_EQ(background->getChildCount(), 0);
+    background->doTouch({100, 100}, 200, 12);
+    EXPECT_EQ(GameBgFitSprite::getBackgroundSpriteBlure(15), nullptr);
 }
 
 TEST_F(CommonPiecesTest, AToastReplacesTheLastOne)

@@ -54,6 +54,42 @@ TEST_F(FirstDealsTest, TheFirstWinLeadsToTheAquariumPaysOnceAndPlayDealsAnew)
     EXPECT_EQ(gameUser()->getGoldCoinsNum(), coinsAtFirst + 80);
 }
 
+TEST_F(FirstDealsTest, ClosingTheGameDuringTheCelebrationKeepsTheWin)
+{
+    const int coinsAtFirst = gameUser()->getGoldCoinsNum();
+    launch();
+    ASSERT_TRUE(waitForTable() && solve());
+    wait(0.5f);
+    background();
+    relaunch();
+    drive::settleAtHome(driver());
+    EXPECT_EQ(gameUser()->getWinLevelNum(), 1);
+    EXPECT_EQ(gameUser()->getGoldCoinsNum(), coinsAtFirst + 80);
+}
+
+TEST_F(FirstDealsTest, ADealClosedWhileItFinishesItselfIsWonOnTheNextVisit)
+{
+    gameUser()->setIsDidGuide(true);
+    launch();
+    ASSERT_TRUE(waitForTable());
+    // With the whole pack in the stock, nothing stands in the way of auto-complete.
+    GameData* deal = gameUser()->getGameData();
+    for (const CardStackIndex pile : kTableStacks) {
+        while (CardData* card = deal->getCardStackData(pile)->getLastCard())
+            deal->movedCardToOtherStack(card, pile, kCardStackDeck);
+    }
+    ASSERT_TRUE(press("Btn_hint"));
+    wait(1);
+    ASSERT_TRUE(press("GameLayer_btn_Autocomplete"));
+    wait(1);
+    background();
+    relaunch();
+    drive::settleAtHome(driver());
+    ASSERT_TRUE(press("HomeBottomItem_Play"));
+    ASSERT_TRUE(waitFor<GameOverLayer>(30));
+    EXPECT_EQ(gameUser()->getWinLevelNum(), 1);
+}
+
 TEST_F(FirstDealsTest, BackLeavesTheResultAndDoesNotReachHome)
 {
     ASSERT_NO_FATAL_FAILURE(winTheFirstDeal());

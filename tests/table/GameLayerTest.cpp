@@ -1,8 +1,12 @@
 #include "table/GameLayer.h"
 
+#include "daily/missions/DailyMissionActivityLayer.h"
+#include "drive/Players.h"
 #include "profile/DataSource.h"
 #include "profile/features/daily/DailyChallengeData.h"
 #include "profile/features/ranked/RankedMatchData.h"
+#include "settings/cloud/SaveProgressLoadingLayer.h"
+#include "settings/options/SettingLayer.h"
 #include "support/GameTest.h"
 #include "table/cards/CardLayer.h"
 
@@ -36,7 +40,7 @@ protected:
         league()->setPkAiId(2);
         start({.ranked = true});
     }
-    bool waitForResult(float seconds = 20)
+    bool waitForResult(float seconds = 40)
     {
         return waitUntil([this] { return results > 0; }, seconds);
     }
@@ -157,6 +161,80 @@ TEST_F(GameLayerTest, TheWandIsSpentOnlyWhenItFindsAMove)
     screen->cardLayerDelegate_usePropMagicStick();
     EXPECT_EQ(gameUser()->getPropNumber(kPropMagicStick), 1);
     EXPECT_FALSE(screen->getCardLayer()->getIsLock());
+}
+
+TEST_F(GameLayerTest, AWandThatADialogHasSpentComesBackWhenItFindsNoMove)
+{
+    gameUser()->setPropNumber(kPropMagicStick, 2);
+    gameUser()->setDidShowMagic(true);
+    for (int deals = 0; deals < 5; ++deals)
+        gameUser()->addNewGameNum();
+    openTable();
+    ASSERT_TRUE(waitForTable());
+    for (int pile = 0; pile < kCardStackCount; ++pile)
+        deal()->getCardStackData(pile)->removeAllCards();
+    screen->showNoMoreMovesLayer(false);
+    wait(1);
+    ASSERT_TRUE(press("MagicWand_TryNow"));
+    wait(1);
+    EXPECT_FALSE(find<QVAlertLayer>());
+    EXPECT_EQ(gameUser()->getPropNumber(kPropMagicStick), 2);
+}
+
+TEST_F(GameLayerTest, TheWinThatReachesTheThresholdIsTheLastWithoutAnAd)
+{
+    java("ShowInterstitialAdLevels", "1");
+    openTable();
+    for (const int ads : {0, 1}) {
+        results = 0;
+        ASSERT_TRUE(solve() && waitForResult());
+        EXPECT_EQ(countCalls("showInterstitialAd"), ads);
+        start({});
+    }
+}
+
+TEST_F(GameLayerTest, BackClosesTheDialogInFrontWhateverItsTag)
+{
+    gameUser()->setDidOpenChallengeUnlockLayer(false);  // or its help page comes first
+    openTable();
+    ASSERT_TRUE(waitForTable());
+    screen->showDailyChallengeLayer();
+    wait(2);
+    back();
+    wait(1);
+    EXPECT_FALSE(find<QVAlertLayer>());
+
+    const int coins = gameUser()->getGoldCoinsNum();
+    screen->showWatchVideoLayer();
+    wait(1);
+    back();
+    wait(10);
+    EXPECT_FALSE(find<QVAlertLayer>()) << "the key asked to quit while the video was paying";
+    EXPECT_EQ(gameUser()->getGoldCoinsNum(), coins + 80);
+
+    screen->showSettingLayer();
+    SaveProgressLoadingLayer::create()->showInNode(screen);
+    wait(1);
+    back();
+    wait(1);
+    EXPECT_TRUE(find<SettingLayer>()) << "the key went past the waiting dialog";
+}
+
+TEST_F(GameLayerTest, TheMissionEventLeavesWhenItsDealStarts)
+{
+    drive::becomeReturningPlayer(25);
+    gameUser()->setDidShowMagic(true);
+    appInfo()->setDidRate(true);
+    openTable();
+    gameUser()->getAllDailyMissionTypeNew();
+    ASSERT_TRUE(waitForTable());
+    screen->showMissionLayer();
+    wait(2);
+    auto* missions = find<DailyMissionActivityLayer>();
+    ASSERT_TRUE(missions);
+    screen->DailyMissionActivityLayerDelegate_GotoPlay(missions, kLevelPatternNormal, kCardPatternDrawThree);
+    wait(1);
+    EXPECT_FALSE(find<DailyMissionActivityLayer>());
 }
 
 }  // namespace

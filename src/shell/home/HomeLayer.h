@@ -177,7 +177,6 @@ private:
     bool open(QVAlertLayer* dialog);
     template <class Dialog, class... Arguments>
     Dialog* openUnless(int tag, Arguments... arguments);
-    QVAlertLayer* frontDialog(int tag) const;
     MergeLayer* mergePanel() const;
     void refreshAfter(QVAlertLayer* dialog);
     void followUp(QVAlertLayer* dialog);

@@ -1,5 +1,6 @@
 #include "shell/home/HomeLayer.h"
 
+#include "common_ui/FrontDialog.h"
 #include "daily/challenge/ChallengeUnlockLayer.h"
 #include "daily/challenge/DailyChallengeLayer.h"
 #include "daily/challenge/TrophyRoomLayer.h"
@@ -40,9 +41,9 @@ namespace {
 constexpr int kPlainDialog = QVAlertLayer::kDefaultTag;
 
 /// Of several that are open, the first of these gets the back key.
-constexpr int kBackKeyOrder[] = {ThemesPreviewLayer::kTag,  WatchVideoLayer::kTag, TrophyRoomLayer::kTag,
-                                 DailyChallengeLayer::kTag, MissionDialog::kTag,   MergeLayer::kTag,
-                                 PuzzleHelpLayer::kTag,     PuzzleLayer::kTag,     RankedMatchLayer::kTag,
+constexpr int kBackKeyOrder[] = {ThemesPreviewLayer::kTag,  WatchVideoLayer::kTag,     TrophyRoomLayer::kTag,
+                                 DailyChallengeLayer::kTag, MissionDialog::kTag,       MergeLayer::kTag,
+                                 PuzzleHelpLayer::kTag,     PuzzleLayer::kTag,         RankedMatchLayer::kTag,
                                  GameOverSpinLayer::kTag,   ActivityThemesLayer::kTag, kPlainDialog};
 
 /// These two leave only through their buttons.
@@ -70,16 +71,6 @@ Dialog* HomeLayer::openUnless(int tag, Arguments... arguments)
     return dialog;
 }
 
-QVAlertLayer* HomeLayer::frontDialog(int tag) const
-{
-    QVAlertLayer* front = nullptr;
-    for (Node* child : getChildren()) {
-        if (child->getTag() == tag)
-            front = dynamic_cast<QVAlertLayer*>(child);
-    }
-    return front;
-}
-
 MergeLayer* HomeLayer::mergePanel() const
 {
     return getChildByTag<MergeLayer>(MergeLayer::kTag);
@@ -87,7 +78,8 @@ MergeLayer* HomeLayer::mergePanel() const
 
 bool HomeLayer::isHaveOtherLayerOpne() const
 {
-    return mergePanel() || std::ranges::any_of(getChildren(), [](Node* child) { return dynamic_cast<QVAlertLayer*>(child); });
+    return mergePanel() ||
+           std::ranges::any_of(getChildren(), [](Node* child) { return dynamic_cast<QVAlertLayer*>(child); });
 }
 
 void HomeLayer::onBackKey()
@@ -95,7 +87,7 @@ void HomeLayer::onBackKey()
     for (const int tag : kBackKeyOrder) {
         if (tag == MergeLayer::kTag && mergePanel())
             return mergePanel()->dismiss();
-        if (QVAlertLayer* dialog = frontDialog(tag)) {
+        if (QVAlertLayer* dialog = frontDialog(*this, tag)) {
             if (!ignoresBackKey(dialog))
                 dialog->onBackKey();
             return;
@@ -133,7 +125,7 @@ bool HomeLayer::showIDFALayer()
 
 bool HomeLayer::showNoNetworkConnection()
 {
-    const QVAlertLayer* other = frontDialog(kPlainDialog);
+    const QVAlertLayer* other = frontDialog(*this, kPlainDialog);
     return (!other || other->getIsDismissing()) && open(NoNetworkConnectionLayer::create());
 }
 
@@ -146,8 +138,9 @@ bool HomeLayer::showMissionLayer()
             missions->setDailyMissionDelegate(this);
         return missions != nullptr;
     };
-    return gameUser()->getDailyMissionCoolTime() > now() ? adopt(openUnless<DailyMissionActivityLayer>(MissionDialog::kTag))
-                                                         : adopt(openUnless<DailyMissionLayer>(MissionDialog::kTag));
+    return gameUser()->getDailyMissionCoolTime() > now()
+               ? adopt(openUnless<DailyMissionActivityLayer>(MissionDialog::kTag))
+               : adopt(openUnless<DailyMissionLayer>(MissionDialog::kTag));
 }
 
 bool HomeLayer::showStartMissionActivityLayer()

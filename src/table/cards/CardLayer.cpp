@@ -245,8 +245,13 @@ void CardLayer::refreshAllCardNum()
         return;
     cardNumScale_ = gameUser()->getCardNumScael();
     stopAutoHints();
+    // Larger numbers come with a longer step between the cards of a pile.
+    layout_ = TableLayout(gameData_, layout_.isLeftHanded());
+    tableTouchNode_->fitLongestPile();
     for (const auto& [index, sprite] : allCardSprites_)
         sprite->refeshCardNum();
+    for (const CardStackIndex pile : kTableStacks)
+        refreshAllCardPos(pile);
 }
 
 void CardLayer::changeLeftHandedMode()

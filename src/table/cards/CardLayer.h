@@ -14,6 +14,7 @@ class IdleHints;
 class MagicWand;
 class RankedStrip;
 class TableOffers;
+class TableStackTouchNode;
 class WinAnimation;
 enum BottomItemType : int;
 
@@ -83,6 +84,7 @@ public:
     void setIsAutoCard(bool on) { isAutoCard_ = on; }
     /// The auto-complete button; null until it first shows.
     MenuItem* getAutoWinItem() const { return autoWinItem_; }
+    void showAutoWinItem();
     /// Marks the cards that this one lets move.
     void checkCardMoveTip(CardSprite* sprite);
     /// Turns up the sprite of a card that a move has uncovered, and then shows its move tips.
@@ -203,7 +205,6 @@ private:
     float AutoMoveCardToOtherStack(CardData* card, CardStackIndex target);
     bool mayAutoMove(const CardData& card) const;
     void autoMoveDone();
-    void showAutoWinItem();
     void popAutoWinItem();
     void hiddenAutonWinItem();
     bool showsAutoWinItem() const { return autoWinItem_ && autoWinItem_->isVisible(); }
@@ -242,7 +243,7 @@ private:
 
     std::map<int, RefPtr<CardSprite>> allCardSprites_;
     std::map<CardStackIndex, CardStackNode*> stackNodes_;
-    Node* tableTouchNode_ = nullptr;
+    TableStackTouchNode* tableTouchNode_ = nullptr;
     Node* topTouchNode_ = nullptr;
     DeckItemSprite* deckItem_ = nullptr;
     quorvanti::QVLabelSpriteFrame* deckCountLabel_ = nullptr;

@@ -101,8 +101,8 @@ void CardLayer::addCardTurnScore(Point at, int score, float wait)
 
 void CardLayer::checkGameOver()
 {
-    // A touch that began meanwhile ends with a check of its own.
-    if (touchPhase_ != TouchPhase::none)
+    // A touch or a wand that began meanwhile ends with a check of its own.
+    if (touchPhase_ != TouchPhase::none || isUseMagic_)
         return;
     if (gameData_->checkWin()) {
         startGameSuccessAction();

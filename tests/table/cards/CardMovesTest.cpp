@@ -1,6 +1,9 @@
 #include "CardTableTest.h"
 
-#include "platform/Notifications.h"
+#include "desktop/java/JavaStandIn.h"
+#include "model/GameConfig.h"
+#include "platform/QVAdController.h"
+#include "table/cards/bar/BottomItemSprite.h"
 #include "table/cards/sprites/DeckItemSprite.h"
 #include "table/cards/sprites/HintsSprite.h"
 
@@ -180,4 +183,69 @@ TEST_F(CardMovesTest, TheGiftOnTheStockBringsAnOffer)
     EXPECT_FALSE(showsFrame("AwardBox"));
     EXPECT_TRUE(press("LuckySpinItem") || press("VideoGoldItem"));
     EXPECT_EQ(screen_->offersTaken, 1);
+}
+
+TEST_F(CardMovesTest, LargerNumbersSpreadThePilesAtOnce)
+{
+    openPosition({{kCardStackTable0, {hearts(9), spades(8)}}, {kCardStackTable1, {-clubs(5), clubs(6)}}});
+    for (const auto& [scale, step] : {std::pair{1.0f, 30.0f}, {1.1f, 33.0f}}) {
+        gameUser()->setCardNumScael(scale);
+        GameConfig::sharedGameConfig()->setCardOffsetY(step);
+        notifications().post(kCardNumChanged);
+        ASSERT_TRUE(waitForTable());
+        EXPECT_NEAR(table().getPosForCardData(hearts(9)).y - table().getPosForCardData(spades(8)).y, step, 0.01f);
+    }
+}
+
+TEST_F(CardMovesTest, ADealResumedWithEveryCardFaceUpOffersToFinish)
+{
+    openPosition({{kCardStackTable0, {hearts(9)}}});
+    EXPECT_TRUE(showsButton("GameLayer_btn_Autocomplete"));
+}
+
+TEST_F(CardMovesTest, TheBarMakesRoomForABannerAndStillAnswers)
+{
+    openNewDeal();
+    const Node* button = find<BottomItemSprite>();
+    const float resting = button->getWorldPosition().y;
+    javaSide().setBannerEnabled(true);
+    QVAdController::showBannerAd(kAdAnimationBottom);
+    wait(1);
+    ASSERT_GT(QVAdController::getBannerAdHeight(), 0);
+    EXPECT_NEAR(button->getWorldPosition().y, resting + QVAdController::getBannerAdHeight() + 4, 0.01f);
+    play(hearts(1));
+    pressAndSettle("Btn_undo");
+
+    QVAdController::dismissBannerAd();
+    wait(1);
+    EXPECT_NEAR(button->getWorldPosition().y, resting, 0.01f);
+}
+
+TEST_F(CardMovesTest, WithoutTheFingerTheHintSlidesToItsTarget)
+{
+    gameUser()->setFingerHints(false);
+    openPosition({{kCardStackTable0, {-clubs(5), hearts(9)}}, {kCardStackTable3, {clubs(10)}}});
+    ASSERT_TRUE(press("Btn_hint"));
+    const Point target = table().getLayout().getLandingPos(kCardStackTable3);
+    EXPECT_TRUE(waitUntil([&] { return find<HintsSprite>()->getWorldPosition().distanceTo(target) < 1; }, 3));
+    EXPECT_TRUE(waitForTable());
+}
+
+TEST_F(CardMovesTest, AMoveBuriedInTheWasteIsHintedAtTheEmptyStock)
+{
+    Piles piles{{kCardStackTable0, {-clubs(5), hearts(9)}}};
+    for (int code = 1; code <= kCardsInPack; ++code) {
+        if (code != clubs(5) && code != hearts(9) && code != clubs(7))
+            piles[kCardStackDiscard].push_back(code);
+    }
+    piles[kCardStackDiscard].push_back(clubs(7));
+    openPosition(piles);
+    pressAndSettle("Btn_hint");
+    EXPECT_FALSE(find<HintsSprite>());
+    EXPECT_TRUE(showsFrame("hint_yellowBox"));
+
+    pressAndSettle("DeckItemSprite");
+    EXPECT_FALSE(showsFrame("hint_yellowBox"));
+    EXPECT_EQ(stackOf(clubs(7)), kCardStackDeck);
+    EXPECT_TRUE(spritesMatchModel());
 }

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kScoreTarget = 5200;
 constexpr int kBonusPerMinute = 1000;
 constexpr float kSlowestPace = 7;
 
@@ -31,7 +30,7 @@ constexpr int kScoreTag = 1;
 
 Size fillSize(int score)
 {
-    return {kFullFill.width * std::min(1.0f, kSliver + (1 - kSliver) * score / kScoreTarget), kFullFill.height};
+    return {kFullFill.width * std::min(1.0f, kSliver + (1 - kSliver) * score / kRankedWinningScore), kFullFill.height};
 }
 
 }  // namespace
@@ -46,7 +45,7 @@ bool RankedStrip::init(GameData* deal)
 
     player_.shownScore = deal->getPkScore();
     opponent_.shownScore = deal->getAiPkScore();
-    opponent_.hasFinished = opponent_.shownScore >= kScoreTarget;
+    opponent_.hasFinished = opponent_.shownScore >= kRankedWinningScore;
     lead_ = getLead();
 
     const RankedMatchData* league = gameUser()->getRankedMatchData();
@@ -129,7 +128,7 @@ void RankedStrip::updatePkNode()
     for (Racer* racer : {&player_, &opponent_}) {
         racer->fill->runAction(resizeTo(0.3f, fillSize(racer->shownScore)), kScoreTag);
         racer->bar->runAction(moveBy(kLiftSeconds, {0, getBarY(*racer) - racer->bar->getPositionY()}), kScoreTag);
-        if (racer->shownScore >= kScoreTarget && !racer->hasFinished)
+        if (racer->shownScore >= kRankedWinningScore && !racer->hasFinished)
             finish(*racer);
     }
 }

@@ -25,7 +25,12 @@ bool CardStackNode::checkIsValidOperation() const
 
 TableStackTouchNode::TableStackTouchNode()
 {
-    const GameConfig* config = GameConfig::sharedGameConfig();
     setAnchorPoint(kAnchorTop);
+    fitLongestPile();
+}
+
+void TableStackTouchNode::fitLongestPile()
+{
+    const GameConfig* config = GameConfig::sharedGameConfig();
     setContentSize({windowSize().width, kCardsInSuit * config->getCardOffsetY() + config->getCardSize().height});
 }

@@ -46,4 +46,7 @@ class TableStackTouchNode : public Node {
 public:
     static TableStackTouchNode* create() { return make<TableStackTouchNode>(); }
     TableStackTouchNode();
+
+    /// Follows the step between the cards of a pile.
+    void fitLongestPile();
 };
