@@ -12,7 +12,9 @@ add_compile_options(-Wall -Wextra -fno-semantic-interposition)
 option(REDUDAVUV_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 if(REDUDAVUV_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
-    add_compile_options(${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
+    # With so much to instrument, -O1 compiles no slower than -O0, and runs several times faster.
+    add_compile_options(-O1 ${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
+    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)  # the instrumented code misleads it
     add_link_options(${sanitizers})
 endif()
 

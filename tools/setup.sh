@@ -5,20 +5,20 @@ fail() {
     exit 1
 }
 
-# wanted_packages game|tests
+# wanted_packages game|tests|fuzz
 wanted_packages() {
     local package mark
     while read -r package mark; do
         case $package:$mark in
         :* | \#*) ;;
-        *:tests) [[ $1 != tests ]] || echo "$package" ;;
+        *:tests | *:fuzz) [[ $1 != "$mark" ]] || echo "$package" ;;
         *:unless:*) command -v "${mark#unless:}" >/dev/null || echo "$package" ;;
         *) echo "$package" ;;
         esac
     done <packages.txt
 }
 
-# missing_packages game|tests
+# missing_packages game|tests|fuzz
 missing_packages() {
     local wanted
     mapfile -t wanted < <(wanted_packages "$1")
@@ -36,7 +36,7 @@ as_root() {
     fi
 }
 
-# install_packages game|tests
+# install_packages game|tests|fuzz
 install_packages() {
     if ! command -v dpkg-query >/dev/null; then
         echo "This is not Debian: going on as if the equivalents of packages.txt were installed."

@@ -1,8 +1,11 @@
 #include "SavedProfile.h"
 
+#include "fuzz/Targets.h"
 #include "model/GameData.h"
 #include "profile/IAPInfo.h"
-#include "profile/features/pass/ActivityData2.h"
+#include "support/Scale.h"
+#include "toolkit/core/QVCoder.h"
+#include "toolkit/core/archive/QVJSON.h"
 
 #include <csignal>
 #include <filesystem>
@@ -39,49 +42,17 @@ std::string differences(const Json& expected, const Json& actual)
     return patch.empty() ? "" : patch.dump().substr(0, 600);
 }
 
-/// Asks the profile what the screens of a session would.
-void runASession()
-{
-    GameUser* user = gameUser();
-    appInfo()->checkUserStartGameTime();
-    appInfo()->setNextShowRateUsLevelIndex();
-    appInfo()->addUserAdRevenue(1);
-    user->checkCanShowGameOverSpinLayer();
-    user->getAllWinNumCanShowSpinLayer();
-    user->checkDailyChallengeFinished();
-    user->checkMission(user->getGameData());
-    user->addAllGameNum();
-    user->addWinNumOfDay();
-    user->addPlayLevelNum();
-    user->addGoldCoinsNum(user->getGameSuccessBonusExpNum() + user->getGoldBonusForLevel() + user->getGoldOfLevels());
-    user->checkIsUserLevelUp();
-    user->setStatisticsData(kCardPatternDrawOne, 800, 95, 120, false);
-    user->setPuzzleChip(3);
-    user->checkCurActivityType();
-    user->checkMergeIAPAvaiable();
-    user->checkOpenRankedMatch();
-    user->getPlayChangePoints();
-    user->getAllDailyMissionTypeNew();
-    activityData()->checkCurActivityType();
-    activityData()->getPassCanClaimNum();
-    for (bool fitted : {false, true}) {
-        user->setLevelDifficultyTest(fitted);
-        for (CardPatternType pattern : {kCardPatternDrawOne, kCardPatternDrawThree})
-            EXPECT_NE(user->getNewLevelConfig(false, pattern), nullptr);
-    }
-    user->getGameData()->retryCurrentLevel();
-    user->setUDEssential(user->getUDEssential());
-    user->setThemeSetData(user->getThemeSetData());
-    user->setPuzzleData(user->getPuzzleData());
-    user->setChallengeData(user->getChallengeData());
-    EXPECT_GT(user->getActionSpeed(), 0);
-    EXPECT_LT(user->getTimeCoolTimeOfDay(), 1e10) << "the day would never end";
-}
-
 class DataSourceTest : public SavedProfileTest {
 protected:
     std::string mainFile() const { return folder() + "userdata.bin"; }
     std::string backupFile() const { return mainFile() + ".bk"; }
+
+    /// What a save would write.
+    static Json loaded()
+    {
+        Dictionary* roots = QVCoder::getEncodeDictionary(DataSource::sharedDataSource()->getRoots());
+        return Json::parse(QVJSON::create()->stringWithObject(roots).value());
+    }
 
     /// Saves in another process, which `prepare` may doom. True when the save returned and reported success.
     static bool saveInChild(const std::function<void()>& prepare)
@@ -108,7 +79,7 @@ protected:
     /// Whatever happened, the profile that the next launch finds can be played and saved.
     void expectPlayable()
     {
-        runASession();
+        ASSERT_NO_THROW(fuzz::playASitting());
         const int coins = gameUser()->getGoldCoinsNum();
         ASSERT_TRUE(DataSource::saveDataSource());
         relaunch();
@@ -252,31 +223,36 @@ TEST_F(DataSourceTest, ACutOrDamagedFileLosesNothing)
 TEST_F(DataSourceTest, AKillAnywhereInASaveLeavesTheOldOrTheNewProfile)
 {
     playEverything();
-    const Json played = saved();
+    Json expected = saved();
     const std::size_t size = std::filesystem::file_size(mainFile());
     const auto started = std::chrono::steady_clock::now();
     ASSERT_TRUE(saveInChild([] {}));
     const auto saveTime = std::chrono::steady_clock::now() - started;
 
-    constexpr int kSteps = 40;
-    for (int step = 0; step <= kSteps; ++step) {
-        const auto dieAtAByte = [&] { limitFiles(size * step / kSteps, true); };
+    std::mt19937 chance(3);
+    int saves = 0, keptOld = 0;
+    for (int kills = 0; kills < scaled("ABUSE_KILLS", 60); ++saves) {
+        const auto thousandths = chance() % 1000;
+        const auto dieAtAByte = [&] { limitFiles(size * thousandths / 1000, true); };
         const auto dieAtAMoment = [&] {
             std::thread([&] {
-                std::this_thread::sleep_for(saveTime * step / kSteps);
+                std::this_thread::sleep_for(saveTime * thousandths / 1000);
                 std::raise(SIGKILL);
             }).detach();
         };
-        for (const std::function<void()>& doom : {std::function<void()>(dieAtAByte), {dieAtAMoment}}) {
-            relaunchWith(played);
-            gameUser()->addGoldCoinsNum(1);
-            const bool finished = saveInChild(doom);
-            relaunch();
-            if (finished || gameUser()->getGoldCoinsNum() != 250)
-                gameUser()->addGoldCoinsNum(-1);
-            ASSERT_EQ(differences(played, saved()), "") << "step " << step;
-        }
+        // Nothing is tidied between the kills: each save finds what the last one left.
+        const int coins = gameUser()->getGoldCoinsNum();
+        gameUser()->addGoldCoinsNum(1);
+        const bool finished = saves % 4 == 0 ? saveInChild(dieAtAByte) : saveInChild(dieAtAMoment);
+        kills += !finished;
+
+        relaunch();
+        const bool isOld = !finished && gameUser()->getGoldCoinsNum() == coins;
+        keptOld += isOld;
+        fieldsOf(expected["gameUser"])["GoldCoinsNum"] = isOld ? coins : coins + 1;
+        ASSERT_EQ(differences(expected, loaded()), "") << "save " << saves;
     }
+    std::printf("%d saves; %d kills left the old profile, the others the new\n", saves, keptOld);
 }
 
 TEST_F(DataSourceTest, AFullDiskFailsTheSaveAndKeepsTheOldProfile)

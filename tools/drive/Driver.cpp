@@ -137,22 +137,22 @@ void Driver::foreground()
 
 void Driver::step()
 {
-    ++frameCount_;
+    frameCount_ += framesPerStep_;
     java_->pump();
-    stage().tick(1.0f / kFramesPerSecond);
+    stage().tick(static_cast<float>(framesPerStep_) / kFramesPerSecond);
     if (options_.afterFrame)
         options_.afterFrame();
 }
 
 void Driver::wait(float seconds)
 {
-    for (long frames = std::max(1L, std::lround(seconds * kFramesPerSecond)); frames > 0; --frames)
+    for (long frames = std::max(1L, std::lround(seconds * kFramesPerSecond)); frames > 0; frames -= framesPerStep_)
         step();
 }
 
 bool Driver::waitUntil(const std::function<bool()>& condition, float timeout)
 {
-    for (long frames = std::lround(timeout * kFramesPerSecond); !condition(); --frames) {
+    for (long frames = std::lround(timeout * kFramesPerSecond); !condition(); frames -= framesPerStep_) {
         if (frames <= 0)
             return false;
         step();

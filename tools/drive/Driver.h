@@ -81,6 +81,8 @@ public:
     /// Runs frames; the wall clock moves with them. At least one.
     void wait(float seconds);
     void step();
+    /// Has each frame last that many sixtieths of a second, as on a slow device.
+    void setFramesPerStep(int frames) { framesPerStep_ = frames; }
     /// Runs frames until the condition holds. False when the time ran out first.
     bool waitUntil(const std::function<bool()>& condition, float timeout = 10);
     /// Runs frames until a T shows and no scene is changing. Null when the time ran out first.
@@ -122,8 +124,8 @@ public:
     /// Drops the card, with those on top of it, on a pile.
     void dragCard(int code, int stack);
     /// Wins the deal on the table by touches alone, closing any dialog in the way with the back key, and returns as
-    /// the win animation starts. False when there is no table, or no way to win.
-    bool solve();
+    /// the win animation starts. False when there is no table, or no way to win. It may stop some moves short.
+    bool solve(int movesShort = 0);
 
     // What is on screen.
 
@@ -185,6 +187,7 @@ private:
     unsigned killCount_ = 0;
     double clockOrigin_ = 0;
     long frameCount_ = 0;
+    int framesPerStep_ = 1;
     std::mt19937 monkeyRandom_;
     std::shared_ptr<JavaStandIn> java_;
     std::vector<Call> calls_;

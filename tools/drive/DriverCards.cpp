@@ -66,11 +66,13 @@ class Player {
 public:
     explicit Player(Driver& driver) : driver_(driver) {}
 
-    bool win()
+    bool win(int movesShort)
     {
         for (int moves = 0; moves < kMostMoves && waitForTurn(); ++moves) {
             if (deal().getGameStatus() >= kGameStatusSuccess)
                 return deal().checkWin();
+            if (movesShort > 0 && expected_ && std::cmp_less_equal(line_.size() - next_, movesShort))
+                return false;
             if (!takeTurn())
                 return false;
         }
@@ -182,9 +184,9 @@ bool Driver::waitForTable()
         kLongestWaitForTable);
 }
 
-bool Driver::solve()
+bool Driver::solve(int movesShort)
 {
-    return Player(*this).win();
+    return Player(*this).win(movesShort);
 }
 
 }  // namespace drive

@@ -1,91 +1,149 @@
-#include "drive/Driver.h"
+#include "drive/Monkey.h"
 
+#include "merge/panel/MergeLayer.h"
+#include "merge/pieces/MergeItemSprite.h"
 #include "table/cards/CardLayer.h"
+#include "toolkit/widgets/QVAlertLayer.h"
 
 namespace drive {
 namespace {
 
-// Out of a hundred. What is left is waiting.
-constexpr int kTapShare = 58;
+// Out of a hundred inputs. What is left is taps.
 constexpr int kDragShare = 20;
 constexpr int kBackShare = 4;
 
-// Out of a hundred touches. What is left lands anywhere.
-constexpr int kButtonShare = 45;
-constexpr int kCardShare = 40;
+// Out of a hundred touches: anywhere; and of the rest, at a piece where there are both pieces and buttons.
+constexpr int kStrayShare = 12;
+constexpr int kPieceShare = 75;
 
-/// What covers the screen is drawn last, so these buttons are the likeliest to work.
-constexpr std::size_t kFrontButtons = 6;
-constexpr float kLongestWait = 1.5f;
-constexpr float kLongestPause = 0.25f;
+// Out of a hundred pauses. What is left is short ones.
+constexpr int kNoPauseShare = 30;
+constexpr int kLongPauseShare = 10;
+constexpr float kLongPause = 1.5f;
+constexpr float kShortPause = 0.25f;
 
-/// Chance of its own, so that the monkey does not use up the game's.
-class Dice {
-public:
-    explicit Dice(std::mt19937& random) : random_(random) {}
-
-    std::size_t below(std::size_t bound) { return random_() % bound; }
-    int percent() { return static_cast<int>(below(100)); }
-    float fraction() { return static_cast<float>(below(1000)) / 1000; }
-    Point pointIn(const Rect& box) { return box.origin + box.size.at({fraction(), fraction()}); }
-
-private:
-    std::mt19937& random_;
-};
+constexpr int kMostMovesInADrag = 5;
+constexpr float kSpotSize = 60;
 
 /// One that might move: not hidden in the tableau, and not deep in another pile.
-bool isCardWorthTouching(const Node* node)
+bool isWorthTouching(const CardSprite& card)
 {
-    const auto* sprite = dynamic_cast<const CardSprite*>(node);
-    const auto* table = sprite ? dynamic_cast<const CardLayer*>(sprite->getParent()) : nullptr;
-    if (!table)
-        return false;
-    const CardStackData* pile = table->getGameData()->getCardStackData(sprite->getCardStackIndex());
-    return pile->isTableStack() ? sprite->showsFace() : pile->getLastCard() == sprite->getCardData();
+    const auto* table = dynamic_cast<const CardLayer*>(card.getParent());
+    const CardStackData* pile = table ? table->getGameData()->getCardStackData(card.getCardStackIndex()) : nullptr;
+    return pile && (pile->isTableStack() ? card.showsFace() : pile->getLastCard() == card.getCardData());
 }
 
-Point pickTarget(const std::vector<SeenNode>& tree, Dice& dice)
+Rect boxOnScreen(const Node* node)
 {
-    const int roll = dice.percent();
-    const bool wantsButton = roll < kButtonShare;
-    const bool wantsCard = !wantsButton && roll < kButtonShare + kCardShare;
-
-    std::vector<Rect> targets;
-    for (const SeenNode& seen : tree) {
-        const bool isWanted = wantsButton ? seen.isButton() : wantsCard && isCardWorthTouching(seen.node);
-        if (isWanted && !seen.shownBox().isEmpty())
-            targets.push_back(seen.shownBox());
-    }
-    if (targets.empty())
-        return dice.pointIn({{}, windowSize()});
-    const std::size_t choices = wantsButton && roll % 2 ? std::min(kFrontButtons, targets.size()) : targets.size();
-    return dice.pointIn(targets[targets.size() - 1 - dice.below(choices)]);
+    return node->getWorldBox().intersection({{}, windowSize()});
 }
 
 }  // namespace
 
+void Monkey::act()
+{
+    const int roll = dice_.below(100);
+    if (roll < kBackShare) {
+        driver_.back();
+    } else if (roll < kBackShare + kDragShare) {
+        const Point from = pickTarget();
+        swipe(from, pieces_.empty() ? dice_.pointIn({{}, windowSize()}) : pickTarget());
+    } else {
+        driver_.tap(pickTarget());
+    }
+
+    if (const int pause = dice_.below(100); pause >= kNoPauseShare)
+        driver_.wait(dice_.fraction() * (pause < kNoPauseShare + kLongPauseShare ? kLongPause : kShortPause));
+    if (stage().hasQuit()) {
+        driver_.background();
+        driver_.relaunch();
+    }
+}
+
+void Monkey::swipe(Point from, Point to)
+{
+    driver_.down(from);
+    const int moves = 1 + dice_.below(kMostMovesInADrag);
+    for (int move = 1; move <= moves; ++move)
+        driver_.move(from + (to - from) * move / moves);
+    driver_.up(to);
+}
+
+const Node* Monkey::look()
+{
+    front_ = nullptr;
+    buttons_.clear();
+    pieces_.clear();
+    for (Node* node : visibleNodes(stage().getScene()))
+        note(node);
+    return front_;
+}
+
+void Monkey::note(Node* node)
+{
+    // Most nodes are plain, and a cast that fails is slow.
+    const std::type_info& type = typeid(*node);
+    if (&type == &typeid(Sprite) || &type == &typeid(Node))
+        return;
+
+    if (dynamic_cast<MenuItem*>(node)) {
+        if (!boxOnScreen(node).isEmpty())
+            buttons_.push_back(node);
+    } else if (type == typeid(MergeItemSprite) ||
+               (type == typeid(CardSprite) && isWorthTouching(static_cast<CardSprite&>(*node)))) {
+        pieces_.push_back(node);
+    } else if (dynamic_cast<QVAlertLayer*>(node) || type == typeid(MergeLayer)) {
+        front_ = node;
+        buttons_.clear();
+        pieces_.clear();
+        if (!screensSeen_.contains(&type))
+            screensSeen_[&type] = classNameOf(node);
+    }
+}
+
+Point Monkey::pickTarget()
+{
+    look();
+    if (dice_.chance(kStrayShare) || (buttons_.empty() && pieces_.empty()))
+        return dice_.pointIn({{}, windowSize()});
+    if (buttons_.empty() || (!pieces_.empty() && dice_.chance(kPieceShare)))
+        return pointOn(pieces_[dice_.below(static_cast<int>(pieces_.size()))]);
+    return pickButton();
+}
+
+Point Monkey::pickButton()
+{
+    const auto candidate = [this] {
+        const Point at = pointOn(buttons_[dice_.below(static_cast<int>(buttons_.size()))]);
+        const Spot spot{front_ ? &typeid(*front_) : nullptr, static_cast<int>(at.x / kSpotSize),
+                        static_cast<int>(at.y / kSpotSize)};
+        return std::pair{at, &presses_[spot]};
+    };
+    const auto first = candidate();
+    const auto second = candidate();
+    const auto& [at, presses] = *first.second <= *second.second ? first : second;
+    ++*presses;
+    return at;
+}
+
+Point Monkey::pointOn(const Node* node)
+{
+    return dice_.pointIn(boxOnScreen(node));
+}
+
+std::set<std::string> Monkey::getScreensSeen() const
+{
+    std::set<std::string> names;
+    for (const auto& [type, name] : screensSeen_)
+        names.insert(name);
+    return names;
+}
+
 void Driver::monkey(int count)
 {
-    Dice dice(monkeyRandom_);
-    for (int i = 0; i < count; ++i) {
-        const int roll = dice.percent();
-        if (roll < kTapShare) {
-            tap(pickTarget(tree(), dice));
-        } else if (roll < kTapShare + kDragShare) {
-            const Point from = pickTarget(tree(), dice);
-            drag(from, pickTarget(tree(), dice));
-        } else if (roll < kTapShare + kDragShare + kBackShare) {
-            back();
-        } else {
-            wait(dice.fraction() * kLongestWait);
-        }
-        wait(dice.fraction() * kLongestPause);
-
-        if (stage().hasQuit()) {
-            background();
-            relaunch();
-        }
-    }
+    Monkey monkey(*this, Dice(monkeyRandom_));
+    for (int i = 0; i < count; ++i)
+        monkey.act();
 }
 
 }  // namespace drive

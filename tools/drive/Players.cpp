@@ -8,13 +8,6 @@ namespace {
 
 constexpr float kPatience = 60;
 
-std::string nameOf(Node* node)
-{
-    SeenNode seen;
-    seen.node = node;
-    return seen.className();
-}
-
 RefVector<Node> dialogsOf(const HomeLayer* home)
 {
     RefVector<Node> dialogs;
@@ -46,10 +39,10 @@ std::vector<std::string> settleAtHome(Driver& driver)
     for (float waited = 0; !home->getDoNextFinish() || home->isHaveOtherLayerOpne(); waited += 0.5f) {
         const RefVector<Node> dialogs = dialogsOf(home);
         if (waited > kPatience || dialogs.size() > 1)
-            throw std::runtime_error("home does not settle, after " + (last ? nameOf(last) : "no dialog"));
+            throw std::runtime_error("home does not settle, after " + (last ? classNameOf(last) : "no dialog"));
         if (!dialogs.empty()) {
             if (std::exchange(last, dialogs.front()) != dialogs.front())
-                announcements.push_back(nameOf(last));
+                announcements.push_back(classNameOf(last));
             driver.back();
         }
         driver.wait(0.5f);

@@ -33,6 +33,19 @@ std::vector<SeenNode> walk(Node* root)
     return seen;
 }
 
+void collectVisible(Node* node, std::vector<Node*>& nodes)
+{
+    if (!node || !node->isVisible())
+        return;
+    const RefVector<Node> children = node->getChildren();
+    auto child = children.begin();
+    for (; child != children.end() && (*child)->getZOrder() < 0; ++child)
+        collectVisible(*child, nodes);
+    nodes.push_back(node);
+    for (; child != children.end(); ++child)
+        collectVisible(*child, nodes);
+}
+
 Rect boxInWindow(const Node* node)
 {
     if (const auto* skeleton = dynamic_cast<const Skeleton*>(node))
@@ -43,6 +56,11 @@ Rect boxInWindow(const Node* node)
 }  // namespace
 
 std::string SeenNode::className() const
+{
+    return classNameOf(node);
+}
+
+std::string classNameOf(const Node* node)
 {
     const char* mangled = typeid(*node).name();
     const std::unique_ptr<char, decltype(&std::free)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr),
@@ -60,8 +78,7 @@ Rect SeenNode::shownBox() const
 std::vector<Node*> visibleNodes(Node* root)
 {
     std::vector<Node*> nodes;
-    for (const SeenNode& seen : walk(root))
-        nodes.push_back(seen.node);
+    collectVisible(root, nodes);
     return nodes;
 }
 

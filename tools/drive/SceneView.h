@@ -16,11 +16,13 @@ struct SeenNode {
     Node* button = nullptr;
 
     bool isButton() const { return facts.enabled.has_value(); }
-    /// Without its namespace.
     std::string className() const;
     /// The part of the box that is neither clipped nor off the screen.
     Rect shownBox() const;
 };
+
+/// Without its namespace.
+std::string classNameOf(const Node* node);
 
 /// The node and what lies below it, back to front, without hidden branches.
 std::vector<Node*> visibleNodes(Node* root);
