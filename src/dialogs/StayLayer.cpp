@@ -1,7 +1,7 @@
 #include "dialogs/StayLayer.h"
 
 #include "common_ui/Buttons.h"
-#include "common_ui/Effects.h"
+#include "common_ui/Halo.h"
 #include "platform/QVFirebaseHelper.h"
 #include "profile/DataSource.h"
 #include "toolkit/core/resolution/QVRes.h"
@@ -43,9 +43,7 @@ bool StayLayer::init(PauseItemType item, LevelPatternType pattern, CardPatternTy
 void StayLayer::addChipsAtStake()
 {
     const Point place = belowTop(visibleSize_, 220);
-    Sprite* halo = bgNode_->addChildAt(Sprite::createWithFrame("WatchVideoLayer/Light.png"), place);
-    halo->setScale(1.2f);
-    halo->runAction(spinForever(12.5f));
+    bgNode_->addChildAt(turningHalo(Sprite::createWithFrame("WatchVideoLayer/Light.png"), 1.2f), place);
 
     Sprite* chip = Sprite::create("AlertLayer/Chip.png");
     chip->setScale(1.25f);

@@ -1,8 +1,8 @@
 #include "dialogs/WatchVideoLayer.h"
 
 #include "common_ui/Buttons.h"
-#include "common_ui/Effects.h"
 #include "common_ui/GoldSprite.h"
+#include "common_ui/Halo.h"
 #include "common_ui/RewardedVideoOffer.h"
 #include "common_ui/VideoButton.h"
 #include "platform/Notifications.h"
@@ -14,7 +14,6 @@
 namespace {
 
 constexpr char kCategory[] = "AdFreeGold";
-constexpr float kSecondsPerHaloTurn = 12.5f;
 
 }  // namespace
 
@@ -56,9 +55,7 @@ void WatchVideoLayer::buildOffer()
 {
     bgNode_->addChildAt(titleLabel("WatchVideoLayer_Title"), belowTop(visibleSize_, 59));
 
-    Sprite* halo = bgNode_->addChildAt(Sprite::createWithFrame("WatchVideoLayer/Light.png"), coinsPlace());
-    halo->setScale(1.6f);
-    halo->runAction(spinForever(kSecondsPerHaloTurn));
+    bgNode_->addChildAt(turningHalo(Sprite::createWithFrame("WatchVideoLayer/Light.png"), 1.6f), coinsPlace());
     bgNode_->addChildAt(Sprite::createWithFrame("WatchVideoLayer/gold.png"), coinsPlace());
     bgNode_->addChildAt(QVLabelSpriteFrame::create(format("+%d", getGoldNum()), "WatchVideoLayer/goldNum/"),
                         belowTop(visibleSize_, 350));

@@ -1,6 +1,7 @@
 #include "settings/FullPageDialog.h"
 
 #include "common_ui/Buttons.h"
+#include "common_ui/PagePicture.h"
 #include "toolkit/core/QVGameCommon.h"
 #include "toolkit/core/resolution/QVRes.h"
 
@@ -23,11 +24,7 @@ bool FullPageDialog::initPage(const std::string& titleKey, MenuCallback close)
     if (!QVAlertLayer::init())
         return false;
 
-    NineSlice* page = bgNode_->addChild(NineSlice::create("AlertLayer/layerBg.png"), -1);
-    const Size picture = page->getOriginalSize();
-    page->setCapInsets({{0, 0.9f * picture.height}, {picture.width, 1}});
-    page->setAnchorPoint(kAnchorBottomLeft);
-    page->setContentSize({visibleSize_.width, visibleSize_.height + (hasCutOut() ? 0 : kCutOutAllowance)});
+    bgNode_->addChild(pagePicture(visibleSize_.height + (hasCutOut() ? 0 : kCutOutAllowance)), -1);
 
     const Size belowCutOut{visibleSize_.width, visibleSize_.height - (hasCutOut() ? kCutOutTitleShift : 0)};
     bgNode_->addChildAt(titleLabel(titleKey), belowTop(belowCutOut, 57));
@@ -37,7 +34,8 @@ bool FullPageDialog::initPage(const std::string& titleKey, MenuCallback close)
 
 Size FullPageDialog::pageSize() const
 {
-    return {visibleSize_.width, visibleSize_.height - resNumber(kTitleBarPixels) - (hasCutOut() ? kCutOutAllowance : 0)};
+    return {visibleSize_.width,
+            visibleSize_.height - resNumber(kTitleBarPixels) - (hasCutOut() ? kCutOutAllowance : 0)};
 }
 
 QVScrollLayer* FullPageDialog::addList(float height)

@@ -127,6 +127,8 @@ public:
     void showRankedMatchGiveUpLayer(int points);
     void showNoMoreMovesLayer(bool fromWandButton);
     void showOneMoreGameLayer();
+    void showShopLayer();
+    void showDailyChallengeTipLayer();
 
 private:
     /// The score that a moved card brings when it lands.

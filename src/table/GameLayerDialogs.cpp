@@ -3,6 +3,7 @@
 #include "common_ui/FrontDialog.h"
 #include "common_ui/HintSprite.h"
 #include "daily/challenge/DailyChallengeLayer.h"
+#include "daily/challenge/DailyChallengeTipLayer.h"
 #include "daily/missions/DailyMissionActivityLayer.h"
 #include "daily/missions/DailyMissionLayer.h"
 #include "dialogs/AutoCardTipLayer.h"
@@ -13,6 +14,7 @@
 #include "dialogs/rescue/GetStuckLayer.h"
 #include "dialogs/rescue/NoMoreMovesLayer.h"
 #include "dialogs/rescue/OneMoreGame.h"
+#include "dialogs/rescue/ShopLayer.h"
 #include "platform/QVAdController.h"
 #include "profile/DataSource.h"
 #include "ranked/league/RankedMatchLayer.h"
@@ -99,6 +101,20 @@ void GameLayer::showAutoCardTipLayer()
 {
     if (makeWayForDialog())
         open(AutoCardTipLayer::create());
+}
+
+void GameLayer::showShopLayer()
+{
+    if (makeWayForDialog())
+        open(ShopLayer::create());
+}
+
+void GameLayer::showDailyChallengeTipLayer()
+{
+    if (DailyChallengeTipLayer* invitation = makeWayForDialog() ? DailyChallengeTipLayer::create() : nullptr) {
+        invitation->setDailyChallengeTipLayerDelegate(this);
+        open(invitation);
+    }
 }
 
 void GameLayer::showMissionLayer()

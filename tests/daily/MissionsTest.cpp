@@ -75,6 +75,12 @@ TEST_F(MissionsTest, OnlyACompletedVideoDoublesABoxAndBackCannotForfeitIt)
     wait(5);
     EXPECT_EQ(coinsGained(), 150);
 
+    java("isVideoAdAvailable", "false");
+    ASSERT_TRUE(press("x2"));
+    EXPECT_TRUE(showsFrame("LoadingIcon"));
+    java("isVideoAdAvailable", "true");
+    wait(1);
+
     setVideosComplete(true);
     ASSERT_TRUE(press("x2"));
     ASSERT_TRUE(backOut());

@@ -1,6 +1,8 @@
 #include "table/GameLayer.h"
 
+#include "daily/challenge/DailyChallengeLayer.h"
 #include "daily/missions/DailyMissionActivityLayer.h"
+#include "dialogs/rescue/ShopLayer.h"
 #include "drive/Players.h"
 #include "profile/DataSource.h"
 #include "profile/features/daily/DailyChallengeData.h"
@@ -235,6 +237,25 @@ TEST_F(GameLayerTest, TheMissionEventLeavesWhenItsDealStarts)
     screen->DailyMissionActivityLayerDelegate_GotoPlay(missions, kLevelPatternNormal, kCardPatternDrawThree);
     wait(1);
     EXPECT_FALSE(find<DailyMissionActivityLayer>());
+}
+
+TEST_F(GameLayerTest, TheInvitationAndTheShopAnswerToTheTable)
+{
+    openTable();
+    ASSERT_TRUE(waitForTable());
+    gameUser()->addGoldCoinsNum(3850);
+    const int wands = gameUser()->getPropNumber(kPropMagicStick);
+    screen->showShopLayer();
+    wait(1);
+    ASSERT_TRUE(press("ShopLayer/magic3"));
+    wait(6);
+    EXPECT_FALSE(find<ShopLayer>());
+    EXPECT_EQ(gameUser()->getPropNumber(kPropMagicStick), wands + 9);
+
+    screen->showDailyChallengeTipLayer();
+    wait(1);
+    ASSERT_TRUE(press("Btn_TryNow"));
+    EXPECT_TRUE(waitFor<DailyChallengeLayer>());
 }
 
 }  // namespace

@@ -100,6 +100,24 @@ TEST_F(LuckyThemeTest, BackAfterTheVideoDoesNotLoseTheTheme)
     EXPECT_TRUE(waitUntilClosed());
 }
 
+TEST_F(LuckyThemeTest, AnAbandonedOrMissingVideoUnlocksNothingAndTheOfferRecovers)
+{
+    const Theme offer = open(LuckyThemeLayer::create())->getOffer();
+    setVideosComplete(false);
+    ASSERT_TRUE(press("Shop_Des_get"));
+    wait(5);
+    java("isVideoAdAvailable", "false");
+    ASSERT_TRUE(press("Shop_Des_get"));
+    EXPECT_TRUE(showsFrame("LoadingIcon"));
+    EXPECT_FALSE(theme_shop::isOwned(offer));
+
+    java("isVideoAdAvailable", "true");
+    setVideosComplete(true);
+    wait(1);
+    ASSERT_TRUE(press("Shop_Des_get"));
+    EXPECT_TRUE(waitUntil([offer] { return theme_shop::isOwned(offer); }));
+}
+
 TEST_F(LuckyThemeTest, RefreshesShowNewThemesUntilTheyRunOut)
 {
     const LuckyThemeLayer* dialog = open(LuckyThemeLayer::create());

@@ -120,6 +120,20 @@ TEST_F(WheelTest, ClaimWorksAfterAnAbandonedDoubling)
     }
 }
 
+TEST_F(WheelTest, WithoutAVideoTheDoublingWaitsAndRecovers)
+{
+    for (const Wheel which : {Wheel::lucky, Wheel::afterGame}) {
+        ASSERT_NO_FATAL_FAILURE(spinToPrize(which));
+        java("isVideoAdAvailable", "false");
+        ASSERT_TRUE(press("ClaimX2"));
+        EXPECT_TRUE(showsFrame("LoadingIcon"));
+        java("isVideoAdAvailable", "true");
+        wait(1);
+        ASSERT_TRUE(press("ClaimX2"));
+        expectPaid(2);
+    }
+}
+
 TEST_F(WheelTest, TheLuckyWheelPaysNothingWithoutAWholeVideo)
 {
     const std::pair before{coins(), wands()};

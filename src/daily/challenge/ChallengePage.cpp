@@ -1,6 +1,7 @@
 #include "daily/challenge/ChallengePage.h"
 
 #include "common_ui/Buttons.h"
+#include "common_ui/PagePicture.h"
 #include "profile/features/daily/DailyChallengeData.h"
 #include "toolkit/core/QVGameCommon.h"
 #include "toolkit/core/resolution/QVRes.h"
@@ -41,12 +42,7 @@ float challengePageHeight()
 
 void addChallengePage(Node* panel, Menu* menu, const std::string& titleKey, MenuCallback close)
 {
-    NineSlice* page = NineSlice::create("AlertLayer/layerBg.png");
-    const Size picture = page->getOriginalSize();
-    page->setCapInsets({0, 0.9f * picture.height, picture.width, 1});
-    page->setAnchorPoint(kAnchorBottomLeft);
-    page->setContentSize({windowSize().width, challengePageHeight() + resNumber(kBandHeight)});
-    panel->addChild(page, -1);
+    panel->addChild(pagePicture(challengePageHeight() + resNumber(kBandHeight)), -1);
 
     const Size belowCutOut{windowSize().width, challengePageHeight() + resNumber(kShownBandHeight)};
     panel->addChildAt(titleLabel(titleKey), belowTop(belowCutOut, 54));

@@ -1,7 +1,7 @@
 #include "daily/challenge/DailyChallengeTipLayer.h"
 
 #include "common_ui/Buttons.h"
-#include "common_ui/Effects.h"
+#include "common_ui/Halo.h"
 #include "daily/challenge/ChallengePage.h"
 #include "platform/QVFirebaseHelper.h"
 #include "profile/DataSource.h"
@@ -19,9 +19,7 @@ bool DailyChallengeTipLayer::init()
         return false;
     bgNode_->addChildAt(titleLabel("DailyChallenge_Title"), belowTop(visibleSize_, 59));
     const Point hero = belowTop(visibleSize_, 250);
-    Sprite* halo = bgNode_->addChildAt(Sprite::createWithFrame("WatchVideoLayer/Light.png"), hero);
-    halo->setScale(1.6f);
-    halo->runAction(spinForever(12.5f));
+    bgNode_->addChildAt(turningHalo(Sprite::createWithFrame("WatchVideoLayer/Light.png"), 1.6f), hero);
     bgNode_->addChildAt(Sprite::create("AlertLayer/Sweep3.pvr.ccz"), hero)->setScale(0.676f);
     bgNode_->addChildAt(paragraph("DailyChallengeTipLayer_Des", 36, {600, 105}), belowTop(visibleSize_, 415));
 

@@ -6,6 +6,7 @@
 #include "daily/pass/PassPieces.h"
 #include "toolkit/core/resolution/QVRes.h"
 #include "toolkit/widgets/QVIgnoreMoveMenu.h"
+#include "toolkit/widgets/effects/Squash.h"
 
 namespace {
 
@@ -175,8 +176,7 @@ void PassRewardCell::unlock()
     }
     addButton();
     button_->setScale(0);
-    button_->runAction(sequence(scaleTo(0.2f, 1.08f, 1.05f), scaleTo(0.1f, 0.96f, 0.93f), scaleTo(0.1f, 1.02f, 0.98f),
-                                scaleTo(0.1f, 0.99f, 0.96f), scaleTo(0.1f, 1)));
+    button_->runAction(squash());
 }
 
 void PassRewardCell::showClaimed()

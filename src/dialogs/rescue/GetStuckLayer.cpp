@@ -1,7 +1,7 @@
 #include "dialogs/rescue/GetStuckLayer.h"
 
 #include "common_ui/Buttons.h"
-#include "dialogs/rescue/WandHalo.h"
+#include "common_ui/Halo.h"
 #include "platform/QVAdController.h"
 #include "platform/QVFirebaseHelper.h"
 #include "profile/DataSource.h"
@@ -46,7 +46,7 @@ void GetStuckLayer::addWand()
     // A child of the dialog itself, so that it flies on while the panel fades.
     wand_ = addChildAt(Sprite::createWithFrame("GetStuckLayer/magicIcon.png"),
                        bgNode_->convertToWorldSpace(belowTop(visibleSize_, 335)), 10);
-    wand_->addChildAt(wandHalo(), wand_->getContentCenter(), -1);
+    wand_->addChildAt(turningHalo(), wand_->getContentCenter(), -1);
     wand_->setScale(0);
     wand_->runAction(sequence(sineOut(scaleTo(0.2f, 1.1f)), sineIn(scaleTo(0.2f, 1))));
     playSoundEffect(kSoundEffectBonus);

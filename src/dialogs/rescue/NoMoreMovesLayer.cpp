@@ -2,11 +2,11 @@
 
 #include "common_ui/Buttons.h"
 #include "common_ui/GoldSprite.h"
+#include "common_ui/Halo.h"
 #include "common_ui/RewardedVideoOffer.h"
 #include "common_ui/VideoButton.h"
 #include "dialogs/WatchVideoLayer.h"
 #include "dialogs/rescue/ShopLayer.h"
-#include "dialogs/rescue/WandHalo.h"
 #include "platform/QVFirebaseHelper.h"
 #include "profile/AppSetting.h"
 #include "profile/DataSource.h"
@@ -56,7 +56,7 @@ bool NoMoreMovesLayer::init(bool onRequest)
 void NoMoreMovesLayer::addWand(int wands)
 {
     const Point place = belowTop(visibleSize_, 330);
-    bgNode_->addChildAt(wandHalo(), place);
+    bgNode_->addChildAt(turningHalo(), place);
     bgNode_->addChildAt(Sprite::createWithFrame("NoMovesLayer/MagicBg.png"), place)->setScale(1.6f);
     bgNode_->addChildAt(QVLabelSpriteFrame::create(wands > 0 ? std::to_string(wands) : "+1", "NoMovesLayer/MagicNum/"),
                         belowTop(visibleSize_, 470));
@@ -75,10 +75,13 @@ void NoMoreMovesLayer::addPaidButtons(Point left, Point right)
     Node* price = rowOf({Sprite::createWithFrame(kGoldIcon),
                          QVLabelSpriteFrame::create(std::to_string(kPrice), "CommonResources/yellowNum/")},
                         resNumber(10));
-    menu_->addChildAt(QVMenuItemNormalSprite::create(buttonFace(kGreenButtonSmall, price), [this] { goldItemAction(); }), left);
+    menu_->addChildAt(
+        QVMenuItemNormalSprite::create(buttonFace(kGreenButtonSmall, price), [this] { goldItemAction(); }), left);
 
     Node* face = buttonFace(kGreenButtonSmall, "MagicWand_Watch", 49, kVideoIcon);
-    videoButton_ = menu_->addChildAt(VideoButton::create(face, [this] { videoItemAction(); }, kVideoAttention), right);
+    videoButton_ = menu_->addChildAt(VideoButton::create(
+                                         face, [this] { videoItemAction(); }, kVideoAttention),
+                                     right);
     video_ = addChild(RewardedVideoOffer::create({
         .category = kCategory,
         .completedEvent = "Video_NoMoreMoves",

@@ -4,6 +4,7 @@
 #include "common_ui/Effects.h"
 #include "profile/GameUser.h"
 #include "toolkit/core/resolution/QVRes.h"
+#include "toolkit/widgets/effects/Squash.h"
 
 namespace {
 
@@ -32,13 +33,13 @@ Node* GameOverAdItem::createLoadingSign() const
 void GameOverAdItem::setBaseScale(float scale)
 {
     baseScale_ = scale;
-    breathe();
+    startRepeatForeverAction();
 }
 
 void GameOverAdItem::setEnabled(bool enabled)
 {
     VideoButton::setEnabled(enabled);
-    breathe();
+    startRepeatForeverAction();
 }
 
 void GameOverAdItem::selected()
@@ -50,7 +51,7 @@ void GameOverAdItem::selected()
 void GameOverAdItem::unselected()
 {
     MenuItemSprite::unselected();
-    breathe();
+    startRepeatForeverAction();
 }
 
 void GameOverAdItem::holdStill(float scale)
@@ -59,13 +60,11 @@ void GameOverAdItem::holdStill(float scale)
     setScale(scale);
 }
 
-void GameOverAdItem::breathe()
+void GameOverAdItem::startRepeatForeverAction()
 {
     holdStill(baseScale_);
     if (pulseDelay_ <= 0 || !isEnabled())
         return;
-    const auto squash = [this](float seconds, float x, float y) { return scaleTo(seconds, x * baseScale_, y * baseScale_); };
-    Action* breath = sequence(delay(0.5f + (pulseDelay_ - 1) * 0.05f), squash(0.2f, 1.08f, 1.05f), squash(0.1f, 0.96f, 0.93f),
-                              squash(0.1f, 1.02f, 0.98f), squash(0.1f, 0.99f, 0.96f), squash(0.1f, 1, 1));
+    Action* breath = sequence(delay(0.5f + (pulseDelay_ - 1) * 0.05f), squash(baseScale_));
     runAction(repeatForever(breath), kBreathTag);
 }

@@ -16,6 +16,9 @@ public:
     void setMultiple(int multiple) { multiple_ = multiple; }
     /// The scale at rest.
     void setBaseScale(float scale);
+    /// The breathing, which unlike a plain button's keeps to that scale.
+    void startRepeatForeverAction();
+    void stopRepeatForeverAction() { holdStill(baseScale_); }
 
     void setEnabled(bool enabled) override;
     void selected() override;
@@ -23,7 +26,6 @@ public:
 
 private:
     Node* createLoadingSign() const override;
-    void breathe();
     void holdStill(float scale);
 
     int multiple_ = 1;

@@ -1,6 +1,7 @@
 #include "themes/events/ActivityThemesLayer.h"
 
 #include "common_ui/Buttons.h"
+#include "common_ui/PagePicture.h"
 #include "daily/missions/NewThemesLayer.h"
 #include "profile/DataSource.h"
 #include "themes/events/ActivityThemesCellItem.h"
@@ -48,12 +49,7 @@ std::vector<DailyMissionType> ActivityThemesLayer::listEvents()
 
 void ActivityThemesLayer::addPage(float headroom)
 {
-    NineSlice* page =
-        bgNode_->addChildAt(NineSlice::create("AlertLayer/layerBg.png"), visibleSize_.at(kAnchorBottom), -1);
-    const Size picture = page->getOriginalSize();
-    page->setCapInsets({0, 0.9f * picture.height, picture.width, 1});
-    page->setAnchorPoint(kAnchorBottom);
-    page->setContentSize({visibleSize_.width, visibleSize_.height + kSpareBand - headroom});
+    bgNode_->addChild(pagePicture(visibleSize_.height + kSpareBand - headroom), -1);
 
     const Size belowCutOut{visibleSize_.width, visibleSize_.height - headroom};
     bgNode_->addChildAt(titleLabel("bottomLayer_btn_Themes"), belowTop(belowCutOut, 59));

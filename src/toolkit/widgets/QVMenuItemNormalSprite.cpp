@@ -1,5 +1,7 @@
 #include "toolkit/widgets/QVMenuItemNormalSprite.h"
 
+#include "toolkit/widgets/effects/Squash.h"
+
 namespace {
 
 constexpr Color kPressedGray{128, 128, 128};
@@ -29,9 +31,7 @@ bool QVMenuItemNormalSprite::init(Node* normal, Node* disabled, MenuCallback cal
 
 Action* QVMenuItemNormalSprite::attentionRound(float attentionIndex)
 {
-    return sequence(delay(kFirstAttentionPause + kAttentionStagger * (attentionIndex - 1)), scaleTo(0.2f, 1.08f, 1.05f),
-                    scaleTo(0.1f, 0.96f, 0.93f), scaleTo(0.1f, 1.02f, 0.98f), scaleTo(0.1f, 0.99f, 0.96f),
-                    scaleTo(0.1f, 1.0f));
+    return sequence(delay(kFirstAttentionPause + kAttentionStagger * (attentionIndex - 1)), squash());
 }
 
 void QVMenuItemNormalSprite::startRepeatForeverAction()

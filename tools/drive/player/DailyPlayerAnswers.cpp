@@ -29,7 +29,7 @@
 #include "themes/screen/ThemesItem.h"
 #include "themes/screen/ThemesLayer.h"
 #include "themes/wheels/RewardWheelLayer.h"
-#include "themes/wheels/SpinItem.h"
+#include "themes/wheels/WheelItem.h"
 #include "toolkit/core/QVDate.h"
 
 namespace drive {
@@ -242,8 +242,8 @@ void DailyPlayer::answerWheel(Node* wheel)
         fail("the wheel does not stop");
     driver_.wait(1);
     witness(wheel);
-    SpinItem* underPointer = std::ranges::max(driver_.findAll<SpinItem>(), {},
-                                              [](const SpinItem* item) { return item->getWorldPosition().y; });
+    WheelItem* underPointer = std::ranges::max(driver_.findAll<WheelItem>(), {},
+                                               [](const WheelItem* item) { return item->getWorldPosition().y; });
     const Purse prize = prizeOf(figuresOn(underPointer));
     ledger_.book(isLucky ? "lucky wheel" : "wheel after a win", prize);
     if (chance(50) && watchVideo("ClaimX2"))
