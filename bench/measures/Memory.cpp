@@ -2,7 +2,7 @@
 #include "bench/Table.h"
 #include "bench/WatchedProgram.h"
 #include "bench/measures/Measures.h"
-#include "gallery/Gallery.h"
+#include "drive/player/DailyPlayer.h"
 
 #include <unistd.h>
 
@@ -12,6 +12,11 @@ namespace bench {
 namespace {
 
 constexpr Target kPeakMemory = Target::atMost(70, "MB over bare");
+
+constexpr int kDays = 60;
+/// Often enough to catch every picture that shows for half a second.
+constexpr int kFramesPerLook = 30;
+constexpr int kLooksPerDrawing = 100;
 
 /// The most of the process that has been in memory at once.
 double peakMegabytes(pid_t process)
@@ -36,23 +41,22 @@ double barePeakMegabytes()
 
 void measurePeakMemory()
 {
-    constexpr int kFramesPerLook = 30;
     const double bare = barePeakMegabytes();
     Screen screen;
-    int frames = 0;
-    const auto drawWhatIsNew = [&] {
-        if (++frames % kFramesPerLook != 0)
+    // It is handing the textures over that takes memory; rasterising them every time would only take minutes.
+    const auto look = [&screen, frame = 0]() mutable {
+        if (++frame % kFramesPerLook != 0)
             return;
         screen.gather();
-        screen.needsUpload() ? screen.show() : screen.discard();
+        frame % (kFramesPerLook * kLooksPerDrawing) == 0 ? screen.show() : screen.upload();
     };
-    for (const gallery::Scene& scene : gallery::allScenes()) {
-        Driver driver({.afterFrame = drawWhatIsNew});
-        scene.open(driver);
-        driver.wait(scene.settleSeconds);
+    Driver driver({.clock = "2026-06-08T18:00:00", .afterFrame = look});
+    drive::DailyPlayer player(driver);
+    for (int day = 0; day < kDays; ++day) {
+        player.playDay();
     }
     const double game = peakMegabytes(getpid());
-    printRow("peak memory over all screens", game - bare, kPeakMemory, format("%.0f MB, bare %.0f", game, bare));
+    printRow("peak memory over 60 days", game - bare, kPeakMemory, format("%.0f MB, bare %.0f", game, bare));
 }
 
 }  // namespace bench

@@ -41,7 +41,7 @@ void saveDealInPlay(const std::string& folder)
         throw std::runtime_error("the first deal did not come");
     driver.tap(driver.find<CardLayer>()->getDeckItem());
     driver.waitForTable();
-    gameUser()->setNowStart(true);
+    appInfo()->setIsNewUser(true);  // whose launch skips home
     driver.background();
 }
 

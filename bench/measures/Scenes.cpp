@@ -2,6 +2,7 @@
 #include "bench/Table.h"
 #include "bench/Timing.h"
 #include "bench/measures/Measures.h"
+#include "common_ui/GameBgFitSprite.h"
 #include "gallery/Gallery.h"
 #include "toolkit/widgets/QVAlertLayer.h"
 
@@ -48,6 +49,8 @@ public:
 
     void afterFrame(const Driver& driver)
     {
+        if (!std::exchange(hasShown_, true))
+            showWhatEveryScreenHas();
         const bool opens = seesNewDialog(driver);
         framesLeft_ = opens ? kOpeningFrames : framesLeft_ - 1;
         screen_.gather();
@@ -55,8 +58,6 @@ public:
         if (framesLeft_ > 0 && (opens || screen_.needsUpload())) {
             screen_.show();
             frames_.push_back(Moment::current() - frameStart_);
-        } else if (!std::exchange(hasShown_, true)) {
-            screen_.show();
         } else {
             screen_.upload();
         }
@@ -69,6 +70,18 @@ public:
     }
 
 private:
+    /// The gallery opens dialogs on bare felt; in the game, a background and the common sheet have been drawn before.
+    void showWhatEveryScreenHas()
+    {
+        Node* scenery = stage().getScene()->addChild(Node::create());
+        scenery->addChildAt(GameBgFitSprite::create(), windowCenter());
+        scenery->addChildAt(Sprite::createWithTexture(textures().load("MainMenu/CommonResources.pvr.ccz")), {});
+        screen_.gather();
+        screen_.show();
+        scenery->removeFromParent();
+        frameStart_ = Moment::current();
+    }
+
     bool seesNewDialog(const Driver& driver)
     {
         const auto earlier = std::exchange(dialogs_, driver.findAll<QVAlertLayer>());

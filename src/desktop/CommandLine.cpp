@@ -1,5 +1,7 @@
 #include "desktop/CommandLine.h"
 
+#include "desktop/Machine.h"
+
 #include <charconv>
 #include <filesystem>
 #include <iostream>
@@ -76,6 +78,7 @@ engine::Size parseSize(const std::string& text)
 
 int runProgram(int argc, char** argv, const char* usage, int (*body)(CommandLine&))
 {
+    prepareHeap();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (std::ranges::count(arguments, "--help") > 0) {
         std::cout << usage;

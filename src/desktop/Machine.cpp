@@ -1,7 +1,9 @@
 #include "desktop/Machine.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -49,6 +51,23 @@ std::string userLanguage()
             return language == "C" || language == "POSIX" ? "en" : language;
     }
     return "en";
+}
+
+// Left to itself, the C library fetches each picture's megabytes from the system in thousands of small pages, and
+// returns them afterwards. That can take longer than decoding the picture. Room that is never used costs nothing.
+void prepareHeap()
+{
+    constexpr int kRoom = 256 << 20;
+    constexpr std::size_t kMoreThanIsLeft = 1 << 20;
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TOP_PAD, kRoom);
+
+    // The heap grows by all that room with the first request that does not fit.
+    char* const start = static_cast<char*>(sbrk(0));
+    void* volatile request = std::malloc(kMoreThanIsLeft);
+    madvise(start, static_cast<char*>(sbrk(0)) - start, MADV_HUGEPAGE);
+    std::free(request);
 }
 
 ProfileLock::ProfileLock(const std::string& folder)

@@ -1,6 +1,6 @@
 #pragma once
 
-// Where things are on this computer.
+// Where things are on this computer, and what the process asks of it.
 
 #include <string>
 
@@ -14,6 +14,9 @@ std::string defaultProfileFolder();
 std::string cloudFolder(const std::string& profileFolder);
 /// The user's language as a tag: "en", "zh-Hant".
 std::string userLanguage();
+
+/// Has the process keep the memory it frees, in large pages. Call it first, before there are threads.
+void prepareHeap();
 
 /// Keeps other instances of the game off a profile for as long as it lives.
 class ProfileLock {

@@ -4,6 +4,7 @@
 #include <webp/decode.h>
 
 #include <memory>
+#include <span>
 
 namespace engine {
 namespace {
@@ -65,8 +66,14 @@ Size measureJpeg(std::string_view bytes)
 
 bool decodeWebp(std::string_view bytes, Image& image)
 {
-    return WebPDecodeRGBAInto(dataOf(bytes), bytes.size(), reinterpret_cast<std::uint8_t*>(image.pixels.data()),
-                              image.pixels.size() * kBytesPerPixel, image.width * kBytesPerPixel);
+    WebPDecoderConfig config;
+    if (!WebPInitDecoderConfig(&config))
+        return false;
+    config.output.colorspace = MODE_rgbA;  // premultiplied
+    config.output.is_external_memory = true;
+    config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(image.pixels.data()), image.width * kBytesPerPixel,
+                            image.pixels.size() * kBytesPerPixel};
+    return WebPDecode(dataOf(bytes), bytes.size(), &config) == VP8_STATUS_OK;
 }
 
 bool decodePngOrJpeg(std::string_view bytes, Image& image)
@@ -78,7 +85,10 @@ bool decodePngOrJpeg(std::string_view bytes, Image& image)
     const Surface rgba(SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
     if (!rgba)
         return false;
-    std::copy_n(static_cast<const Color*>(rgba->pixels), image.pixels.size(), image.pixels.begin());
+    std::ranges::transform(std::span(static_cast<const Color*>(rgba->pixels), image.pixels.size()),
+                           image.pixels.begin(), [](Color pixel) {
+                               return pixel.a == 255 ? pixel : pixel.a == 0 ? kTransparent : premultiplied(pixel);
+                           });
     return true;
 }
 
@@ -114,9 +124,6 @@ Image Image::decode(std::string_view bytes)
     Image image(static_cast<int>(size->width), static_cast<int>(size->height));
     if (!(isWebp(bytes) ? decodeWebp(bytes, image) : decodePngOrJpeg(bytes, image)))
         return {};
-    for (Color& pixel : image.pixels)
-        if (pixel.a < 255)
-            pixel = pixel.a == 0 ? kTransparent : premultiplied(pixel);
     return image;
 }
 

@@ -3,7 +3,8 @@
 namespace engine::rig {
 namespace {
 
-constexpr int kBisectionSteps = 18;
+constexpr int kMostSolverSteps = 18;
+constexpr float kSolverTolerance = 1e-5f;
 
 /// One coordinate of a cubic Bezier from 0 to 1.
 float bezier(float control1, float control2, float t)
@@ -12,10 +13,36 @@ float bezier(float control1, float control2, float t)
     return 3 * rest * t * (rest * control1 + t * control2) + t * t * t;
 }
 
+float bezierSlope(float control1, float control2, float t)
+{
+    const float rest = 1 - t;
+    return 3 * (rest * rest * control1 + 2 * rest * t * (control2 - control1) + t * t * (1 - control2));
+}
+
+/// Where that coordinate has the value. Newton's steps find it in two or three; where they stray, halving does.
+float solveBezier(float control1, float control2, float value)
+{
+    float low = 0;
+    float high = 1;
+    float t = value;
+    for (int step = 0; step < kMostSolverSteps; ++step) {
+        const float error = bezier(control1, control2, t) - value;
+        if (std::abs(error) < kSolverTolerance)
+            break;
+        (error < 0 ? low : high) = t;
+        const float slope = bezierSlope(control1, control2, t);
+        const float guess = slope > 0 ? t - error / slope : low;
+        t = guess > low && guess < high ? guess : (low + high) / 2;
+    }
+    return t;
+}
+
 }  // namespace
 
 Transform Placement::toTransform() const
 {
+    if (rotation == 0)
+        return {scale.x, 0, 0, scale.y, position.x, position.y};
     return Transform::translation(position) * Transform::rotation(rotation) * Transform::scaling(scale.x, scale.y);
 }
 
@@ -25,13 +52,7 @@ float Curve::progressAt(float time) const
         return 0;
     if (kind == Kind::linear)
         return time;
-    float low = 0;
-    float high = 1;
-    for (int step = 0; step < kBisectionSteps; ++step) {
-        const float middle = (low + high) / 2;
-        (bezier(control1.x, control2.x, middle) < time ? low : high) = middle;
-    }
-    return bezier(control1.y, control2.y, (low + high) / 2);
+    return bezier(control1.y, control2.y, solveBezier(control1.x, control2.x, time));
 }
 
 Values Timeline::valueAt(float time) const

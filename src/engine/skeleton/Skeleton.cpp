@@ -2,6 +2,7 @@
 
 #include "engine/base/MissingContent.h"
 #include "engine/base/Scheduler.h"
+#include "engine/base/Shared.h"
 #include "engine/io/Files.h"
 #include "engine/render/Canvas.h"
 #include "engine/skeleton/Rig.h"
@@ -22,12 +23,16 @@ Rect quadOf(const rig::Part& part)
     return Rect::around({}, part.attachment->size);
 }
 
-}  // namespace
+/// What has been read so far. A rig is small beside its picture, and slow to parse.
+struct ReadRigs {
+    struct Entry {
+        std::optional<rig::Rig> rig;
+        std::string textureFile;
+    };
+    std::map<std::tuple<std::string, std::string, float>, Entry> entries;
+};
 
-SkeletonData::SkeletonData() = default;
-SkeletonData::~SkeletonData() = default;
-
-bool SkeletonData::init(const std::string& jsonFile, const std::string& atlasFile, float scale)
+ReadRigs::Entry readRig(const std::string& jsonFile, const std::string& atlasFile, float scale)
 {
     const std::optional<rig::Atlas> atlas = rig::parseAtlas(files().read(atlasFile).value_or(""));
     std::optional<rig::Rig> rig;
@@ -35,11 +40,26 @@ bool SkeletonData::init(const std::string& jsonFile, const std::string& atlasFil
         rig = rig::parseRig(files().read(jsonFile).value_or(""), *atlas, scale);
     if (!rig) {
         reportMissing("skeleton", atlas ? jsonFile : atlasFile);
-        return false;
+        return {};
     }
+    return {std::move(rig), siblingFile(atlasFile, atlas->texture)};
+}
+
+}  // namespace
+
+SkeletonData::SkeletonData() = default;
+SkeletonData::~SkeletonData() = default;
+
+bool SkeletonData::init(const std::string& jsonFile, const std::string& atlasFile, float scale)
+{
+    ReadRigs::Entry& read = shared<ReadRigs>()->entries[{jsonFile, atlasFile, scale}];
+    if (!read.rig)
+        read = readRig(jsonFile, atlasFile, scale);
+    if (!read.rig)
+        return false;
     fileName_ = jsonFile;
-    rig_ = std::make_unique<rig::Rig>(std::move(*rig));
-    texture_ = textures().load(siblingFile(atlasFile, atlas->texture));
+    rig_ = std::make_unique<rig::Rig>(*read.rig);
+    texture_ = textures().load(read.textureFile);
     return texture_;
 }
 

@@ -72,16 +72,17 @@ void RippleMesh::flow(float seconds)
 bool RippleMesh::spreadWaves()
 {
     const int stride = indexOf(0, 1);
-    float highest = 0;
+    bool isMoving = false;
     for (int row = 1; row < rows_; ++row) {
         for (int i = indexOf(1, row); i < indexOf(columns_, row); ++i) {
-            const float pull = heights_[i - 1] + heights_[i + 1] + heights_[i - stride] + heights_[i + stride] - 4 * heights_[i];
+            const float pull =
+                heights_[i - 1] + heights_[i + 1] + heights_[i - stride] + heights_[i + stride] - 4 * heights_[i];
             previousHeights_[i] = (2 * heights_[i] - previousHeights_[i] + kStiffness * pull) * kDamping;
-            highest = std::max({highest, std::abs(previousHeights_[i]), std::abs(heights_[i])});
+            isMoving = isMoving || std::max(std::abs(previousHeights_[i]), std::abs(heights_[i])) >= kCalmHeight;
         }
     }
     heights_.swap(previousHeights_);
-    return highest >= kCalmHeight;
+    return isMoving;
 }
 
 void RippleMesh::settle()
@@ -116,7 +117,8 @@ void RippleMesh::drawPicture(Canvas& canvas, const Transform& transform, const P
         const Point shift = refractionAt(column, row);
         const Point seen = gridPoint(column, row) + shift;
         const int light = 255 - static_cast<int>(std::clamp((shift.y - shift.x) * kShade, 0.0f, kDeepestShade));
-        return Vertex{gridPoint(column, row), Point{seen.x, height - seen.y} * paint.texture->getPixelsPerPoint(),
+        return Vertex{gridPoint(column, row),
+                      Point{seen.x, height - seen.y} * paint.texture->getPixelsPerPoint(),
                       {light, light, light}};
     };
     std::vector<Vertex> vertices;
@@ -131,8 +133,8 @@ void RippleMesh::drawPicture(Canvas& canvas, const Transform& transform, const P
                     ++right;
             const Vertex bottomRight = vertexAt(right, row);
             const Vertex topLeft = vertexAt(left, row + 1);
-            vertices.insert(vertices.end(),
-                            {vertexAt(left, row), bottomRight, topLeft, topLeft, bottomRight, vertexAt(right, row + 1)});
+            vertices.insert(vertices.end(), {vertexAt(left, row), bottomRight, topLeft, topLeft, bottomRight,
+                                             vertexAt(right, row + 1)});
         }
     }
     canvas.drawTriangles(transform, vertices, paint);

@@ -1,11 +1,18 @@
 #include "engine/render/gl/Gpu.h"
 
 #include "engine/base/MissingContent.h"
+#include "engine/scene/Stage.h"
 
 #include <GLES2/gl2.h>
 
+#include <future>
+
 namespace engine {
 namespace {
+
+constexpr std::size_t kBytesWorthAThread = 256 * 1024;
+/// Longer than a pop-up is small: making the smaller copies of a whole sheet would stall its first frame.
+constexpr int kSmallFramesBeforeMipmaps = 15;
 
 struct PixelBox {
     int x, y, width, height;
@@ -106,6 +113,30 @@ void applyClips(const Canvas::State& state, const Transform& pointsToPixels)
     glColorMask(paints, paints, paints, paints);
 }
 
+/// What has a name was loaded from a file, and any thread can decode that. A text needs the fonts, and has none.
+bool isLargePicture(const Texture& texture)
+{
+    return !texture.getKey().empty() && texture.getByteCount() >= kBytesWorthAThread;
+}
+
+/// Whether the batch begins with an upright quad that paints every pixel.
+bool fillsCanvas(const Canvas::Batch& batch, const Canvas& canvas)
+{
+    const Rect whole{{}, canvas.getSize()};
+    if (batch.cornerCount < 6 || batch.state != Canvas::State{whole, 0, Canvas::Effect::paint, {}})
+        return false;
+    const auto at = [&](int corner) {
+        const auto [x, y, w] = canvas.getCorners()[batch.firstCorner + corner].position;
+        return Point{x, y} / w;
+    };
+    const Point low = at(0), high = at(5);
+    const bool isQuad =
+        at(1) == Point{high.x, low.y} && at(2) == Point{low.x, high.y} && at(3) == at(2) && at(4) == at(1);
+    const Rect pixelMiddles = whole.grown(-0.25f / canvas.getPixelsPerPoint());
+    return isQuad && low.x <= pixelMiddles.left() && low.y <= pixelMiddles.bottom() && high.x >= pixelMiddles.right() &&
+           high.y >= pixelMiddles.top();
+}
+
 }  // namespace
 
 bool Gpu::acquireContext()
@@ -132,6 +163,7 @@ void Gpu::forget(const Texture& texture)
 
 void Gpu::drawToWindow(const Canvas& canvas, Rect viewport)
 {
+    ++frame_;
     uploadTextures(canvas);
     draw(canvas, {viewport, false, kBlack});
 }
@@ -153,22 +185,39 @@ Image Gpu::drawToImage(const Canvas& canvas, Size pixels, Rect viewport, Color g
 
 void Gpu::uploadTextures(const Canvas& canvas)
 {
-    for (const Canvas::Batch& batch : canvas.getBatches())
-        if (batch.texture && !uploads_.contains(batch.texture))
+    // The large files are decoded side by side, while this thread sees to the rest.
+    std::map<const Texture*, std::future<Image>> decoding;
+    for (const Canvas::Batch& batch : canvas.getBatches()) {
+        const Texture* texture = batch.texture;
+        if (texture && texture->makePixels_ && isLargePicture(*texture) && !holds(*texture) &&
+            !decoding.contains(texture))
+            decoding[texture] = std::async(std::launch::async, texture->makePixels_);
+    }
+    for (const Canvas::Batch& batch : canvas.getBatches()) {
+        if (batch.texture && !holds(*batch.texture) && !decoding.contains(batch.texture))
             uploads_.emplace(batch.texture, upload(*batch.texture));
+    }
+    for (auto& [texture, pixels] : decoding) {
+        if (!holds(*texture))
+            uploads_.emplace(texture, upload(*texture, pixels.get()));
+    }
 }
 
 Gpu::Upload Gpu::upload(Texture& texture)
 {
+    const std::unique_ptr<Canvas> drawing = std::move(texture.drawing_);
+    if (!drawing)
+        return upload(texture, texture.makePixels_ ? texture.makePixels_() : Image{});
+    uploadTextures(*drawing);
     const Size pixels = texture.getPixelSize();
-    if (const std::unique_ptr<Canvas> drawing = std::move(texture.drawing_)) {
-        uploadTextures(*drawing);
-        const GLuint name = createTexture(pixels, nullptr);
-        const Framebuffer framebuffer(name, pixels);
-        draw(*drawing, {{{}, pixels}, true, kTransparent});
-        return {name};
-    }
-    Image image = texture.makePixels_ ? texture.makePixels_() : Image{};
+    const GLuint name = createTexture(pixels, nullptr);
+    const Framebuffer framebuffer(name, pixels);
+    draw(*drawing, {{{}, pixels}, true, kTransparent});
+    return {name};
+}
+
+Gpu::Upload Gpu::upload(const Texture& texture, Image image)
+{
     if (image.isEmpty()) {
         reportMissing("picture", texture.getKey());
         image = Image(1, 1);
@@ -187,7 +236,7 @@ void Gpu::draw(const Canvas& canvas, const Target& target)
         Transform::translation({viewport.x, viewport.y + (target.topRowFirst ? viewport.height : 0)}) *
         Transform::scaling(density, density * ySign);
 
-    const std::vector<Canvas::Batch>& batches = canvas.getBatches();
+    const std::span<const Canvas::Batch> batches = batchesThatShow(canvas);
     clear(target.ground, std::ranges::any_of(batches, [](const auto& batch) { return batch.state.stencilLevel > 0; }));
     const Canvas::Batch* previous = nullptr;
     const Program* programInUse = nullptr;
@@ -213,23 +262,44 @@ void Gpu::draw(const Canvas& canvas, const Target& target)
         program.setUniforms(batch.uniforms);
         if (batch.state.alphaThreshold)
             program.setUniforms({{"u_threshold", *batch.state.alphaThreshold}});
-        bindTexture(batch);
+        bindTexture(batch, canvas.isLive());
         setEnabled(GL_BLEND, needsBlending(batch));
         glDrawArrays(GL_TRIANGLES, batch.firstCorner, batch.cornerCount);
     }
 }
 
-void Gpu::bindTexture(const Canvas::Batch& batch)
+std::span<const Canvas::Batch> Gpu::batchesThatShow(const Canvas& canvas) const
+{
+    const std::span batches = canvas.getBatches();
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < batches.size() && !batches[i].command; ++i) {
+        if (!needsBlending(batches[i]) && fillsCanvas(batches[i], canvas))
+            first = i;
+    }
+    return batches.subspan(first);
+}
+
+void Gpu::bindTexture(const Canvas::Batch& batch, bool isLive)
 {
     if (!batch.texture)
         return;
     Upload& upload = uploads_.at(batch.texture);
     glBindTexture(GL_TEXTURE_2D, upload.name);
-    if (std::exchange(upload.usesMipmaps, batch.minified) == batch.minified)
-        return;
-    if (!std::exchange(upload.hasMipmaps, true))
+    if (batch.minified && !upload.hasMipmaps && (!isLive || staysSmall(upload))) {
         glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, batch.minified ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+        upload.hasMipmaps = true;
+    }
+    const bool usesMipmaps = batch.minified && upload.hasMipmaps;
+    if (std::exchange(upload.usesMipmaps, usesMipmaps) != usesMipmaps)
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, usesMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+}
+
+bool Gpu::staysSmall(Upload& upload) const
+{
+    if (std::exchange(upload.lastSmallFrame, frame_) < frame_ - 1)
+        upload.firstSmallFrame = frame_;
+    stage().requestRedraw();  // so that the count goes on when all else has come to rest
+    return frame_ - upload.firstSmallFrame >= kSmallFramesBeforeMipmaps;
 }
 
 const Program& Gpu::programFor(const Canvas::Batch& batch)

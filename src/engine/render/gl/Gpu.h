@@ -31,6 +31,9 @@ private:
         bool opaque = false;
         bool hasMipmaps = false;
         bool usesMipmaps = false;
+        /// The latest unbroken run of frames in which it was drawn minified.
+        long firstSmallFrame = 0;
+        long lastSmallFrame = -1;
     };
     struct Target {
         /// In the driver's rows.
@@ -41,8 +44,13 @@ private:
     };
 
     Upload upload(Texture& texture);
+    static Upload upload(const Texture& texture, Image image);
     void draw(const Canvas& canvas, const Target& target);
-    void bindTexture(const Canvas::Batch& batch);
+    /// From the last one that hides all before it.
+    std::span<const Canvas::Batch> batchesThatShow(const Canvas& canvas) const;
+    void bindTexture(const Canvas::Batch& batch, bool isLive);
+    /// Notes that the texture is minified in this frame, and tells whether it has been for a while.
+    bool staysSmall(Upload& upload) const;
     const Program& programFor(const Canvas::Batch& batch);
     const Program& program(std::string_view source);
     bool needsBlending(const Canvas::Batch& batch) const;
@@ -50,6 +58,7 @@ private:
     std::optional<OffscreenContext> offscreen_;
     std::unordered_map<const Texture*, Upload> uploads_;
     std::map<std::string, Program, std::less<>> programs_;
+    long frame_ = 0;
 };
 
 }  // namespace engine
