@@ -203,6 +203,12 @@ TEST_F(ChallengeTest, WinningTheTwentiethDayOfAnEarlierMonthPaysItsBox)
     wait(8);
     EXPECT_TRUE(showsText("20/29"));
     EXPECT_EQ(coinsGained(), 100 + 500);
+
+    drive::settleAtHome(*this);
+    ASSERT_TRUE(press("HomeBottomItem_Challenge"));
+    wait(8);
+    EXPECT_TRUE(showsText("20/29"));
+    EXPECT_EQ(coinsGained(), 100 + 500);
 }
 
 }  // namespace

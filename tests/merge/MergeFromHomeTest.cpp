@@ -1,3 +1,4 @@
+#include "dialogs/result/GameOverLayer.h"
 #include "drive/Players.h"
 #include "merge/board/MergeBoard.h"
 #include "merge/dialogs/MergeNewItemLayer.h"
@@ -8,6 +9,7 @@
 #include "merge/puzzle/PuzzleHelpLayer.h"
 #include "merge/puzzle/PuzzleLayer.h"
 #include "profile/DataSource.h"
+#include "shell/home/HomeLayer.h"
 #include "support/GameTest.h"
 #include "table/GameLayer.h"
 
@@ -126,6 +128,24 @@ TEST_F(MergeFromHomeTest, TheCollectionOpensByItselfOnceWithFiveChips)
     wait(3);
     EXPECT_TRUE(showsText("5/48"));
     EXPECT_FALSE(find<PuzzleHelpLayer>());
+}
+
+TEST_F(MergeFromHomeTest, TheChipsOfAWonDealUncoverThePicture)
+{
+    drive::becomeReturningPlayer(18);
+    gameUser()->setFirstShowPuzzle(false);
+    gameUser()->setPuzzleChip(47);
+    gameUser()->getPuzzleLayerData()->setTempChipDic({});
+    drive::launchToHome(driver());
+    for (int deals = 0; deals < 5 && gameUser()->getChipNum() == 47; ++deals) {
+        ASSERT_TRUE(press("HomeBottomItem_Play") && solve() && waitFor<GameOverLayer>(30));
+        wait(5);
+        ASSERT_TRUE(waitUntil([this] { return find<HomeLayer>() || (back(), false); }));
+        drive::settleAtHome(driver());
+    }
+    ASSERT_TRUE(press("PuzzleItem"));
+    EXPECT_TRUE(showsText("47/48"));
+    EXPECT_TRUE(waitUntil([this] { return showsText("48/48") && showsFrame("Puzzle_1.webp"); }));
 }
 
 }  // namespace

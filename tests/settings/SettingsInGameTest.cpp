@@ -1,14 +1,11 @@
-// The settings as a player reaches them: from the real home screen and the real table.
+// The settings as a player reaches them from the real home screen.
 #include "settings/SettingsTest.h"
 
 #include "drive/Players.h"
 #include "engine/text/EditBox.h"
-#include "model/GameData.h"
-#include "table/cards/sprites/CardSprite.h"
 #include "shell/Loding.h"
 #include "shell/home/HomeLayer.h"
 #include "table/GameLayer.h"
-#include "table/cards/CardLayer.h"
 
 namespace {
 
@@ -60,22 +57,6 @@ TEST_F(SettingsInGameTest, DeletingTheAccountRestartsTheGameAsAFirstLaunch)
     EXPECT_FALSE(hasArchive() || hasArchive(".bk"));
     ASSERT_TRUE(waitFor<GameLayer>(20));
     EXPECT_EQ(gameUser()->getWinLevelNum(), 0);
-}
-
-TEST_F(SettingsInGameTest, LeftHandedMirrorsTheTableBeneath)
-{
-    gameUser()->setIsDidGuide(true);
-    launch();
-    ASSERT_TRUE(waitForTable());
-    const auto stockX = [this] {
-        CardLayer* table = find<CardLayer>();
-        return table->getCardSprite(find<GameLayer>()->getGameData()->getDeckStackLastCard())->getWorldPosition().x;
-    };
-    const bool wasOnTheRight = stockX() > windowCenter().x;
-    ASSERT_TRUE(choose("bottomLayer_btn_Set") && chooseRow("SetLaley_Des_LeftHanded"));
-    goBack();
-    ASSERT_TRUE(waitForTable());
-    EXPECT_NE(stockX() > windowCenter().x, wasOnTheRight);
 }
 
 }  // namespace

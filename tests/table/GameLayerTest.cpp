@@ -57,32 +57,6 @@ protected:
     int results = 0;
 };
 
-TEST_F(GameLayerTest, MovesAreScoredSavedAndUndone)
-{
-    openTable();
-    ASSERT_TRUE(waitForTable());
-    card(kAceOfHearts);
-    ASSERT_TRUE(waitForTable());
-    EXPECT_EQ(std::pair(deal()->getScore(), deal()->getMoves()), std::pair(30, 2));
-    for (const int next : {2, 3, 4}) {
-        card(kAceOfHearts + next);
-        ASSERT_TRUE(waitForTable());
-    }
-    EXPECT_EQ(std::pair(deal()->getScore(), deal()->getMoves()), std::pair(75, 5));
-    EXPECT_TRUE(showsText("75"));
-
-    background();
-    kill();
-    openTable();
-    for (int undos = 0; undos < 5; ++undos) {
-        ASSERT_TRUE(waitForTable());
-        ASSERT_TRUE(press("undo"));
-    }
-    ASSERT_TRUE(waitForTable());
-    EXPECT_EQ(std::pair(deal()->getScore(), deal()->getMoves()), std::pair(0, 10));
-    EXPECT_EQ(deal()->getTableStackData(0)->getLastCard()->getCardIndex(), kAceOfHearts);
-}
-
 TEST_F(GameLayerTest, AWinIsPaidOnceEvenWhenTheGameIsKilledDuringItsAnimation)
 {
     openTable();

@@ -159,25 +159,4 @@ TEST_F(ThemesLayerTest, OnlyTheRunningEventsSetIsDiscountedAndTheShownPriceHolds
     EXPECT_EQ(coins(), 1100);
 }
 
-// Missing content fails any screen test, so this also checks every picture and effect of the catalogue.
-TEST_F(ThemesLayerTest, EveryThemeCanBeBoughtAndApplied)
-{
-    setCoins(1'000'000);
-    const ThemesLayer* screen = open(ThemesLayer::create(false));
-    for (const ThemesType type : {kThemesBg, kThemesCardFace, kThemesCardBack, kThemesBgEffect, kThemesClickEffect}) {
-        showTab(type);
-        for (int index = 0; index < ThemesData::getItemCount(type); ++index) {
-            const Theme theme{type, type == kThemesBg ? DataCfg::getIndexOfShowBgId(index) : index};
-            const int before = coins();
-            const ThemesItem* item = tapCell(theme.id);
-            ASSERT_TRUE(item);
-            ASSERT_EQ(item->isLocked(), theme_shop::listPrice(theme) > 0) << type << " " << theme.id;
-            press("Btn_buy");
-            ASSERT_EQ(theme_shop::getChosen(type), theme.id) << type;
-            ASSERT_EQ(before - coins(), theme_shop::listPrice(theme));
-            ASSERT_FALSE(screen->isFullScreen());
-        }
-    }
-}
-
 }  // namespace

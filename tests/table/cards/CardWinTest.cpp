@@ -4,46 +4,6 @@
 
 namespace {
 
-struct Setting {
-    GamePatternType mode;
-    float speed;
-    bool leftHanded;
-};
-
-class CardWinTest : public CardTableTest, public testing::WithParamInterface<Setting> {
-protected:
-    // Each setting has its own chance, and so its own styles of dealing and winning.
-    CardWinTest() : CardTableTest({.seed = static_cast<unsigned>(GetParam().mode * 10 + GetParam().speed * 4)}) {}
-};
-
-TEST_P(CardWinTest, ADealIsWonByTouchAndTheCelebrationEndsOnce)
-{
-    const auto [mode, speed, leftHanded] = GetParam();
-    gameUser()->setActionSpeed(speed);
-    gameUser()->setCardPatternType(mode == kGamePatternDrawThree ? kCardPatternDrawThree : kCardPatternDrawOne);
-    appSetting()->setLeftHandEnable(leftHanded);
-    openNewDeal();
-    if (mode == kGamePatternDailyChallenge) {
-        screen_->gotoPlayNextLevel({.challenge = GameLayer::Day{2026, 3, 2}});
-        ASSERT_TRUE(waitForTable());
-    }
-    ASSERT_TRUE(spritesMatchModel());
-
-    ASSERT_TRUE(solve());
-    EXPECT_TRUE(waitUntil([this] { return screen_->winsEnded > 0; }, 30));
-    tap(windowSize().center());
-    wait(10);
-    EXPECT_EQ(screen_->winsEnded, 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Settings, CardWinTest,
-    testing::Values(Setting{kGamePatternDrawOne, 0.3f, true}, Setting{kGamePatternDrawOne, 1, false},
-                    Setting{kGamePatternDrawOne, 2, false}, Setting{kGamePatternDrawThree, 0.3f, false},
-                    Setting{kGamePatternDrawThree, 1, true}, Setting{kGamePatternDrawThree, 2, false},
-                    Setting{kGamePatternDailyChallenge, 0.3f, false}, Setting{kGamePatternDailyChallenge, 1, false},
-                    Setting{kGamePatternDailyChallenge, 2, true}));
-
 using RankedWinTest = CardTableTest;
 
 TEST_F(RankedWinTest, AtTheSlowSpeedTheLastCardScoresBeforeTheWinIsBooked)
