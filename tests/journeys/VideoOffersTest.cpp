@@ -125,7 +125,7 @@ TEST_F(VideoOffersTest, Result)
     arrive();
     sitDown();
     win();
-    tryEveryOutcome("GameOverAdItem", wealth, 80);
+    tryEveryOutcome("OverAdItem", wealth, 80);
 }
 
 TEST_F(VideoOffersTest, RankedResult)
@@ -140,7 +140,7 @@ TEST_F(VideoOffersTest, RankedResult)
         const RankedMatchItemData* player = gameUser()->getRankedMatchData()->getPlayDataOfId(kRankedPlayerId);
         return player->getCurPoints() + player->getChangePoints();
     };
-    tryEveryOutcome("GameOverAdItem", points, 3);
+    tryEveryOutcome("OverAdItem", points, 3);
 }
 
 TEST_F(VideoOffersTest, Rescue)
