@@ -39,7 +39,7 @@ const treasure = {
     goldBg: art(
         240,
         60,
-        inner(240, 60, 0, 30, fade('#06222b', 0.72)),
+        inner(240, 60, 0, 30, fade('#06222b', 0.96)),
         inner(240, 60, 1.5, 30, { stroke: metal(), width: 3 }),
     ),
 };

@@ -18,6 +18,7 @@ constexpr float kCoinStagger = 0.02f;
 constexpr float kRestAfterClaim = 0.2f;
 constexpr float kShortestFlight = 0.25f;
 constexpr float kCountWidth = 170;
+constexpr float kCountMargin = 3;
 constexpr int kFigureTag = 10000;
 
 Action* wandFlight(float seconds, Point goal, float scale)
@@ -64,8 +65,10 @@ bool GoldSprite::init(GoldType type)
         plusRoom = plus->getScaledSize().width / 2;
     }
     // The label has a node of its own to pulse in, since its scale is what fits a long number to the plate.
-    label_ = plainLabel("", 50, kCountWidth);
-    addChildAt(Node::create(), {size.width - resNumber(105) - plusRoom, size.height / 2}, 1)->addChild(label_);
+    const float left = icon_->getBoundingBox().right() + resNumber(kCountMargin);
+    const float right = 0.98f * size.width - plusRoom - resNumber(kCountMargin);
+    label_ = plainLabel("", 50, std::min(kCountWidth, (right - left) / resNumber(1)));
+    addChildAt(Node::create(), {(left + right) / 2, size.height / 2}, 1)->addChild(label_);
 
     updateNum();
     target_ = shown_;

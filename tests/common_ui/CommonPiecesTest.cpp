@@ -36,6 +36,17 @@ TEST_F(CommonPiecesTest, OnlySomeCountersPayAClaimAndAllEndOnTheProfilesCount)
     }
 }
 
+TEST_F(CommonPiecesTest, ALongCountStaysBetweenTheCoinAndThePlus)
+{
+    gameUser()->addGoldCoinsNum(123456);
+    showStage()->addChild(GoldSprite::createInCorner(kGoldCoinsPlusHome));
+    std::map<std::string, Rect> boxes;
+    for (const drive::SeenNode& seen : tree())
+        boxes[seen.facts.frame + seen.facts.text] = seen.box;
+    EXPECT_GE(boxes.at("123456").left(), boxes.at("CommonResources/gold.png").right());
+    EXPECT_LE(boxes.at("123456").right(), boxes.at("CommonResources/Add.png").left());
+}
+
 TEST_F(CommonPiecesTest, WandClaimPaysAndShowsTheNewCount)
 {
     GoldSprite* counter = showStage()->addChild(GoldSprite::createInCorner(kGoldMagic));
