@@ -1,5 +1,6 @@
 #include "table/GameTopLayer.h"
 
+#include "common_ui/Countdown.h"
 #include "model/GameData.h"
 #include "platform/Notifications.h"
 #include "profile/DataSource.h"
@@ -102,8 +103,7 @@ void GameTopLayer::updateMovesLabel()
 
 void GameTopLayer::showTime(int seconds)
 {
-    const std::string minutes = format("%.2d:%.2d", seconds / 60 % 60, seconds % 60);
-    timeLabel_->setPlainText(seconds < 3600 ? minutes : format("%.2d:", seconds / 3600) + minutes);
+    timeLabel_->setPlainText(clockText(seconds));
 }
 
 void GameTopLayer::updatePlayTime()

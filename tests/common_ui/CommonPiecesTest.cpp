@@ -18,6 +18,8 @@ TEST(CountdownTest, ShowsAClockBelowADayAndDaysAbove)
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(countdownText(seconds), text);
     EXPECT_EQ(countdownDigits(3725), "01S02S05");
+    EXPECT_EQ(clockText(3599), "59:59");
+    EXPECT_EQ(clockText(3600), "01:00:00");
 }
 
 TEST_F(CommonPiecesTest, OnlySomeCountersPayAClaimAndAllEndOnTheProfilesCount)

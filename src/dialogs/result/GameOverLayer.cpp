@@ -1,6 +1,7 @@
 #include "dialogs/result/GameOverLayer.h"
 
 #include "common_ui/Buttons.h"
+#include "common_ui/Countdown.h"
 #include "common_ui/Effects.h"
 #include "dialogs/result/GameOverAdItem.h"
 #include "dialogs/result/RewardRow.h"
@@ -35,11 +36,7 @@ bool isKnown(GameOverLabelType type)
 
 std::string valueText(GameOverLabelType type, int value)
 {
-    if (type != kGameOverLabelTime)
-        return std::to_string(value);
-    if (value < 3600)
-        return format("%.2d:%.2d", value / 60, value % 60);
-    return format("%.2d:%.2d:%.2d", value / 3600, value / 60 % 60, value % 60);
+    return type == kGameOverLabelTime ? clockText(value) : std::to_string(value);
 }
 
 /// The value ends `margin` art pixels from the right edge.
@@ -56,13 +53,15 @@ Node* resultRow(const RowLook& look, const std::string& value, Color color, floa
 
 void lightUp(Node* row, float wait)
 {
-    row->runAfter(wait, [row] { row->addChildAt(passingEffect(kGameAnimationBestScoreLight), row->getContentCenter()); });
+    row->runAfter(wait,
+                  [row] { row->addChildAt(passingEffect(kGameAnimationBestScoreLight), row->getContentCenter()); });
 }
 
 Node* doublingFace()
 {
     Sprite* face = Sprite::createWithFrame("GameOverLayer/adBg.png");
-    Node* offer = rowOf({Sprite::createWithFrame("GameOverLayer/adGold.png"), Sprite::createWithFrame("GameOverLayer/x2.png")});
+    Node* offer =
+        rowOf({Sprite::createWithFrame("GameOverLayer/adGold.png"), Sprite::createWithFrame("GameOverLayer/x2.png")});
     face->addChildAt(offer, face->getContentSize().at({0.47f, 0.56f}));
     return face;
 }
@@ -160,7 +159,8 @@ Node* GameOverLayer::getNewLabelNode(GameOverLabelType type, float wait)
     Node* row = resultRow(kRowLooks[type - 1], valueText(type, value), isRecord ? kResultGold : kResultSand, 150);
     const Point corner = row->getContentSize().at(kAnchorRight) - resPoint({76, 0});
     if (isRecord) {
-        row->addChildAt(Sprite::createWithFrame(QVLanguageFitString::create("GameOverLayer/Bast")->getString()), corner);
+        row->addChildAt(Sprite::createWithFrame(QVLanguageFitString::create("GameOverLayer/Bast")->getString()),
+                        corner);
         lightUp(row, wait);
     } else {
         const int records[] = {user->getBestTime(), user->getBestMove(), user->getBestScore()};

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/Base.h"
-#include "engine/render/Image.h"
+#include "platform/bridge/ShareCalls.h"
 
 namespace quorvanti {
 
@@ -10,13 +9,16 @@ using QVShareKitPlatform = int;
 
 class QVShareKitHelper {
 public:
-    static void initShareKit();
+    static void initShareKit() { QVShareKitInit(); }
     /// The image may be null. Ignored until Java has shown the share screen of the request before.
     static void shareContent(QVShareKitPlatform platform, std::string_view title, std::string_view text,
-                             const Image* image, std::string_view link);
+                             const Image* image, std::string_view link)
+    {
+        QVShareKitSharePlatform(platform, title, text, image, link);
+    }
     static void shareContent(std::string_view title, std::string_view text, const Image* image, std::string_view link)
     {
-        shareContent(0, title, text, image, link);
+        QVShareKitShare(title, text, image, link);
     }
     /// This platform's share screen has no anchor.
     static void setShareFromRect(const Rect&) {}

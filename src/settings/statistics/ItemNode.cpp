@@ -1,6 +1,7 @@
 #include "settings/statistics/ItemNode.h"
 
 #include "common_ui/Buttons.h"
+#include "common_ui/Countdown.h"
 #include "profile/StatisticsData.h"
 #include "toolkit/core/resolution/QVRes.h"
 
@@ -15,10 +16,7 @@ std::string percentText(float percent)
 
 std::string timeText(float time)
 {
-    const int seconds = static_cast<int>(time);
-    if (seconds < 3600)
-        return format("%.2d:%.2d", seconds / 60, seconds % 60);
-    return format("%.2d:%.2d:%.2d", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return clockText(static_cast<int>(time));
 }
 
 struct Figure {

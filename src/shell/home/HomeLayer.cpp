@@ -96,13 +96,13 @@ void HomeLayer::showTopBar()
     addToTopBar(this, band, {width / 2, fromTop(kTopBarHeight + 12)}, 1);
 
     const auto addButton = [this](Node* face, float x, std::function<void()> action) {
-        addToTopBar(menu_, QVMenuItemNormalSprite::create(face, whenReady(std::move(action))),
-                    {x, fromTop(kTopBarRow)}, 100);
+        addToTopBar(menu_, QVMenuItemNormalSprite::create(face, whenReady(std::move(action))), {x, fromTop(kTopBarRow)},
+                    100);
     };
-    addButton(topBarFace("HomeLayer/statistics.png"), resNumber(59), [this] { showStatisticsLayer(); });
-    addButton(topBarFace("HomeLayer/seting.png"), resNumber(155), [this] { showSettingLayer(); });
+    addButton(topBarFace("HomeLayer/statistics.png"), resNumber(59), [this] { statisticsItemAction(); });
+    addButton(topBarFace("HomeLayer/seting.png"), resNumber(155), [this] { setItemAction(); });
     coins_ = GoldSprite::create(kGoldCoinsPlusHome);
-    addButton(faceAround(coins_), width - resNumber(170), [this] { showWatchVideoLayer(); });
+    addButton(faceAround(coins_), width - resNumber(170), [this] { goldItemAction(); });
 }
 
 void HomeLayer::addToTopBar(Node* parent, Node* node, Point place, int zOrder)
@@ -163,7 +163,8 @@ HomeBottomItem* HomeLayer::addBottomItem(HomeBottomItemTypes type, Point positio
 
 void HomeLayer::showFirstFinger()
 {
-    finger_ = playItem_->addChildAt(loopingEffect(kGameAnimationFinger), playItem_->getContentSize().at({0.85f, 0.52f}), 10);
+    finger_ =
+        playItem_->addChildAt(loopingEffect(kGameAnimationFinger), playItem_->getContentSize().at({0.85f, 0.52f}), 10);
     if (!finger_)
         return;
     gameUser()->setFirstShowHomeFinger(false);

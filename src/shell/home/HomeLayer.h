@@ -150,6 +150,17 @@ private:
 
     // Buttons.
     MenuCallback whenReady(std::function<void()> action, Click click = Click::sounds);
+    void statisticsItemAction() { showStatisticsLayer(); }
+    void setItemAction() { showSettingLayer(); }
+    void goldItemAction() { showWatchVideoLayer(); }
+    void dailyMissionItemAction() { showMissionLayer(); }
+    void puzzleItemAction() { showPuzzleLayer(); }
+    void rankedMatchItemAction() { showRankedMatchLayer(); }
+    void themeItemAction() { showThemesLayer(); }
+    void MissionActivityThemeItemAction() { showActivityThemesLayer(); }
+    void spinItemAction() { showHomeSpinLayer(); }
+    void mergeItemAction() { showMergeLayer(); }
+    void passItemAction() { showRedudavuvPassLayer(); }
     void watchVideoItemAction();
     void trophyRoomItemAction();
     void itemAction(HomeBottomItemTypes type);

@@ -43,17 +43,17 @@ void HomeLayer::showLefItem()
     clear(left_);
     if (user->checkUnlockMission()) {
         user->getAllDailyMissionTypeNew();  // opens a mission event that is due, which changes the icon
-        placeIn(left_, missionItem_, whenReady([this] { showMissionLayer(); }), kNormalItmeDailyMission);
+        placeIn(left_, missionItem_, whenReady([this] { dailyMissionItemAction(); }), kNormalItmeDailyMission);
     }
     if (user->checkCanShowPuzzle())
-        placeIn(left_, puzzleItem_, whenReady([this] { showPuzzleLayer(); }))->showNewSprite();
+        placeIn(left_, puzzleItem_, whenReady([this] { puzzleItemAction(); }))->showNewSprite();
 
     placeIn(left_, videoItem_, whenReady([this] { watchVideoItemAction(); }), false);
     if (user->getNewGameShowNewSp())
         videoItem_->showNewSprite();
 
     if (user->checkOpenRankedMatch()) {
-        const MenuCallback openLeague = whenReady([this] { showRankedMatchLayer(); }, Click::silent);
+        const MenuCallback openLeague = whenReady([this] { rankedMatchItemAction(); }, Click::silent);
         placeIn(left_, rankedItem_, openLeague, kNormalItmeRankedMatch)->updateTimeNum();
     }
 }
@@ -62,9 +62,9 @@ void HomeLayer::showRightItem()
 {
     GameUser* user = gameUser();
     clear(right_);
-    placeIn(right_, themesItem_, whenReady([this] { showThemesLayer(); }), kNormalItmeThemes);
+    placeIn(right_, themesItem_, whenReady([this] { themeItemAction(); }), kNormalItmeThemes);
     if (user->checkUnlockMissionActivity()) {
-        const MenuCallback openEventThemes = whenReady([this] { showActivityThemesLayer(); }, Click::silent);
+        const MenuCallback openEventThemes = whenReady([this] { MissionActivityThemeItemAction(); }, Click::silent);
         placeIn(right_, eventThemesItem_, openEventThemes, kNormalItmeMissionThemes);
     }
     if (user->getWinLevelNum() >= kWinsToShowCup) {
@@ -74,7 +74,7 @@ void HomeLayer::showRightItem()
     }
     placeEventButton();
     if (activityData()->checkCurActivityType() == kActivityPass) {
-        placeIn(right_, passItem_, whenReady([this] { showRedudavuvPassLayer(); }, Click::silent), kNormalItmePass);
+        placeIn(right_, passItem_, whenReady([this] { passItemAction(); }, Click::silent), kNormalItmePass);
         passItem_->showNewSprite();
         passItem_->updateTimeNum();
     }
@@ -90,7 +90,7 @@ void HomeLayer::placeEventButton()
         removeAndClear(spinItem_);
 
     if (event == kActivityMerge && user->checkMergeGameAvaiable())
-        placeIn(right_, mergeItem_, whenReady([this] { showMergeLayer(); }))->setDelegate(this);
+        placeIn(right_, mergeItem_, whenReady([this] { mergeItemAction(); }))->setDelegate(this);
     if (event == kActivitySpin && user->getWinLevelNum() >= kWinsToShowSpin)
-        placeIn(right_, spinItem_, whenReady([this] { showHomeSpinLayer(); }))->setDelegate(this);
+        placeIn(right_, spinItem_, whenReady([this] { spinItemAction(); }))->setDelegate(this);
 }

@@ -132,7 +132,7 @@ void CardLayer::onEnter()
     observe(kCardFaceChanged, [this] { refreshAllCardFace(); });
     observe(kCardNumChanged, [this] { refreshAllCardNum(); });
     observe(kGoldDidChanged, [this] { bar_->updateMagicNum(); });
-    observe(kTipsChanged, [this] { startAutoHints(); });
+    observe(kTipsChanged, [this] { tipsChanged(); });
 }
 
 void CardLayer::tell(void (CardLayerDelegate::*event)())
@@ -172,13 +172,20 @@ void CardLayer::cardDidRest(CardSprite* sprite)
     for (const CardData* card : gameData_->getCardStackData(sprite->getCardStackIndex())->getCardsArray()) {
         CardSprite* neighbour = getCardSprite(card);
         if (neighbour->isIdle() && !neighbour->getCardTurn())
-            neighbour->setZOrder(CardSprite::kRestingZ);
+            neighbour->checkLocalZOrder();
     }
 }
 
 void CardLayer::refreshAllCardPos(CardStackIndex stack)
 {
-    for (const CardData* card : gameData_->getCardStackData(stack)->getCardsArray())
+    const CardStackData& pile = *gameData_->getCardStackData(stack);
+    for (int position = 0; position < pile.getCardsCount(); ++position)
+        refreshCardPosForIndex(pile, position);
+}
+
+void CardLayer::refreshCardPosForIndex(const CardStackData& pile, int position)
+{
+    if (const CardData* card = pile.getCard(position))
         getCardSprite(card)->slideTo(layout_.getRestingPos(*card));
 }
 

@@ -174,19 +174,27 @@ private:
     bool isBusy() const;
     void refreshAllCardFace();
     void refreshAllCardNum();
+    void tipsChanged() { startAutoHints(); }
+    void refreshCardPosForIndex(const CardStackData& pile, int position);
 
     void deckItemAction();
     void turnStock();
     void recycleWaste();
     float goBackAllDiscardStackCrads();
+    void discardStackMoveLastCard(int formerTop);
     void deckActionDone();
 
     bool isHoldingCards() const { return touchPhase_ == TouchPhase::picked || touchPhase_ == TouchPhase::dragging; }
     bool checkTouchedCardSprite_Table(Point point);
     bool checkTouchedCardSprite_Top(Point point);
-    void liftSelectedCards();
+    void addSelectedCardSprite(CardSprite* sprite);
+    /// Only while cards are held.
+    CardSprite* getSelectedFirstCardSprite() const { return selectedCardSprites_.front(); }
+    void checkFixSelectedSpriteMovedPos(Point point, Point previous);
     void showClickCardEff(Point point);
-    void checkTouchedCardStackNode(Point point);
+    void checkTouchedCardStackNode_Table(Point point);
+    void checkTouchedCardStackNode_Top(Point point);
+    void hoverOver(CardStackIndex stack);
     void resetSelectedStackNode();
     float checkOperationLawful(Point point);
     CardStackIndex findDropTarget(Point point) const;

@@ -10,6 +10,7 @@ namespace {
 constexpr float kRecycleStagger = 0.07f;
 constexpr int kStaggeredCards = 2;
 constexpr float kRecycleLanding = 0.15f;
+constexpr int kCardsInFan = 3;
 
 }  // namespace
 
@@ -51,6 +52,7 @@ void CardLayer::turnStock()
     if (inStock <= fullTurn)
         gameData_->setClickNum(kClicksBeforeDeadEndDialog);
 
+    const int formerTop = gameData_->getCardStackData(kCardStackDiscard)->getLastCardIndexInArray();
     RegretStackData* entry = RegretStackData::create(kCardStackDeck);
     CardSprite* top = nullptr;
     float seconds = 0;
@@ -62,7 +64,7 @@ void CardLayer::turnStock()
         seconds = top->showFastCardRollingAction(layout_.getPosForIndex_Discard(depth), layout_.isLeftHanded(), 0);
     }
     gameData_->addRegertCardStack(entry);
-    refreshAllCardPos(kCardStackDiscard);
+    discardStackMoveLastCard(formerTop);
 
     // The stock's last one or two cards in draw three are no move, and hold nothing up.
     if (inStock < fullTurn) {
@@ -96,6 +98,13 @@ float CardLayer::goBackAllDiscardStackCrads()
     }
     gameData_->addRegertCardStack(entry);
     return std::min(depth, kStaggeredCards) * kRecycleStagger + kRecycleLanding;
+}
+
+/// Slides the waste's card at that position, and the two under it, to where the fan now has them.
+void CardLayer::discardStackMoveLastCard(int formerTop)
+{
+    for (int depth = 0; depth < kCardsInFan; ++depth)
+        refreshCardPosForIndex(*gameData_->getCardStackData(kCardStackDiscard), formerTop - depth);
 }
 
 void CardLayer::deckActionDone()

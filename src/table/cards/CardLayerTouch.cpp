@@ -46,12 +46,21 @@ void CardLayer::onTouchMoved(const Touch& touch)
 {
     if (!isHoldingCards())
         return;
+    const Point point = convertToNodeSpace(touch.location);
     if (touch.startLocation.distanceTo(touch.location) >= kDragDistance) {
         touchPhase_ = TouchPhase::dragging;
-        checkTouchedCardStackNode(convertToNodeSpace(touch.location));
+        if (tableTouchNode_->getBoundingBox().contains(point))
+            checkTouchedCardStackNode_Table(point);
+        else if (topTouchNode_->getBoundingBox().contains(point))
+            checkTouchedCardStackNode_Top(point);
     }
+    checkFixSelectedSpriteMovedPos(point, point - touch.delta());
+}
+
+void CardLayer::checkFixSelectedSpriteMovedPos(Point point, Point previous)
+{
     for (CardSprite* sprite : selectedCardSprites_)
-        sprite->setPosition(sprite->getPosition() + touch.delta());
+        sprite->setPosition(sprite->getPosition() + point - previous);
 }
 
 void CardLayer::onTouchEnded(const Touch& touch)
@@ -84,9 +93,8 @@ bool CardLayer::checkTouchedCardSprite_Table(Point point)
         const Rect showing = card == pile->getLastCard() ? sprite->getBoundingBox() : sprite->getTopBoudingBox();
         const bool isHit = card->getIsFaceUp() && card->getIsInvalid() && showing.contains(point);
         if (isHit || !selectedCardSprites_.empty())
-            selectedCardSprites_.emplace_back(sprite);
+            addSelectedCardSprite(sprite);
     }
-    liftSelectedCards();
     return !selectedCardSprites_.empty();
 }
 
@@ -97,20 +105,18 @@ bool CardLayer::checkTouchedCardSprite_Top(Point point)
     const CardData* card = pile ? pile->getLastCard() : nullptr;
     if (!card || !card->getIsFaceUp() || !card->getIsInvalid())
         return false;
-    selectedCardSprites_.emplace_back(getCardSprite(card));
-    liftSelectedCards();
+    addSelectedCardSprite(getCardSprite(card));
     return true;
 }
 
-void CardLayer::liftSelectedCards()
+void CardLayer::addSelectedCardSprite(CardSprite* sprite)
 {
-    for (CardSprite* sprite : selectedCardSprites_) {
-        // A quick player catches a card in the last moments of its previous move.
-        if (!sprite->isStill())
-            sprite->restAt(layout_.getRestingPos(*sprite->getCardData()));
-        sprite->showSelectedSprite();
-        sprite->setZOrder(sprite->getSelectedData().zOrder + kPickedLift);
-    }
+    // A quick player catches a card in the last moments of its previous move.
+    if (!sprite->isStill())
+        sprite->restAt(layout_.getRestingPos(*sprite->getCardData()));
+    sprite->showSelectedSprite();
+    sprite->setZOrder(sprite->getSelectedData().zOrder + kPickedLift);
+    selectedCardSprites_.emplace_back(sprite);
 }
 
 void CardLayer::showClickCardEff(Point point)
@@ -125,16 +131,20 @@ void CardLayer::showClickCardEff(Point point)
 
 // ---- Hovering
 
-/// Stamps the slot under the point, if it would take the picked card.
-void CardLayer::checkTouchedCardStackNode(Point point)
+void CardLayer::checkTouchedCardStackNode_Table(Point point)
 {
-    CardStackIndex stack = kCardStackNone;
-    if (tableTouchNode_->getBoundingBox().contains(point))
-        stack = kTableStacks[std::clamp<int>(layout_.getPosGussForTouched(point), kCardStackTable0, kCardStackTable6)];
-    else if (topTouchNode_->getBoundingBox().contains(point))
-        stack = layout_.getTopStackIndexForTouch(point);
+    hoverOver(kTableStacks[std::clamp<int>(layout_.getPosGussForTouched(point), kCardStackTable0, kCardStackTable6)]);
+}
 
-    if (!gameData_->checkOperationIsLawful(selectedCardSprites_.front()->getCardData(), stack))
+void CardLayer::checkTouchedCardStackNode_Top(Point point)
+{
+    hoverOver(layout_.getTopStackIndexForTouch(point));
+}
+
+/// Stamps the pile's slot, if it would take the picked card.
+void CardLayer::hoverOver(CardStackIndex stack)
+{
+    if (!gameData_->checkOperationIsLawful(getSelectedFirstCardSprite()->getCardData(), stack))
         return;
     resetSelectedStackNode();
     hoveredStackNode_ = stackNodes_.at(stack);
@@ -154,14 +164,14 @@ float CardLayer::checkOperationLawful(Point point)
     const bool isDrop = touchPhase_ == TouchPhase::dragging;
     const CardStackIndex target = isDrop ? findDropTarget(point) : findTapTarget();
     if (target != kCardStackNone)
-        return moveCardToOtherStack(selectedCardSprites_.front()->getCardData(), target);
+        return moveCardToOtherStack(getSelectedFirstCardSprite()->getCardData(), target);
     return isDrop ? cancleMoveAllCards() : cancleShakeAllCards();
 }
 
 /// A foundation is chosen by the release point, or else by a fresh hover; a tableau pile by a fresh hover alone.
 CardStackIndex CardLayer::findDropTarget(Point point) const
 {
-    const CardSprite* first = selectedCardSprites_.front();
+    const CardSprite* first = getSelectedFirstCardSprite();
     const CardData* card = first->getCardData();
     const bool isHovering = hoveredStackNode_ && hoveredStackNode_->checkIsValidOperation();
     const CardStackIndex hovered = isHovering ? hoveredStackNode_->getStackIndex() : kCardStackNone;
@@ -179,7 +189,7 @@ CardStackIndex CardLayer::findDropTarget(Point point) const
 
 CardStackIndex CardLayer::findTapTarget() const
 {
-    const CardData* card = selectedCardSprites_.front()->getCardData();
+    const CardData* card = getSelectedFirstCardSprite()->getCardData();
     const CardStackIndex foundation =
         selectedCardSprites_.size() == 1 ? gameData_->checkCanMoveToSuit(card) : kCardStackNone;
     return foundation != kCardStackNone ? foundation : gameData_->canMoveToTalbleStack(card);

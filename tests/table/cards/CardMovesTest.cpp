@@ -249,3 +249,23 @@ TEST_F(CardMovesTest, AMoveBuriedInTheWasteIsHintedAtTheEmptyStock)
     EXPECT_EQ(stackOf(clubs(7)), kCardStackDeck);
     EXPECT_TRUE(spritesMatchModel());
 }
+
+TEST_F(CardMovesTest, ASpriteIsDealtOnceAndCanBecomeAnotherCard)
+{
+    openPosition({{kCardStackTable0, {-clubs(5), hearts(9)}}});
+    CardSprite* sprite = table().addChild(CardSprite::create(CardData::create(kCardSuitSpades, kCardNumAce)));
+    sprite->getCardData()->setIsFaceUp(true);
+    EXPECT_FLOAT_EQ(sprite->dealCardsMoveAction(0.1f, 0.3f, {200, 300}), 0.4f);
+    EXPECT_EQ(sprite->dealCardsMoveAction(0, 0.1f, {10, 10}), 0);
+    wait(1);
+    EXPECT_TRUE(sprite->showsFace());
+
+    sprite->showSelectedSprite();
+    sprite->setPosition({50, 50});
+    sprite->resetAllSelectedData();
+    EXPECT_TRUE(sprite->isStill());
+    EXPECT_LT(sprite->getPosition().distanceTo({200, 300}), 0.01f);
+
+    sprite->setCardData(CardData::create(kCardSuitClubs, kCardNumKing));
+    EXPECT_FALSE(sprite->showsFace());
+}

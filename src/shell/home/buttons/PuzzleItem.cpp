@@ -30,12 +30,17 @@ float PuzzleItem::showAddAction()
 void PuzzleItem::didAddActionDone()
 {
     gameUser()->setTempChipNum(0);
+    updataChipNum();
+    if (icon_)
+        icon_->runAction(swell());
+}
+
+void PuzzleItem::updataChipNum()
+{
     hiddenNewSprite();
     showNewSprite();
     if (isShowingNewSprite())
         newMark_->runAction(pulse(1.2f, 0.1f, 0.1f));
-    if (icon_)
-        icon_->runAction(swell());
 }
 
 void PuzzleItem::startAnimation()

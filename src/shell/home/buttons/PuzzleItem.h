@@ -16,6 +16,7 @@ public:
 
 private:
     void didAddActionDone();
+    void updataChipNum();
 
     Skeleton* icon_ = nullptr;
 };

@@ -70,10 +70,8 @@ void TableOffers::startAwardBox()
 
 void TableOffers::showLuckySpinItem()
 {
-    if (!luckyItem_) {
-        luckyItem_ = offerMenu_->addChild(LuckySpinItem::create(
-            [this] { press(&CardLayerDelegate::cardLayerDelegate_showLuckySpinLayer, "LuckySpinItem_Press"); }));
-    }
+    if (!luckyItem_)
+        luckyItem_ = offerMenu_->addChild(LuckySpinItem::create([this] { luckyItemSpinAction(); }));
     bringIn(luckyItem_, resNumber(210), nullptr, [this] {
         luckyItem_->startShakeAction();
         luckyItem_->showNewSprite();
@@ -83,10 +81,8 @@ void TableOffers::showLuckySpinItem()
 
 void TableOffers::showWatchVideoItem()
 {
-    if (!videoItem_) {
-        videoItem_ = offerMenu_->addChild(VideoGoldItem::create(
-            [this] { press(&CardLayerDelegate::cardLayerDelegate_WatchVideoLayer, "WatchVideoItem_Press"); }, true));
-    }
+    if (!videoItem_)
+        videoItem_ = offerMenu_->addChild(VideoGoldItem::create([this] { watchVideoItemAction(); }, true));
     bringIn(videoItem_, resNumber(220), sequence(call([this] { videoItem_->startAnimation(); }), delay(kTimeOnShow)),
             [this] { videoItem_->showNewSprite(); });
     report("WatchVideoItem_Display");
@@ -113,6 +109,16 @@ void TableOffers::hiddenLuckySpinItem()
 void TableOffers::hiddenWatchVideoItem()
 {
     slideAway(videoItem_);
+}
+
+void TableOffers::luckyItemSpinAction()
+{
+    press(&CardLayerDelegate::cardLayerDelegate_showLuckySpinLayer, "LuckySpinItem_Press");
+}
+
+void TableOffers::watchVideoItemAction()
+{
+    press(&CardLayerDelegate::cardLayerDelegate_WatchVideoLayer, "WatchVideoItem_Press");
 }
 
 void TableOffers::press(void (CardLayerDelegate::*event)(), const char* analyticsName)

@@ -31,6 +31,8 @@ public:
 
 private:
     void bringIn(MenuItem* item, float restingY, Action* onShow, std::function<void()> onArrival);
+    void luckyItemSpinAction();
+    void watchVideoItemAction();
     void press(void (CardLayerDelegate::*event)(), const char* analyticsName);
     void setOfferPending(bool pending);
 

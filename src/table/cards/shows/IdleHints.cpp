@@ -16,6 +16,9 @@ constexpr float kIdleHintLock = 0.1f;
 constexpr float kLongestClickedLock = 0.4f;
 constexpr float kPointingSeconds = 2;
 constexpr float kFadeSeconds = 0.3f;
+// Shares of a card's own speed.
+constexpr float kMoveHintPace = 0.2f;
+constexpr float kDrawHintPace = 0.1f;
 
 constexpr int kShadeZ = 9999;
 constexpr int kHintZ = 10000;
@@ -103,7 +106,7 @@ float IdleHints::showHint(const CardStackData& hint)
     const bool isInReach = !isDeckOrDiscardIndex(hint.getOriginStackIndex()) ||
                            hint.getLastCard()->checkIsSame(deal->getDiscardStackLastCard());
     if (isInReach)
-        return showTipsForOthers(hint);
+        return showTipsForOthers(checkAllAutoHintsSprite(hint));
     return deal->getIsEmpty_DeckStack() ? showRecycleHint() : showTipsForDeckToDiscard();
 }
 
@@ -119,10 +122,11 @@ float IdleHints::showTipsForDeckToDiscard()
     const TableLayout& layout = table_.getLayout();
     addHintNode({HintsSprite::createWithCardTheme()}, layout.getPosForIndex_Deck());
     return gameUser()->getFingerHints() ? pointAtHint(layout.getPosForIndex_Deck())
-                                        : slideHint(layout.getPosForIndex_Discard(0), 0.1f);
+                                        : slideHint(layout.getPosForIndex_Discard(0), kDrawHintPace);
 }
 
-float IdleHints::showTipsForOthers(const CardStackData& hint)
+/// Lays copies of the hint's cards over them.
+IdleHints::HintsDetails IdleHints::checkAllAutoHintsSprite(const CardStackData& hint)
 {
     const TableLayout& layout = table_.getLayout();
     std::vector<Node*> copies;
@@ -131,10 +135,16 @@ float IdleHints::showTipsForOthers(const CardStackData& hint)
     const Point start = layout.getRestingPos(*table_.getCardSprite(hint.getFirstCard())->getCardData());
     addHintNode(copies, start);
 
-    if (!gameUser()->getFingerHints())
-        return slideHint(layout.getLandingPos(hint.getCardStackIndex()), 0.2f);
     // In the tableau only a card's top strip is sure to be uncovered.
-    return pointAtHint(start + Point{0, isTableStackIndex(hint.getOriginStackIndex()) ? layout.getCardOffsetY() : 0});
+    const float lift = isTableStackIndex(hint.getOriginStackIndex()) ? layout.getCardOffsetY() : 0;
+    return {
+        .startPos = start, .targetPos = layout.getLandingPos(hint.getCardStackIndex()), .fingerPosY = start.y + lift};
+}
+
+float IdleHints::showTipsForOthers(const HintsDetails& details)
+{
+    return gameUser()->getFingerHints() ? pointAtHint({details.startPos.x, details.fingerPosY})
+                                        : slideHint(details.targetPos, kMoveHintPace);
 }
 
 /// The copies, spread as a run, in a yellow frame.

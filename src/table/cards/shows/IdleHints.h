@@ -24,12 +24,19 @@ public:
     bool getIsClickHints() const { return isClickHints_; }
 
 private:
+    struct HintsDetails {
+        Point startPos;
+        Point targetPos;
+        float fingerPosY = 0;
+    };
+
     void autoCheckAutoHints();
     void checkHintsActionDone();
     float showHint(const CardStackData& hint);
     float showRecycleHint();
     float showTipsForDeckToDiscard();
-    float showTipsForOthers(const CardStackData& hint);
+    HintsDetails checkAllAutoHintsSprite(const CardStackData& hint);
+    float showTipsForOthers(const HintsDetails& details);
     void addHintNode(const std::vector<Node*>& copies, Point start);
     float slideHint(Point target, float speedShare);
     float pointAtHint(Point spot);

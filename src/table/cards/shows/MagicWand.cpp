@@ -89,16 +89,16 @@ float MagicWand::flyCard(const RegretData* move, CardStackIndex target, float wa
 
 float MagicWand::showFirstCard(const RegretData* move, CardStackIndex target, float wait)
 {
-    const auto card = shade_ ? std::nullopt : liftCard(move, target);
+    const auto card = magicStickShade_ ? std::nullopt : liftCard(move, target);
     if (!card)
         return 0;
-    shade_ = table_.addChild(ColorLayer::create(), kShadeZ);
+    magicStickShade_ = table_.addChild(ColorLayer::create(), kShadeZ);
     cardsAwaited_ = 2;
-    firstFlight_ = putOnShow(*card, wait);
+    magicStickFlyTime_ = putOnShow(*card, wait);
     gameUser()->addShowNewMagicStickNum(1);
     if (gameUser()->getShowNewMagicStickNum() >= kUsesBeforeOptOut)
         addCheckBox();
-    return firstFlight_;
+    return magicStickFlyTime_;
 }
 
 float MagicWand::showSecondCard(const RegretData* move, CardStackIndex target, float wait)
@@ -118,14 +118,19 @@ void MagicWand::noTwoCard()
     if (cardsOnShow_.size() != 1)
         return;
     --cardsAwaited_;
-    askForTap(1, firstFlight_);
+    askForTap(1, magicStickFlyTime_);
+}
+
+/// Where the first card waits, and the second.
+Point MagicWand::getMagicStickTagetPos(int card) const
+{
+    return table_.getContentSize().at({0.5f, 0.6f}) + Point{card == 1 ? -kCardsApart / 2 : kCardsApart / 2, 0};
 }
 
 float MagicWand::putOnShow(const LiftedCard& card, float wait)
 {
     const bool isFirst = cardsOnShow_.empty();
-    const Point spot =
-        table_.getContentSize().at({0.5f, 0.6f}) + Point{isFirst ? -kCardsApart / 2 : kCardsApart / 2, 0};
+    const Point spot = getMagicStickTagetPos(isFirst ? 1 : 2);
     const float seconds = card.sprite->getPosition().distanceTo(spot) / kRisingSpeed;
     const float arrival = card.sprite->floatTo(wait, seconds, spot, kCardZ);
     closeGap(card, wait, arrival, isFirst);
@@ -141,27 +146,28 @@ float MagicWand::putOnShow(const LiftedCard& card, float wait)
 
 void MagicWand::addCheckBox()
 {
-    checkBox_ = QVCheckBoxBtn::create([this] { checkBoxBtnAction(); }, "CardLayer_DotAgain", 48);
-    shade_->addChild(Menu::create())->addChildAt(checkBox_, table_.getContentSize().at({0.5f, 0.35f}));
-    gameUser()->getIsNewMagicStick() ? checkBox_->hiddenSelected() : checkBox_->showSelected();
-    checkBox_->setOpacity(0);
-    checkBox_->setVisible(false);
+    magicStickCheckBox_ = QVCheckBoxBtn::create([this] { checkBoxBtnAction(); }, "CardLayer_DotAgain", 48);
+    magicStickShade_->addChild(Menu::create())
+        ->addChildAt(magicStickCheckBox_, table_.getContentSize().at({0.5f, 0.35f}));
+    gameUser()->getIsNewMagicStick() ? magicStickCheckBox_->hiddenSelected() : magicStickCheckBox_->showSelected();
+    magicStickCheckBox_->setOpacity(0);
+    magicStickCheckBox_->setVisible(false);
 }
 
 void MagicWand::checkBoxBtnAction()
 {
     playSound(kSoundEffectButton);
-    const bool wasTicked = checkBox_->getIsSelected();
-    wasTicked ? checkBox_->hiddenSelected() : checkBox_->showSelected();
+    const bool wasTicked = magicStickCheckBox_->getIsSelected();
+    wasTicked ? magicStickCheckBox_->hiddenSelected() : magicStickCheckBox_->showSelected();
     gameUser()->setIsNewMagicStick(wasTicked);
 }
 
 /// The table darkens while the last card rises, and then a finger appears.
 void MagicWand::askForTap(float wait, float seconds)
 {
-    shade_->runAction(sequence(delay(wait), fadeTo(seconds, kShadeOpacity)));
-    if (checkBox_)
-        checkBox_->runAction(sequence(delay(wait), show(), fadeIn(seconds)));
+    magicStickShade_->runAction(sequence(delay(wait), fadeTo(seconds, kShadeOpacity)));
+    if (magicStickCheckBox_)
+        magicStickCheckBox_->runAction(sequence(delay(wait), show(), fadeIn(seconds)));
     const Point spot = table_.getContentSize().at({0.5f, 0.47f});
     if (Skeleton* finger = table_.addChildAt(loopingEffect(kGameAnimationFinger), spot, kFingerZ)) {
         finger->setOpacity(0);
@@ -172,7 +178,7 @@ void MagicWand::askForTap(float wait, float seconds)
 
 bool MagicWand::clickLayerColor()
 {
-    if (!shade_)
+    if (!magicStickShade_)
         return false;
     if (cardsAwaited_ <= 0)
         endShowcase();
@@ -198,13 +204,13 @@ void MagicWand::endShowcase()
         end = std::max(end, landed);
     }
 
-    if (QVCheckBoxBtn* box = std::exchange(checkBox_, nullptr)) {
+    if (QVCheckBoxBtn* box = std::exchange(magicStickCheckBox_, nullptr)) {
         box->setEnabled(false);
         box->stopAllActions();
         box->runAction(fadeOut(end));
     }
-    shade_->stopAllActions();
-    std::exchange(shade_, nullptr)->runAction(sequence(fadeOut(end), removeSelf()));
+    magicStickShade_->stopAllActions();
+    std::exchange(magicStickShade_, nullptr)->runAction(sequence(fadeOut(end), removeSelf()));
     table_.getGameData()->setMagicStickCardIndex(-1);
     table_.getGameData()->setMagicStickTwoCardIndex(-1);
     table_.runAfter(end, [this] {

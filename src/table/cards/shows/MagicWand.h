@@ -36,6 +36,7 @@ private:
 
     std::optional<LiftedCard> liftCard(const RegretData* move, CardStackIndex target);
     void closeGap(const LiftedCard& card, float wait, float arrival, bool mayCelebrate);
+    Point getMagicStickTagetPos(int card) const;
     float putOnShow(const LiftedCard& card, float wait);
     void addCheckBox();
     void checkBoxBtnAction();
@@ -45,8 +46,8 @@ private:
     CardLayer& table_;
     std::vector<LiftedCard> cardsOnShow_;
     RefVector<Node> props_;  // the lights and the finger
-    ColorLayer* shade_ = nullptr;
-    QVCheckBoxBtn* checkBox_ = nullptr;
-    float firstFlight_ = 0;
+    ColorLayer* magicStickShade_ = nullptr;
+    QVCheckBoxBtn* magicStickCheckBox_ = nullptr;
+    float magicStickFlyTime_ = 0;
     int cardsAwaited_ = 0;
 };

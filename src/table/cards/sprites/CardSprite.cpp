@@ -33,6 +33,14 @@ bool CardSprite::init(CardData* card)
     return true;
 }
 
+void CardSprite::setCardData(CardData* card)
+{
+    if (!card)
+        return;
+    cardData_ = card;
+    refreshSprite();
+}
+
 void CardSprite::setCardInvalid(bool movable)
 {
     cardData_->setIsInvalid(movable);
@@ -46,8 +54,19 @@ bool CardSprite::showsFace() const
 
 void CardSprite::showCardFaceSprite()
 {
+    if (!face_)
+        addFace();
+    face_->setVisible(true);
+}
+
+void CardSprite::hiddenCardFaceSprite()
+{
     if (face_)
-        return;
+        face_->setVisible(false);
+}
+
+void CardSprite::addFace()
+{
     face_ = addChildAt(CardFace::create(*cardData_), getContentCenter(), kFaceZ);
     if (cardData_->getHaveChip() && gameUser()->checkCanShowPuzzle()) {
         Sprite* chip = Sprite::createWithFrame("GameLayer/Chip_card.png");
@@ -58,12 +77,15 @@ void CardSprite::showCardFaceSprite()
 
 void CardSprite::showSide(bool face)
 {
-    if (face)
+    if (face) {
         showCardFaceSprite();
-    back_->setVisible(!face);
+        hiddenCardBackSprite();
+    } else {
+        showCardBackSprite();
+        hiddenCardFaceSprite();
+    }
     back_->setOrbit(0);
     if (face_) {
-        face_->setVisible(face);
         face_->setOrbit(0);
         face_->setScale(1);
         face_->setPosition(getContentCenter());

@@ -25,6 +25,8 @@ public:
     bool init(CardData* card);
 
     CardData* getCardData() const { return cardData_; }
+    /// Becomes another card, showing the side that the model says. Ignores null.
+    void setCardData(CardData* card);
     int getCardIndex() const { return cardData_->getCardIndex(); }
     CardStackIndex getCardStackIndex() const { return cardData_->getCardStackIndex(); }
     CardNumTypes getCardNumTypes() const { return cardData_->getCardNumTypes(); }
@@ -36,6 +38,11 @@ public:
     // ---- Looks (CardSprite.cpp)
 
     bool showsFace() const;
+    /// Show or hide one side, whatever the model says.
+    void showCardFaceSprite();
+    void hiddenCardFaceSprite();
+    void showCardBackSprite() { back_->setVisible(true); }
+    void hiddenCardBackSprite() { back_->setVisible(false); }
     /// Shows the side that the model says, at once.
     void checkShowIconSprite();
     /// Draws the card again in the player's themes; and follows the size of the numbers.
@@ -44,6 +51,10 @@ public:
     /// Frames an idle card and remembers where it lies.
     void showSelectedSprite();
     const CardSelectedData& getSelectedData() const { return selectedData_; }
+    /// Puts a picked card back at once.
+    void resetAllSelectedData() { restAt(selectedData_.position); }
+    /// Puts the card on top of those that rest.
+    void checkLocalZOrder() { setZOrder(kRestingZ); }
     /// The arrow that says the card can move.
     void showTipSprite();
     void hiddenTipSprite();
@@ -63,6 +74,8 @@ public:
 
     // ---- Moving (CardSpriteMoves.cpp)
 
+    /// With a sound of its own, for a card that is dealt alone.
+    float dealCardsMoveAction(float wait, float seconds, Point target);
     float dealCardsMoveActionFromBottom(float wait, float seconds, Point target);
     /// Appears tilted, and turns up `flipAt` seconds into the deal.
     float dealCardsMoveActionFromMid(float wait, float seconds, Point target, float flipAt, float tilt);
@@ -95,7 +108,7 @@ private:
     static constexpr int kMotionTag = 1;
     static constexpr int kTurnTag = 2;
 
-    void showCardFaceSprite();
+    void addFace();
     void showSide(bool face);
     void hiddenSelectedSprite();
     Node* getSide(bool face);

@@ -26,9 +26,22 @@ float flightSpeed()
     return 0.8f * glideSpeed();
 }
 
+Action* dealingSound()
+{
+    return call([] { playSound(kSoundEffectSingleCardDeal); });
+}
+
 }  // namespace
 
 // ---- Dealing
+
+float CardSprite::dealCardsMoveAction(float wait, float seconds, Point target)
+{
+    if (!isIdle())
+        return 0;
+    return startMotion(kCardStatusDealing,
+                       sequence(delay(wait), turnUpIfDue(kTurnHalf), dealingSound(), sineIn(moveTo(seconds, target))));
+}
 
 float CardSprite::dealCardsMoveActionFromBottom(float wait, float seconds, Point target)
 {
@@ -80,8 +93,8 @@ float CardSprite::showDiscardToDeckRollingAction(float wait, Point target, bool 
                                           : kReturnToStockSeconds;
     cardData_->setIsFaceUp(false);
     turnOver(false, seconds, wait);
-    startMotion(kCardStatusFlipping, sequence(delay(wait), liftTo(kSlidingOverZ), moveTo(seconds, target),
-                                              call([] { playSound(kSoundEffectSingleCardDeal); })));
+    startMotion(kCardStatusFlipping,
+                sequence(delay(wait), liftTo(kSlidingOverZ), moveTo(seconds, target), dealingSound()));
     return seconds;
 }
 
@@ -197,7 +210,7 @@ void CardSprite::motionDone()
 
 void CardSprite::layDown()
 {
-    setZOrder(kRestingZ);
+    checkLocalZOrder();
     if (onRest_)
         onRest_(this);
 }
