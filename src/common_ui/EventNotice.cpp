@@ -16,11 +16,16 @@ bool EventNotice::init(const Texts& texts, Sprite* picture)
     bgNode_->addChildAt(paragraph(texts.description, 42, {600, 180}), belowTop(visibleSize_, 650));
 
     menu_->addChildAt(textButton(kGreenButtonMid, texts.button, 66, [this] { accept(); }), belowTop(visibleSize_, 820));
-    menu_->addChild(closeButton(visibleSize_, [this] {
-        didColse_ = true;
-        dismiss();
-    }));
+    menu_->addChild(closeButton(visibleSize_, [this] { closeItemAction1(); }));
     return true;
+}
+
+void EventNotice::closeItemAction1()
+{
+    if (isBusy())
+        return;
+    didColse_ = true;
+    dismiss();
 }
 
 void EventNotice::addTimePlate(Node* plate)

@@ -21,6 +21,8 @@ protected:
     void addTimePlate(Node* plate);
     /// What the green button does.
     virtual void accept() { dismiss(); }
+    /// The cross.
+    void closeItemAction1();
 
 private:
     Sprite* getBgSprite() override;

@@ -51,7 +51,8 @@ void EditCardLayer::crateAllRandomCards()
 
 bool EditCardLayer::onTouchBegan(const Touch& touch)
 {
-    const auto card = std::ranges::find_if(cards_, [&](const Node* each) { return each->containsWorldPoint(touch.location); });
+    const auto card =
+        std::ranges::find_if(cards_, [&](const Node* each) { return each->containsWorldPoint(touch.location); });
     if (card != cards_.end())
         select(*card);
     return true;
@@ -60,12 +61,12 @@ bool EditCardLayer::onTouchBegan(const Touch& touch)
 void EditCardLayer::select(EditCardSprite* card)
 {
     if (card == pending_) {
-        std::exchange(pending_, nullptr)->hiddenSelectedSprite();
+        std::exchange(pending_, nullptr)->setDidSelected(false);
     } else if (pending_) {
         replaceCardConfig(card, pending_);
     } else {
         pending_ = card;
-        card->showSelectedSprite();
+        card->setDidSelected(true);
     }
 }
 
@@ -85,7 +86,7 @@ void EditCardLayer::replaceCardConfig(EditCardSprite* first, EditCardSprite* sec
     const Point firstPosition = first->getPosition();
     first->setPosition(second->getPosition());
     second->setPosition(firstPosition);
-    first->hiddenSelectedSprite();
-    second->hiddenSelectedSprite();
+    first->setDidSelected(false);
+    second->setDidSelected(false);
     pending_ = nullptr;
 }

@@ -16,6 +16,7 @@ public:
     EditCardSprite* cloneEditSprite() const { return create(cardConfig_->cloneCardData()); }
 
     bool getDidSelected() const { return selectionBox_; }
+    void setDidSelected(bool selected) { selected ? showSelectedSprite() : hiddenSelectedSprite(); }
     void showSelectedSprite();
     void hiddenSelectedSprite() { removeAndClear(selectionBox_); }
 

@@ -1,9 +1,9 @@
 #include "editor/EditLevelLayer.h"
 
+#include "common_ui/SceneOf.h"
 #include "editor/EditCardLayer.h"
 #include "editor/EditGameLayer.h"
 #include "editor/EditLevelPointsLayer.h"
-#include "common_ui/SceneOf.h"
 #include "model/GameConfig.h"
 #include "model/GameData.h"
 #include "toolkit/core/QVGameCommon.h"
@@ -90,7 +90,8 @@ void EditLevelLayer::addTopRow()
     const float step = windowSize().width / std::size(buttons);
     for (float x = step / 2; const auto& [text, action] : buttons) {
         Sprite* face = captioned("EditResources/button.png", text, 25);
-        menu_->addChildAt(QVMenuItemNormalSprite::create(face, [this, action = action] { (this->*action)(); }), fromTop(x, 34));
+        menu_->addChildAt(QVMenuItemNormalSprite::create(face, [this, action = action] { (this->*action)(); }),
+                          fromTop(x, 34));
         x += step;
     }
     Label* number = addChildAt(Label::createBold(format("Level:%d", baseLevelID_), 27), fromTop(468, 88));
@@ -154,7 +155,10 @@ void EditLevelLayer::checkSameLevelAction()
     const LevelConfig* saved = GameConfig::getEditLevelConfig(level_->getLevelID(), levelType_);
     if (!saved)
         return;
-    if (const auto duplicate = findDuplicate(*saved, levelType_))
+    showCheckingLevelSame();
+    const std::optional<Duplicate> duplicate = findDuplicate(*saved, levelType_);
+    hiddenCheckingLevelSame();
+    if (duplicate)
         alert("Warning!", format("关卡配置重复，请检查配置 LevelID=%d , %s=%d", saved->getLevelID(),
                                  kTypeIdNames[duplicate->type - kGamePatternDrawOne], duplicate->id));
     else

@@ -30,6 +30,8 @@ private:
     void saveLevelToFileAction();
     void randomLevelAction();
     void checkSameLevelAction();
+    void showCheckingLevelSame() { layerIsLock(); }
+    void hiddenCheckingLevelSame() { layerIsUnlock(); }
     void tryToPlayAction();
     void levelAstItemAction(int toggleIndex);
 

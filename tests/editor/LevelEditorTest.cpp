@@ -171,4 +171,21 @@ TEST_F(LevelEditorTest, AWinOnTheTestTableLeadsBackToTheEditor)
     EXPECT_TRUE(waitFor<EditLevelLayer>(30));
 }
 
+TEST_F(LevelEditorTest, TheTestTableSurvivesRandomTouchesWithoutADelegate)
+{
+    ASSERT_NO_FATAL_FAILURE(openLevel(4));
+    pressText("随机");
+    const RefPtr<LevelConfig> dealt = level();
+    for (int round = 0; round < 40; ++round) {
+        stage().showScene(EditLevelLayer::scene(dealt));
+        wait(0.1f);
+        pressText("试玩");
+        ASSERT_TRUE(waitFor<EditGameLayer>()) << round;
+        wait(3);
+        for (int input = 0; input < 30 && find<EditGameLayer>(); ++input)
+            monkey(1);
+        wait(3);
+    }
+}
+
 }  // namespace

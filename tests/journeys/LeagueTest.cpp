@@ -52,7 +52,7 @@ TEST_F(LeagueTest, ADoubledWinPromotesAndBringsNewOpponents)
 {
     ASSERT_NO_FATAL_FAILURE(startRankedDeal(15, 10));
     ASSERT_TRUE(solve());
-    ASSERT_NO_FATAL_FAILURE(leaveResultBy("GameOverAdItem"));
+    ASSERT_NO_FATAL_FAILURE(leaveResultBy("RankedMatchOverAdItem"));
     EXPECT_EQ(pointsOf(kRankedPlayerId), 21);
     EXPECT_EQ(league()->getCurDanIndex(), kRankedMatchDanBronze1);
 

@@ -141,10 +141,33 @@ TEST_F(RankedDialogsTest, AVideoDoublesThePointsAndNotTheCoins)
     setPoints(0, 3);
     const auto result = openResult(kGameStatusPkWon, 5200, 5200, 3);
     EXPECT_TRUE(showsFrame("crown"));
-    ASSERT_TRUE(press("GameOverAdItem"));
+    ASSERT_TRUE(press("RankedMatchOverAdItem"));
     ASSERT_TRUE(backOutOf(result));
     EXPECT_EQ(player()->getChangePoints(), 6);
     EXPECT_EQ(gameUser()->getGoldChangeNum(), 0);
+}
+
+TEST_F(RankedDialogsTest, AnAbandonedOrMissingVideoDoublesNothingAndALaterOneStillDoes)
+{
+    gameUser()->setGameOVerAdDidShow(true);
+    setPoints(0, 3);
+    const auto result = openResult(kGameStatusPkWon, 5200, 100, 3);
+    setVideosComplete(false);
+    ASSERT_TRUE(press("RankedMatchOverAdItem"));
+    wait(6);
+    ASSERT_TRUE(result->getParent());
+    EXPECT_EQ(player()->getChangePoints(), 3);
+
+    java("isVideoAdAvailable", "false");
+    ASSERT_TRUE(press("RankedMatchOverAdItem"));
+    EXPECT_TRUE(showsText("Loading_Btn"));
+    java("isVideoAdAvailable", "true");
+    wait(1);
+
+    setVideosComplete(true);
+    ASSERT_TRUE(press("RankedMatchOverAdItem"));
+    ASSERT_TRUE(waitUntil([&] { return !result->getParent(); }));
+    EXPECT_EQ(player()->getChangePoints(), 6);
 }
 
 TEST_F(RankedDialogsTest, ALossBelowTheWinningScoreDoesNotPayTheMilestoneAgain)
@@ -165,7 +188,7 @@ TEST_F(RankedDialogsTest, AGiveUpHasNeitherBoxNorDouble)
 {
     setPoints(0, -1);
     const auto result = openResult(kGameStatusPkGiveUp, 800, 1500, 1.8f);
-    EXPECT_FALSE(find<DailyWinPanel>() || showsButton("GameOverAdItem") || showsFrame("crown"));
+    EXPECT_FALSE(find<DailyWinPanel>() || showsButton("RankedMatchOverAdItem") || showsFrame("crown"));
     ASSERT_TRUE(press("GameOver_Ok"));
     EXPECT_FALSE(result->getParent());
 }

@@ -97,7 +97,7 @@ void GameOverLayer::oldUi()
     }
     addRow(getIconNode(), onPage(908, 870), wait);
     wait += kRowInterval;
-    showVideoItemSprite(doublingFace(), "GameOverLayer/ad.png", getVideoItemSpritePos(), wait);
+    showVideoItemSprite(getVideoItemSpritePos(), wait);
     wait += kRowInterval;
     addOkButton(onPage(1190, 1210), wait);
     showDailyWinPanel(wait, true);
@@ -178,6 +178,12 @@ Node* GameOverLayer::getIconNode()
 }
 
 // Leaving
+
+GameOverAdItem* GameOverLayer::createVideoItem(MenuCallback callback, bool needsVideo, float pulseDelay) const
+{
+    const std::string badge = needsVideo ? "GameOverLayer/ad.png" : "";
+    return GameOverAdItem::create(doublingFace(), badge, std::move(callback), pulseDelay);
+}
 
 std::string GameOverLayer::countUpText(int step, int multiple) const
 {

@@ -34,6 +34,7 @@ private:
     int valueOf(GameOverLabelType type) const;
     static void creditPendingRewards();
 
+    GameOverAdItem* createVideoItem(MenuCallback callback, bool needsVideo, float pulseDelay) const override;
     std::string countUpText(int step, int multiple) const override;
     void payDouble() override;
     void reportDismiss() override;

@@ -96,12 +96,11 @@ void ResultDialog::addRow(Node* row, Point place, float wait)
     row->runAction(sequence(delay(wait), spawn(fadeIn(0.2f), scaleTo(0.2f, restingScale))));
 }
 
-void ResultDialog::showVideoItemSprite(Node* face, const std::string& badgeFrame, Point place, float wait)
+void ResultDialog::showVideoItemSprite(Point place, float wait)
 {
     switchToOceanIfDue();
     addChild(video_);
-    const std::string badge = needsVideo_ ? badgeFrame : std::string();
-    videoItem_ = menu_->addChildAt(GameOverAdItem::create(face, badge, [this] { videoItemAction(); }, wait + 2), place);
+    videoItem_ = menu_->addChildAt(createVideoItem([this] { videoItemAction(); }, needsVideo_, wait + 2), place);
     videoItem_->setBaseScale(isTallLayout() ? 1 : 0.95f);
     fadeInAfter(videoItem_, wait);
     QVFirebaseHelper::firebaseEvents(category_, "VideoDisplay");
@@ -114,9 +113,14 @@ void ResultDialog::showVideoItemSprite(Node* face, const std::string& badgeFrame
         fadeInAfter(finger_, wait + kRowInterval);
 }
 
+Node* ResultDialog::getButtonSprite()
+{
+    return buttonFace(kGreenButtonSmall, "GameOver_Ok", 64);
+}
+
 void ResultDialog::addOkButton(Point place, float wait)
 {
-    MenuItem* ok = textButton(kGreenButtonSmall, "GameOver_Ok", 64, [this] { closeItemAction(); });
+    MenuItem* ok = QVMenuItemNormalSprite::create(getButtonSprite(), [this] { closeItemAction(); });
     fadeInAfter(menu_->addChildAt(ok, place), wait);
 }
 

@@ -32,6 +32,8 @@ protected:
     /// The two names are those of the dialog's analytics events and of the one for a completed video.
     bool init(GameData* deal, const std::string& category, const std::string& levelEvent);
 
+    /// The button that doubles.
+    virtual GameOverAdItem* createVideoItem(MenuCallback callback, bool needsVideo, float pulseDelay) const = 0;
     /// The text of the doubled figure at a step of its count-up, from 0 to `kCountUpSteps`.
     virtual std::string countUpText(int step, int multiple) const = 0;
     /// Adds the second share of a doubled reward to the profile.
@@ -44,8 +46,8 @@ protected:
     void addRow(Node* row, Point place, float wait);
     /// The figure that a double counts up.
     void setDoubledFigure(QVLabel* figure) { figure_ = figure; }
-    /// Offers the double. The badge marks the button once it costs a video.
-    void showVideoItemSprite(Node* face, const std::string& badgeFrame, Point place, float wait);
+    /// Offers the double.
+    void showVideoItemSprite(Point place, float wait);
     void addOkButton(Point place, float wait);
     /// Lets the player act when the panel has had its say.
     void showDailyWinPanel(float wait, bool countsAsWin);
@@ -62,6 +64,7 @@ private:
     Sprite* getBgSprite() override { return nullptr; }
     Size alertLayerBackgroundContentSize() override;
     Point getBackgroundPos() override;
+    static Node* getButtonSprite();
     void addVideoOffer(const std::string& levelEvent);
 
     void videoItemAction();
@@ -77,7 +80,7 @@ private:
     QVLabel* figure_ = nullptr;
     Skeleton* finger_ = nullptr;
     bool needsVideo_ = false;  // the one free double has been used
-    bool isHeld_ = true;  // an animation must end before the player acts
+    bool isHeld_ = true;       // an animation must end before the player acts
     bool isDoubled_ = false;
     bool isSettled_ = false;
     bool hasPressed_ = false;

@@ -12,6 +12,7 @@ namespace {
 
 constexpr char kCategory[] = "MergeNotEnough";
 constexpr int kPlaysPerVideo = 3;
+constexpr float kAttentionIndex = 15;
 
 }  // namespace
 
@@ -27,8 +28,16 @@ bool MergeNotEnoughLayer::init()
     menu_->addChildAt(
         textButton("CommonResources/Btn_Blue.png", "Help_Begin_Btn", 72, [this] { playGameItemAction(); }),
         belowTop(visibleSize_, 942));
-    showVideoItemSprite();
+    if (gameUser()->isMergeVideoForGetMagic())
+        showVideoItemSprite();
+    else
+        showVideoGraySprite();
     return true;
+}
+
+float MergeNotEnoughLayer::getVideoItemPosY() const
+{
+    return belowTop(visibleSize_, 800).y;
 }
 
 Node* MergeNotEnoughLayer::videoSprite()
@@ -40,16 +49,21 @@ Node* MergeNotEnoughLayer::videoSprite()
                             resNumber(12)));
 }
 
+void MergeNotEnoughLayer::showVideoGraySprite()
+{
+    MenuItem* spent = QVMenuItemNormalSprite::create(videoSprite());
+    setGreyedOut(menu_->addChildAt(spent, {visibleSize_.width / 2, getVideoItemPosY()}), true, {128, 128, 128});
+}
+
 void MergeNotEnoughLayer::showVideoItemSprite()
 {
-    videoItem_ = menu_->addChildAt(VideoButton::create(videoSprite(), [this] { videoItemAction(); }),
-                                   belowTop(visibleSize_, 800));
-    if (!gameUser()->isMergeVideoForGetMagic())
-        return setGreyedOut(videoItem_, true, {128, 128, 128});
+    videoItem_ = menu_->addChildAt(VideoButton::create(
+                                       videoSprite(), [this] { videoItemAction(); }, kAttentionIndex),
+                                   {visibleSize_.width / 2, getVideoItemPosY()});
     video_ = addChild(RewardedVideoOffer::create({
         .onReady = [this](bool ready) { videoItem_->setLoading(!ready); },
         .onCompleted = [this] { videoAdsCompleted(); },
-        .onReward = [this] { dismiss(); },
+        .onReward = [this] { videoAdsCompletedAction(); },
         .onAbandoned = [this] { layerIsUnlock(); },
         .levelEvent = "",
     }));
@@ -90,4 +104,9 @@ void MergeNotEnoughLayer::videoAdsCompleted()
     bonusNum_ = kPlaysPerVideo;
     gameUser()->addMergePlayNum(kPlaysPerVideo);
     gameUser()->addMergeWatchVideoNum(1);
+}
+
+void MergeNotEnoughLayer::videoAdsCompletedAction()
+{
+    dismiss();
 }

@@ -24,14 +24,20 @@ private:
     Sprite* getBgSprite() override { return Sprite::create("AlertLayer/BG680x1060.png"); }
     void loadResources() { addSpriteFramesWithFile("AlertLayer/MergeNotEnoughLayer.plist"); }
     static Node* videoSprite();
+    float getVideoItemPosY() const;
     void showVideoItemSprite();
+    /// The offer once the day's videos are used up.
+    void showVideoGraySprite();
 
     void closeItemAction();
     void playGameItemAction();
     void videoItemAction();
     void videoAdsCompleted();
+    void videoAdsCompletedAction();
 
+    // These two are null once today's videos are used up.
     VideoButton* videoItem_ = nullptr;
-    RewardedVideoOffer* video_ = nullptr;  ///< null once today's videos are used up
+    RewardedVideoOffer* video_ = nullptr;
+
     int bonusNum_ = 0;
 };

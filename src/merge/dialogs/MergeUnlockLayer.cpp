@@ -12,11 +12,3 @@ bool MergeUnlockLayer::init()
     addTimePlate(TimePlate::create(gameUser()->getActivityTime()));
     return true;
 }
-
-void MergeUnlockLayer::onBackKey()
-{
-    if (isBusy())
-        return;
-    setDidColse(true);
-    dismiss();
-}

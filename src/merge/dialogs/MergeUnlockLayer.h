@@ -9,7 +9,7 @@ public:
     bool init();
 
     /// Counts as the cross: the player does not want to start now.
-    void onBackKey() override;
+    void onBackKey() override { closeItemAction1(); }
 
 private:
     void loadResources() { addSpriteFramesWithFile("AlertLayer/ActivityCommon.plist"); }

@@ -33,12 +33,17 @@ bool GuideLayer::init(GuideData* guide, Point point)
     shadow_ = addChild(ColorLayer::create(kTransparent));
     content_ = addChild(Node::create(windowSize()), 1);
     menu_ = content_->addChild(Menu::create(), 1);
-    if (guide->getGuideID() == kGuideMergeTopProgress)
-        showMergeGameTopProgress();
-    else if (guide->getGuideID() == kGuideMergePlay)
-        showMergeGamePlayMerge();
+    checkShowGuideLayer();
     setTouchEnabled(true);
     return true;
+}
+
+void GuideLayer::checkShowGuideLayer()
+{
+    if (guide_->getGuideID() == kGuideMergeTopProgress)
+        showMergeGameTopProgress();
+    else if (guide_->getGuideID() == kGuideMergePlay)
+        showMergeGamePlayMerge();
 }
 
 // Coming and going
@@ -114,15 +119,13 @@ void GuideLayer::showMergeGameTopProgress()
     MergeProgressNode* strip = content_->addChildAt(MergeProgressNode::create(gameUser()->getMergeGameData()), point_);
     strip->isLock();
     stripCopy_ = strip;
-    arrow_ = content_->addChildAt(loopingEffect(kGameAnimationArrows), point_ - Point{0, 78}, 1);
-    if (arrow_)
-        arrow_->setRotation(180);
+    showArrowSprite(point_ - Point{0, 78}, 180);
 }
 
 void GuideLayer::showMergeGamePlayBtn()
 {
     removeAndClear(stripCopy_);
-    removeAndClear(arrow_);
+    hiddenArrowSprite();
     askForPlay([this] { mergeGamePlayItemAction(); });
 }
 
@@ -149,7 +152,7 @@ void GuideLayer::mergeGamePlayItemAction()
     layerIsLock();
     menu_->removeAllChildren();
     shrinkAway(std::exchange(finger_, nullptr));
-    shrinkAway(std::exchange(speech_, nullptr));
+    hiddenTextAction();
     if (delegate_)
         delegate_->guideLayerDidPressItem(item_, kGuidedLeftCell);
     shadow_->runAction(sequence(fadeOut(0.2f), delay(kLookSeconds), fadeTo(0.3f, shadowOpacity())));
@@ -230,14 +233,27 @@ void GuideLayer::onTouchEnded(const Touch& touch)
         delegate_->guideLayerTouchEnded(touch);
 }
 
-// The bubble and the finger
+// The bubble, the arrow and the finger
 
 void GuideLayer::showGuideSprite(const GuideStepConfig* step, float y)
 {
-    shrinkAway(speech_);
+    hiddenTextAction();
     speech_ = content_->addChildAt(GuideSprite::create(), {windowCenter().x, y + kSpeechGap}, 2);
     if (step)
         speech_->showText(step->getTextKey(), kWordsDelay);
+}
+
+void GuideLayer::hiddenTextAction()
+{
+    shrinkAway(std::exchange(speech_, nullptr));
+}
+
+void GuideLayer::showArrowSprite(Point place, float rotation)
+{
+    hiddenArrowSprite();
+    arrow_ = content_->addChildAt(loopingEffect(kGameAnimationArrows), place, 1);
+    if (arrow_)
+        arrow_->setRotation(rotation);
 }
 
 void GuideLayer::showFinerSprite(Point place, float rotation)

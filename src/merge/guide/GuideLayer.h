@@ -44,6 +44,8 @@ private:
     void didShowActionDone();
     void dismissingActionDone();
 
+    /// Sets the guide up, by its id.
+    void checkShowGuideLayer();
     void showMergeGameTopProgress();
     void showMergeGamePlayBtn();
     void mergeGamePlayItemAction();
@@ -56,6 +58,9 @@ private:
     void startFingerMoveAction();
 
     void showGuideSprite(const GuideStepConfig* step, float y);
+    void hiddenTextAction();
+    void showArrowSprite(Point place, float rotation);
+    void hiddenArrowSprite() { removeAndClear(arrow_); }
     void showFinerSprite(Point place, float rotation);
     void hiddenFingerSprite();
 

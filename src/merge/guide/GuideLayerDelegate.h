@@ -22,6 +22,7 @@ public:
     virtual void guideLayerTouchBegan(const Touch& touch) = 0;
     virtual void guideLayerTouchMoved(const Touch& touch) = 0;
     virtual void guideLayerTouchEnded(const Touch& touch) = 0;
+    virtual void guideLayerTouchCancelled(const Touch& touch) = 0;
 
 protected:
     ~GuideLayerDelegate() = default;

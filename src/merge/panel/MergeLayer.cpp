@@ -50,7 +50,7 @@ bool MergeLayer::init()
 
     playItem_ = menu_->addChild(MergePlayItemSprite::create([this] { mergeItemAction(); }));
     playItem_->setPosition(belowTop(1200) + Point{0, playItem_->getTopAlignOffsetY()});
-    observe("MergeMagicNumDidChanged", [this] { playItem_->checkRefreshView(); });
+    observe("MergeMagicNumDidChanged", [this] { mergePlayNumDidChanged(); });
     setTouchEnabled(true);
     return true;
 }
@@ -87,6 +87,11 @@ void MergeLayer::addDescription()
     const std::size_t language = QVLanguageHelper::getCurrentLanguage() - 1;
     Sprite* words = language < std::size(kDescriptionCodes) ? descriptionPicture(kDescriptionCodes[language]) : nullptr;
     panel_->addChildAt(words ? words : descriptionPicture(kDescriptionCodes[0]), belowTop(412), 2);
+}
+
+void MergeLayer::mergePlayNumDidChanged()
+{
+    playItem_->checkRefreshView();
 }
 
 void MergeLayer::layerIsLock()
@@ -161,7 +166,7 @@ void MergeLayer::close()
     stopAllActions();
     cancelSelection();
     closePopups();
-    removeAndClear(toast_);
+    hiddenTipsFullSprite();
     layerIsLock();
     isDismissing_ = true;
     if (delegate_)

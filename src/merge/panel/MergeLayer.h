@@ -62,6 +62,7 @@ private:
     void addPanel();
     void addHeader();
     void addDescription();
+    void mergePlayNumDidChanged();
     void didShowActionDone();
     void closeItemAction();
     void close();
@@ -112,8 +113,14 @@ private:
     void maxTipItemAction();
     void showTipsFullSprite() { showToast("Merge_Full"); }
     void showToast(const std::string& key);
+    void hiddenTipsFullSprite() { removeAndClear(toast_); }
     void showTipsPrizeSprite();
     void hiddenTipsPrizeSprite();
+    /// The counters of coins and of wands. They fade out after `wait`.
+    void showGoldSprite();
+    void showShellSprite();
+    void hiddenGoldSprite(float wait);
+    void hiddenShellSprite(float wait);
     /// These pay, and fly the reward from a point of the window to a counter that shows for the while.
     void showClaimGoldAction(int coins, Point from);
     void bonusShellAction(int wands, Point from);
@@ -139,6 +146,7 @@ private:
     void guideLayerTouchBegan(const Touch& touch) override { onTouchBegan(touch); }
     void guideLayerTouchMoved(const Touch& touch) override { onTouchMoved(touch); }
     void guideLayerTouchEnded(const Touch& touch) override { onTouchEnded(touch); }
+    void guideLayerTouchCancelled(const Touch& touch) override { onTouchCancelled(touch); }
 
     Sheet sheet_{kMergeLayerSheet};
     RefPtr<MergeGameData> data_;

@@ -28,17 +28,19 @@ void springOpen(Node* popup)
 GoldSprite* hiddenCounter(GoldType type)
 {
     GoldSprite* counter = GoldSprite::createInCorner(type);
-    if (counter)
-        counter->setOpacity(0);
+    counter->setOpacity(0);
     return counter;
 }
 
-void showCounterFor(GoldSprite* counter, float seconds)
+void fadeCounterIn(GoldSprite* counter)
 {
     counter->stopActionsByTag(kCounterFadeTag);
-    counter->setVisible(true);
-    counter->runAction(sequence(spawn(fadeIn(kCounterFade), delay(seconds)), fadeOut(kCounterFade), hide()),
-                       kCounterFadeTag);
+    counter->runAction(sequence(show(), fadeIn(kCounterFade)), kCounterFadeTag);
+}
+
+void fadeCounterOut(GoldSprite* counter, float wait)
+{
+    counter->runAction(sequence(delay(wait), fadeOut(kCounterFade), hide()), kCounterFadeTag);
 }
 
 }  // namespace
@@ -127,7 +129,7 @@ void MergeLayer::maxTipItemAction()
 
 void MergeLayer::showToast(const std::string& key)
 {
-    removeAndClear(toast_);
+    hiddenTipsFullSprite();
     toast_ =
         addChildAt(Sprite::createWithFrame("MergeLayer/TextTipsBG.png"), panel_->convertToWorldSpace(belowTop(550)), 1);
     toast_->addChildAt(boldLabel(key, 45, 600), toast_->getContentCenter());
@@ -161,18 +163,38 @@ void MergeLayer::hiddenTipsPrizeSprite()
 
 // The counters
 
-void MergeLayer::showClaimGoldAction(int coins, Point from)
+void MergeLayer::showGoldSprite()
 {
     if (!goldSprite_)
         goldSprite_ = addChild(hiddenCounter(kGoldCoins), kCounterZOrder);
-    if (goldSprite_)
-        showCounterFor(goldSprite_, goldSprite_->showClaimGoldAction(coins, from));
+    fadeCounterIn(goldSprite_);
+}
+
+void MergeLayer::showShellSprite()
+{
+    if (!shellSprite_)
+        shellSprite_ = addChild(hiddenCounter(kGoldMagic), kCounterZOrder);
+    fadeCounterIn(shellSprite_);
+}
+
+void MergeLayer::hiddenGoldSprite(float wait)
+{
+    fadeCounterOut(goldSprite_, wait);
+}
+
+void MergeLayer::hiddenShellSprite(float wait)
+{
+    fadeCounterOut(shellSprite_, wait);
+}
+
+void MergeLayer::showClaimGoldAction(int coins, Point from)
+{
+    showGoldSprite();
+    hiddenGoldSprite(goldSprite_->showClaimGoldAction(coins, from));
 }
 
 void MergeLayer::bonusShellAction(int wands, Point from)
 {
-    if (!shellSprite_)
-        shellSprite_ = addChild(hiddenCounter(kGoldMagic), kCounterZOrder);
-    if (shellSprite_)
-        showCounterFor(shellSprite_, shellSprite_->showClaimMagicAction(wands, from));
+    showShellSprite();
+    hiddenShellSprite(shellSprite_->showClaimMagicAction(wands, from));
 }

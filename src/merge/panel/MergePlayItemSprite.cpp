@@ -5,30 +5,68 @@
 #include "profile/features/merge/MergeGameData.h"
 #include "toolkit/core/resolution/QVRes.h"
 
+namespace {
+
+int playsLeft()
+{
+    return gameUser()->getMergeGameData()->getMergePlayNum();
+}
+
+}  // namespace
+
 bool MergePlayItemSprite::init(MenuCallback callback)
 {
-    Node* face = buttonFace(kGreenButtonMid, "Merge_Use", 68, "MergeLayer/btnMagic.png");
-    if (!MenuItemSprite::init(face, nullptr, nullptr, std::move(callback)))
+    if (!MenuItemSprite::init(buttonNode(), nullptr, nullptr, std::move(callback)))
         return false;
-    showRedPointSprite();
     checkRefreshView();
     baseScale_ = isTallLayout() ? 1 : 0.9f;
     setScale(baseScale_);
     return true;
 }
 
-void MergePlayItemSprite::showRedPointSprite()
+Node* MergePlayItemSprite::buttonNode()
 {
-    redPoint_ = addChildAt(Sprite::createWithFrame("MergeLayer/redPoint.png"),
-                           getContentSize().at(kAnchorTopRight) - resPoint({10, 20}));
-    countLabel_ = redPoint_->addChildAt(plainLabel("", 44, 50), redPoint_->getContentSize().at({0.5f, 0.53f}));
+    return buttonFace(kGreenButtonMid, "Merge_Use", 68, "MergeLayer/btnMagic.png");
+}
+
+Point MergePlayItemSprite::getRedPointPos()
+{
+    return resPoint({10, 20});
 }
 
 void MergePlayItemSprite::checkRefreshView()
 {
-    const int plays = gameUser()->getMergeGameData()->getMergePlayNum();
-    redPoint_->setVisible(plays > 0);
-    countLabel_->setPlainText(std::to_string(plays));
+    if (playsLeft() > 0) {
+        showRedPointSprite();
+        showMagicNumLabel();
+    } else {
+        hiddenRedPointSprite();
+        hiddenMagicNumLabel();
+    }
+    updateMagicNum();
+}
+
+void MergePlayItemSprite::showRedPointSprite()
+{
+    if (!redPoint_)
+        redPoint_ = addChildAt(Sprite::createWithFrame("MergeLayer/redPoint.png"), redPointPlace());
+}
+
+void MergePlayItemSprite::showMagicNumLabel()
+{
+    if (!countLabel_)
+        countLabel_ = addChildAt(plainLabel("", 44, 50), redPointPlace() + Point{0, 1}, 1);
+}
+
+void MergePlayItemSprite::hiddenMagicNumLabel()
+{
+    removeAndClear(countLabel_);
+}
+
+void MergePlayItemSprite::updateMagicNum()
+{
+    if (countLabel_)
+        countLabel_->setPlainText(std::to_string(playsLeft()));
 }
 
 void MergePlayItemSprite::selected()

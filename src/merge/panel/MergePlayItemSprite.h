@@ -19,9 +19,19 @@ public:
     void unselected() override;
 
 private:
+    static Node* buttonNode();
+    /// The dot's distance from the top right corner.
+    static Point getRedPointPos();
+    Point redPointPlace() const { return getContentSize().at(kAnchorTopRight) - getRedPointPos(); }
     void showRedPointSprite();
+    void hiddenRedPointSprite() { removeAndClear(redPoint_); }
+    void showMagicNumLabel();
+    void hiddenMagicNumLabel();
+    void updateMagicNum();
 
+    // These two are null while no play is left.
     Sprite* redPoint_ = nullptr;
     QVLabel* countLabel_ = nullptr;
+
     float baseScale_ = 1;
 };

@@ -43,12 +43,20 @@ void MergeBonusNode::addAmount()
 
 void MergeBonusNode::showLightAnimation(float wait)
 {
-    const auto shine = [this] {
-        playSound(kSoundEffectCollectionBonus);
-        if (light_) {
-            light_->play("active");
-            light_->queue("idle", true);
-        }
-    };
-    runAction(sequence(delay(wait), call(shine), scaleTo(0.2f, 1.05f), scaleTo(0.1f, 0.97f), scaleTo(0.1f, 1)));
+    constexpr float kRestOfFlare = 0.83f;
+    runAction(sequence(delay(wait), call([this] { showLightAnimation(); }), scaleTo(0.2f, 1.05f), scaleTo(0.1f, 0.97f),
+                       scaleTo(0.1f, 1), delay(kRestOfFlare), call([this] { showLightDone(); })));
+}
+
+void MergeBonusNode::showLightAnimation()
+{
+    playSound(kSoundEffectCollectionBonus);
+    if (light_)
+        light_->play("active");
+}
+
+void MergeBonusNode::showLightDone()
+{
+    if (light_)
+        light_->play("idle", true);
 }

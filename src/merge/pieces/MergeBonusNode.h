@@ -27,6 +27,8 @@ public:
 
 private:
     void addAmount();
+    void showLightAnimation();
+    void showLightDone();
 
     Sheet sheet_{kMergeNewItemSheet};
     MergeBonusType bonusType_ = kMergeBonusGold;

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr char kPaymentEvent[] = "Gold_MergeBubble";
-constexpr char kVideoButton[] = "MergeLayer/bubbleBlueBtn.png";
 
 }  // namespace
 
@@ -30,7 +29,8 @@ bool MergeBubbleVideoSp::init(MergeItemSprite* item, MergeBubbleVideoDelegate* d
     addChildAt(plate, getContentCenter());
     menu_ = addChild(Menu::create());
     if (getIsShowVideoBtn())
-        showVideoItemSprite();
+        addVideoOffer();
+    showVideoItemSprite();
     showGoldItemSprite();
     return true;
 }
@@ -50,46 +50,77 @@ bool MergeBubbleVideoSp::isVideoUnderWay() const
     return video_ && video_->isUnderWay();
 }
 
+// The buttons
+
+float MergeBubbleVideoSp::videoPosY()
+{
+    return resNumber(55);
+}
+
 Point MergeBubbleVideoSp::buttonPlace(int side) const
 {
-    return getContentSize().at({0.5f, 0.57f}) + resPoint({55 * side, 0});
+    return getContentSize().at({0.5f, 0.57f}) + Point{side * videoPosY(), 0};
 }
 
 void MergeBubbleVideoSp::showGoldItemSprite()
 {
-    MenuItem* button = pictureButton("MergeLayer/bubbleGreenBtn.png", [this] { goldItemAction(); });
-    menu_->addChildAt(button, buttonPlace(video_ ? 1 : 0));
+    if (goldItem_)
+        return goldItem_->setVisible(true);
+    goldItem_ = menu_->addChildAt(pictureButton("MergeLayer/bubbleGreenBtn.png", [this] { goldItemAction(); }),
+                                  buttonPlace(video_ ? 1 : 0));
     auto* price = QVLabelSpriteFrame::create(std::to_string(getGoldPrice()), "MergeLayer/yellowNum/");
     price->setCharacterOffset({-2, 0});
-    button->addChildAt(rowOf({price}, 0, button->getContentSize().width), button->getContentSize().at({0.5f, 0.26f}));
+    const Size button = goldItem_->getContentSize();
+    goldItem_->addChildAt(rowOf({price}, 0, button.width), button.at({0.5f, 0.26f}));
+}
+
+Sprite* MergeBubbleVideoSp::videoItemSprite(bool loading)
+{
+    Sprite* face = Sprite::createWithFrame("MergeLayer/bubbleBlueBtn.png");
+    if (loading) {
+        const Point middle = face->getContentCenter();
+        face->addChildAt(Sprite::createWithFrame("MergeLayer/adBtn.png"), middle);
+        face->addChildAt(Sprite::createWithFrame("MergeLayer/loading.png"), middle)->runAction(spinForever(3.5f));
+    }
+    return face;
 }
 
 void MergeBubbleVideoSp::showVideoItemSprite()
 {
-    videoItem_ = menu_->addChildAt(pictureButton(kVideoButton, [this] { videoItemAction(); }), buttonPlace(-1));
-    addLoadingSprite();
+    if (!video_)
+        return;
+    if (!videoItem_) {
+        videoItem_ = QVMenuItemNormalSprite::create(videoItemSprite(false), [this] { videoItemAction(); });
+        menu_->addChildAt(videoItem_, buttonPlace(-1));
+    }
+    videoItem_->setVisible(true);
+    hiddenLoadingSprite();
+}
+
+void MergeBubbleVideoSp::hiddenVideoItemSprite()
+{
+    if (videoItem_)
+        videoItem_->setVisible(false);
+}
+
+void MergeBubbleVideoSp::showLoadingSprite()
+{
+    if (!loadingSprite_)
+        loadingSprite_ = addChildAt(videoItemSprite(true), buttonPlace(-1));
+    hiddenVideoItemSprite();
+}
+
+// Paying
+
+void MergeBubbleVideoSp::addVideoOffer()
+{
     video_ = addChild(RewardedVideoOffer::create({
         .completedEvent = "Video_MergeBubble",
-        .onReady = [this](bool ready) { setLoading(!ready); },
+        .onReady = [this](bool ready) { ready ? showVideoItemSprite() : showLoadingSprite(); },
         .onReward = [this] { videoAdsCompletedAction(); },
         .onAbandoned = [this] { videoWasAbandoned(); },
         .levelEvent = "",
     }));
-}
-
-void MergeBubbleVideoSp::addLoadingSprite()
-{
-    loadingSprite_ = addChildAt(Sprite::createWithFrame(kVideoButton), buttonPlace(-1));
-    loadingSprite_->setVisible(false);
-    const Point middle = loadingSprite_->getContentCenter();
-    loadingSprite_->addChildAt(Sprite::createWithFrame("MergeLayer/adBtn.png"), middle);
-    loadingSprite_->addChildAt(Sprite::createWithFrame("MergeLayer/loading.png"), middle)->runAction(spinForever(3.5f));
-}
-
-void MergeBubbleVideoSp::setLoading(bool loading)
-{
-    loadingSprite_->setVisible(loading);
-    videoItem_->setVisible(!loading);
 }
 
 void MergeBubbleVideoSp::goldItemAction()
@@ -110,7 +141,7 @@ void MergeBubbleVideoSp::videoItemAction()
         return;
     isLock();
     delegate_->mergeBubbleVideoDelegate_Lock();
-    setLoading(true);
+    showLoadingSprite();
     // The countdowns stand still until the reward, or the bubble could burst in the moment before it.
     gameUser()->setIsPlayingAdsForMerge(true);
 }

@@ -40,14 +40,22 @@ public:
     void isLock() { menu_->setEnabled(false); }
     void unlock() { menu_->setEnabled(true); }
 
+    void showGoldItemSprite();
+    void hiddenGoldItemSprite() { goldItem_->setVisible(false); }
+    /// The video button and the turning wheel take each other's place.
+    void showVideoItemSprite();
+    void hiddenVideoItemSprite();
+    void showLoadingSprite();
+    void hiddenLoadingSprite() { removeAndClear(loadingSprite_); }
+
 private:
+    /// How far each of two buttons stands from the middle.
+    static float videoPosY();
     /// `side` is -1 for the left button, 1 for the right one and 0 for an only one.
     Point buttonPlace(int side) const;
-    void showGoldItemSprite();
-    void showVideoItemSprite();
-    void addLoadingSprite();
-    void setLoading(bool loading);
+    static Sprite* videoItemSprite(bool loading);
 
+    void addVideoOffer();
     void goldItemAction();
     void videoItemAction();
     void videoWasAbandoned();
@@ -56,6 +64,7 @@ private:
     MergeBubbleVideoDelegate* delegate_ = nullptr;
     RefPtr<MergeItemSprite> item_;
     Menu* menu_ = nullptr;
+    MenuItem* goldItem_ = nullptr;
     // These three are null in an offer without a video.
     RewardedVideoOffer* video_ = nullptr;
     MenuItem* videoItem_ = nullptr;

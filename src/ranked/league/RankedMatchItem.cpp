@@ -29,7 +29,6 @@ bool RankedMatchItem::init(RankedMatchItemData* entrant, int index, bool showArr
     if (!entrant)
         return false;
     data_ = entrant;
-    index_ = index;
     setContentSize(resSize(kArtSize));
     setAnchorPoint(kAnchorCenter);
 
@@ -43,6 +42,7 @@ bool RankedMatchItem::init(RankedMatchItemData* entrant, int index, bool showArr
     pointsBadge_ = addBadge(points_, 648);
     if (entrant->isPlayer() && entrant->getChangePoints() > 0)
         changeBadge_ = addBadge(pointsFigure(entrant->getChangePoints()), 484);
+    setIndex(index);
     showEntrant();
     if (showArrows)
         showUpOrDown();
@@ -61,11 +61,21 @@ Sprite* RankedMatchItem::addBadge(Node* figure, float x)
     return badge;
 }
 
+void RankedMatchItem::setIndex(int index)
+{
+    index_ = index;
+    place_->setPlainText(std::to_string(index));
+}
+
+void RankedMatchItem::setCurPoints(int points)
+{
+    curPoints_ = points;
+    points_->setString(std::to_string(points));
+}
+
 void RankedMatchItem::showEntrant()
 {
-    curPoints_ = data_->getCurPoints();
-    place_->setPlainText(std::to_string(index_));
-    points_->setString(std::to_string(curPoints_));
+    setCurPoints(data_->getCurPoints());
     head_->setFrame(headFrame(*data_));
     removeAndClear(name_);
     name_ = addChildAt(entrantName(*data_, 46, data_->isPlayer() ? 150 : 300, inkColor()), along(246));
@@ -82,16 +92,16 @@ void RankedMatchItem::showUpOrDown()
 
 void RankedMatchItem::updataIndex(int index)
 {
-    if (std::exchange(index_, index) == index)
+    if (index == index_)
         return;
+    setIndex(index);
     showUpOrDown();
-    place_->setPlainText(std::to_string(index));
 }
 
 void RankedMatchItem::updateUi(int index, RankedMatchItemData* entrant)
 {
     data_ = entrant;
-    index_ = index;
+    setIndex(index);
     entrant->setOldIndex(kNoPlace);
     arrow_->setVisible(false);
     showEntrant();
@@ -113,10 +123,10 @@ void RankedMatchItem::showUpAction()
 void RankedMatchItem::collectPoints(float wait)
 {
     constexpr float kMergeTime = 0.2f;
-    curPoints_ = data_->getCurPoints();
     runAfter(wait, [this] { addChildAt(passingEffect(kGameAnimationPkIndexUp, "2"), getContentCenter(), 10); });
     if (changeBadge_)
-        changeBadge_->runAction(sequence(delay(wait), moveTo(kMergeTime, pointsBadge_->getPosition()), scaleTo(0.1f, 0), hide()));
-    pointsBadge_->runAction(sequence(delay(wait + kMergeTime), call([this] { points_->setString(std::to_string(curPoints_)); }),
+        changeBadge_->runAction(
+            sequence(delay(wait), moveTo(kMergeTime, pointsBadge_->getPosition()), scaleTo(0.1f, 0), hide()));
+    pointsBadge_->runAction(sequence(delay(wait + kMergeTime), call([this] { setCurPoints(data_->getCurPoints()); }),
                                      scaleTo(0.05f, 0), scaleTo(0.2f, 1.09f), scaleTo(0.2f, 1)));
 }

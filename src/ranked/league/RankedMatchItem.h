@@ -22,7 +22,9 @@ public:
     int getId() const { return data_->getId(); }
     /// The place and the points shown.
     int getIndex() const { return index_; }
+    void setIndex(int index);
     int getCurPoints() const { return curPoints_; }
+    void setCurPoints(int points);
 
     /// Shows an entrant afresh, as one that has not moved.
     void updateUi(int index, RankedMatchItemData* entrant);

@@ -83,7 +83,8 @@ void RankedMatchLayer::loadResources()
 void RankedMatchLayer::addHeader()
 {
     const Point seam{windowCenter().x, bannerFoot()};
-    for (const auto& [frame, anchor] : {std::pair{"RankedMatchLayer/TopBg.png", kAnchorBottom}, {"RankedMatchLayer/bg1.png", kAnchorTop}}) {
+    for (const auto& [frame, anchor] :
+         {std::pair{"RankedMatchLayer/TopBg.png", kAnchorBottom}, {"RankedMatchLayer/bg1.png", kAnchorTop}}) {
         Sprite* picture = bgNode_->addChildAt(Sprite::createWithFrame(frame), seam);
         picture->setAnchorPoint(anchor);
         picture->setScale(1.6f);
@@ -98,7 +99,7 @@ void RankedMatchLayer::addHeader()
     const float buttonY = visibleSize_.height - resNumber(59) - QVGameCommon::getiPhoneXFringeHeight();
     menu_->addChildAt(pictureButton("RankedMatchLayer/close.png", [this] { closeItemAction(); }),
                       {visibleSize_.width - resNumber(57), buttonY});
-    menu_->addChildAt(pictureButton("RankedMatchLayer/help.png", [this] { showRankedMatchHelpLayer(); }),
+    menu_->addChildAt(pictureButton("RankedMatchLayer/help.png", [this] { showHelpAction(); }),
                       {resNumber(57), buttonY});
 }
 
@@ -117,7 +118,8 @@ void RankedMatchLayer::UpdateDecLabel()
     else if (dan >= kRankedMatchDanTop10)
         description_->setLabel2String("LeagueRush_Top10Des1", "LeagueRush_Top10Des2", kRankedMatchDanTop1 - dan + 1);
     else
-        description_->setLabel2String("LeagueRush_NextLeagueDes1", "LeagueRush_NextLeagueDes2", league_->getUpdateNeed());
+        description_->setLabel2String("LeagueRush_NextLeagueDes1", "LeagueRush_NextLeagueDes2",
+                                      league_->getUpdateNeed());
 }
 
 void RankedMatchLayer::didShowActionDone()
@@ -185,13 +187,14 @@ void RankedMatchLayer::showMatchPkNode()
 
 // Buttons
 
-void RankedMatchLayer::showRankedMatchHelpLayer()
+bool RankedMatchLayer::showRankedMatchHelpLayer()
 {
     if (getChildByTag(RankedMatchHelpLayer::kTag))
-        return;
+        return false;
     playSoundEffect(kSoundEffectButton);
     league_->setDidShowHelp(true);
     RankedMatchHelpLayer::create()->showInNode(this);
+    return true;
 }
 
 void RankedMatchLayer::closeItemAction()

@@ -42,8 +42,10 @@ private:
     void showMatchPkNode();
     void showRankedMatchLevelUpLayer();
     void levelUpUpdateUi();
-    void showRankedMatchHelpLayer();
+    /// False when it is open already.
+    bool showRankedMatchHelpLayer();
 
+    void showHelpAction() { showRankedMatchHelpLayer(); }
     void closeItemAction();
     void playItemAction();
 

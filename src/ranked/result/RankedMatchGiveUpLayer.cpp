@@ -1,21 +1,20 @@
 #include "ranked/result/RankedMatchGiveUpLayer.h"
 
 #include "common_ui/Buttons.h"
-#include "toolkit/core/resolution/QVRes.h"
+#include "common_ui/ChoiceButtons.h"
 
 bool RankedMatchGiveUpLayer::init(int points)
 {
     if (!QVAlertLayer::init())
         return false;
     bgNode_->addChildAt(titleLabel("LeagueRush_GiveUpTitle"), belowTop(visibleSize_, 59));
-    bgNode_->addChildAt(Sprite::create("AlertLayer/RankedMatchGiveUpBG.png"), belowTop(visibleSize_, 326))->setScale(1.6f);
+    bgNode_->addChildAt(Sprite::create("AlertLayer/RankedMatchGiveUpBG.png"), belowTop(visibleSize_, 326))
+        ->setScale(1.6f);
     QVLabel* price = bgNode_->addChildAt(paragraph("", 48, {600, 200}), belowTop(visibleSize_, 630));
     price->setLabel2String("LeagueRush_GiveUpDes1", "LeagueRush_GiveUpDes2", std::abs(points));
 
-    const Point row = belowTop(visibleSize_, 820);
-    const Point apart = resPoint({162, 0});
-    menu_->addChildAt(textButton(kBlueButtonSmall, "OK", 64, [this] { giveUpItemAction(); }), row - apart);
-    menu_->addChildAt(textButton(kGreenButtonSmall, "NO", 64, [this] { closItemAction(); }), row + apart);
+    addChoice(*menu_, belowTop(visibleSize_, 820), {"OK", [this] { giveUpItemAction(); }},
+              {"NO", [this] { closItemAction(); }});
     menu_->addChild(closeButton(visibleSize_, [this] { closItemAction(); }));
     return true;
 }

@@ -7,6 +7,7 @@
 #include "profile/DataSource.h"
 #include "profile/features/ranked/RankedMatchData.h"
 #include "ranked/RankedPictures.h"
+#include "ranked/result/RankedMatchOverAdItem.h"
 #include "toolkit/core/language/QVLanguageFit.h"
 #include "toolkit/core/resolution/QVRes.h"
 
@@ -28,13 +29,6 @@ Point inColumn(float x)
 RankedMatchData* league()
 {
     return gameUser()->getRankedMatchData();
-}
-
-Node* doublingFace()
-{
-    Sprite* face = Sprite::createWithFrame("RankedMatchOverLayer/adBg.png");
-    face->addChildAt(Sprite::createWithFrame("RankedMatchOverLayer/x2.png"), face->getContentSize().at({0.47f, 0.56f}));
-    return face;
 }
 
 }  // namespace
@@ -73,7 +67,7 @@ void RankedMatchOverLayer::oldUi()
 
     Point buttonPlace = hasEarnedRewards() ? onPage(1035, 1030) : onPage(975, 960);
     if (playerChange_ > 0) {
-        showVideoItemSprite(doublingFace(), "RankedMatchOverLayer/ad.png", buttonPlace, wait);
+        showVideoItemSprite(buttonPlace, wait);
         buttonPlace -= resPoint({0, 155}, {0, 180});
         wait += kRowInterval;
     }
@@ -93,9 +87,11 @@ bool RankedMatchOverLayer::hasEarnedRewards() const
 void RankedMatchOverLayer::addOutcome()
 {
     const Point middle = onPage(340, 250);
-    bgNode_->addChildAt(openingEffect(kGameAnimationPkFinish, isWon_ ? "play" : "play2", isWon_ ? "loop" : "loop2"), middle);
-    Node* title = isWon_ ? headline("LeagueRush_EndWin", 1.15f, 420)
-                         : Sprite::createWithFrame(QVLanguageFitString::create("RankedMatchOverLayer/Fail")->getString());
+    bgNode_->addChildAt(openingEffect(kGameAnimationPkFinish, isWon_ ? "play" : "play2", isWon_ ? "loop" : "loop2"),
+                        middle);
+    Node* title = isWon_
+                      ? headline("LeagueRush_EndWin", 1.15f, 420)
+                      : Sprite::createWithFrame(QVLanguageFitString::create("RankedMatchOverLayer/Fail")->getString());
     popUp(bgNode_->addChildAt(title, middle - resPoint({0, 170})), kTitleDelay, 0.3f);
 }
 
@@ -118,7 +114,8 @@ Node* RankedMatchOverLayer::getHeaderNode() const
 
 Node* RankedMatchOverLayer::getLabelNode(bool ofPlayer)
 {
-    Sprite* row = Sprite::createWithFrame(ofPlayer ? "RankedMatchOverLayer/textBg1.png" : "RankedMatchOverLayer/textBg.png");
+    Sprite* row =
+        Sprite::createWithFrame(ofPlayer ? "RankedMatchOverLayer/textBg1.png" : "RankedMatchOverLayer/textBg.png");
     const RankedMatchItemData* entrant = league()->getPlayDataOfId(ofPlayer ? kRankedPlayerId : league()->getPkAiId());
     if (!entrant)
         return row;
@@ -145,6 +142,11 @@ Node* RankedMatchOverLayer::getLabelNode(bool ofPlayer)
 Node* RankedMatchOverLayer::getIconNode() const
 {
     return RewardRow::create(*deal_, gameUser()->getGoldBonusForPattern(false), "RankedMatchOverLayer/");
+}
+
+GameOverAdItem* RankedMatchOverLayer::createVideoItem(MenuCallback callback, bool needsVideo, float pulseDelay) const
+{
+    return RankedMatchOverAdItem::create(std::move(callback), needsVideo, pulseDelay);
 }
 
 std::string RankedMatchOverLayer::countUpText(int step, int multiple) const

@@ -24,6 +24,7 @@ private:
     Node* getIconNode() const;
     bool hasEarnedRewards() const;
 
+    GameOverAdItem* createVideoItem(MenuCallback callback, bool needsVideo, float pulseDelay) const override;
     std::string countUpText(int step, int multiple) const override;
     void payDouble() override;
     void reportDismiss() override;

@@ -30,8 +30,8 @@ void CloudDialog::addIntroduction(float pictureDepth, float textDepth)
     bgNode_->addChildAt(paragraph("Save_Des", 42, {600, 135}), belowTop(visibleSize_, textDepth));
 }
 
-void CloudDialog::addCodeButton(const std::string& frame, const std::string& icon, const std::string& key, float depth,
-                                int code)
+MenuItem* CloudDialog::itemNode(const std::string& frame, const std::string& icon, const std::string& key,
+                                MenuCallback action)
 {
-    menu_->addChildAt(textButton(frame, key, 58, [this, code] { reportPress(code); }, icon), belowTop(visibleSize_, depth));
+    return textButton(frame, key, 58, std::move(action), "SaveProgressLayer/" + icon);
 }

@@ -13,8 +13,9 @@ protected:
     virtual void saveProgressState(int state);
 
     /// The title bar, the picture and the words that the sign-in and the sync dialog share.
+    /// Depths are art pixels below the panel's top.
     void addIntroduction(float pictureDepth, float textDepth);
-    /// A wide button with an icon that reports the code. Depths are art pixels below the panel's top.
-    void addCodeButton(const std::string& frame, const std::string& icon, const std::string& key, float depth,
-                       int code);
+    /// A wide button with an icon of those dialogs' sheet.
+    static MenuItem* itemNode(const std::string& frame, const std::string& icon, const std::string& key,
+                              MenuCallback action);
 };

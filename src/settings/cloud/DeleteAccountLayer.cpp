@@ -1,8 +1,8 @@
 #include "settings/cloud/DeleteAccountLayer.h"
 
 #include "common_ui/Buttons.h"
+#include "common_ui/ChoiceButtons.h"
 #include "common_ui/HintSprite.h"
-#include "settings/ChoiceButtons.h"
 #include "toolkit/core/resolution/QVRes.h"
 
 namespace {

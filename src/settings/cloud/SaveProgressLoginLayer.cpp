@@ -7,6 +7,7 @@ bool SaveProgressLoginLayer::init()
     if (!QVAlertLayer::init())
         return false;
     addIntroduction(222, 390);
-    addCodeButton(kGreenButton, "SaveProgressLayer/Google.png", "Save_GoogleBtn", 540, kCodeSignIn);
+    menu_->addChildAt(itemNode(kGreenButton, "Google.png", "Save_GoogleBtn", [this] { loginItemAction(); }),
+                      belowTop(visibleSize_, 540));
     return true;
 }

@@ -12,4 +12,5 @@ public:
 
 private:
     Sprite* getBgSprite() override { return Sprite::create(kSmallPanel); }
+    void loginItemAction() { reportPress(kCodeSignIn); }
 };

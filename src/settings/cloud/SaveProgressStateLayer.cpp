@@ -1,7 +1,7 @@
 #include "settings/cloud/SaveProgressStateLayer.h"
 
 #include "common_ui/Buttons.h"
-#include "settings/ChoiceButtons.h"
+#include "common_ui/ChoiceButtons.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ bool SaveProgressStateLayer::init(SaveProgressState state)
         addChoice(*menu_, buttons, {wording.button, [this] { yesAction(); }},
                   {wording.cancelButton, [this] { closItemAction(); }});
     else
-        menu_->addChildAt(textButton(kGreenButtonMid, wording.button, 60, [this] { reportPress(state_); }), buttons);
+        menu_->addChildAt(textButton(kGreenButtonMid, wording.button, 60, [this] { itemAction(); }), buttons);
     return true;
 }
 

@@ -15,6 +15,7 @@ public:
 
 private:
     Sprite* getBgSprite() override;
+    void itemAction() { reportPress(state_); }
     void yesAction();
 
     SaveProgressState state_ = kSaveProgressFailed;

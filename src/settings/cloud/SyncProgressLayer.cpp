@@ -1,14 +1,16 @@
 #include "settings/cloud/SyncProgressLayer.h"
 
 #include "common_ui/Buttons.h"
-#include "platform/QVFirebaseHelper.h"
 
 bool SyncProgressLayer::init()
 {
     if (!QVAlertLayer::init())
         return false;
     addIntroduction(265, 465);
-    addCodeButton("CommonResources/Btn_Blue.png", "SaveProgressLayer/Login.png", "Save_GameSyncBtn", 640, kCodeSync);
-    addCodeButton(kGreenButton, "SaveProgressLayer/Google.png", "Save_SignOutGoogle", 795, kSaveProgressSignOutConfirm);
+    menu_->addChildAt(
+        itemNode("CommonResources/Btn_Blue.png", "Login.png", "Save_GameSyncBtn", [this] { syncItemAction(); }),
+        belowTop(visibleSize_, 640));
+    menu_->addChildAt(itemNode(kGreenButton, "Google.png", "Save_SignOutGoogle", [this] { logoutItemAction(); }),
+                      belowTop(visibleSize_, 795));
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/QVFirebaseHelper.h"
 #include "settings/cloud/CloudDialog.h"
 
 /// For the signed-in player: sync, or sign out (`kSaveProgressSignOutConfirm`). It also reports every
@@ -13,4 +14,6 @@ public:
 
 private:
     Sprite* getBgSprite() override { return Sprite::create(kLargePanel); }
+    void syncItemAction() { reportPress(kCodeSync); }
+    void logoutItemAction() { reportPress(kSaveProgressSignOutConfirm); }
 };

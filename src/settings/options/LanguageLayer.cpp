@@ -40,7 +40,8 @@ void LanguageLayer::addRows()
         auto* row = LanguageNodeItem::create(QVLanguageType(language), [this](MenuItem* pressed) {
             languageItemAction(static_cast<LanguageNodeItem*>(pressed));
         });
-        menu->addChildAt(row, list->getContentSize().at(kAnchorTop) - Point{0, (language - 0.5f) * rowHeight}, 0, language);
+        menu->addChildAt(row, list->getContentSize().at(kAnchorTop) - Point{0, (language - 0.5f) * rowHeight}, 0,
+                         language);
         if (language == QVLanguageHelper::getCurrentLanguage()) {
             selectedRow_ = row;
             row->selectedLanguage();
@@ -57,13 +58,14 @@ void LanguageLayer::languageItemAction(LanguageNodeItem* row)
     if (row == selectedRow_)
         return;
     if (selectedRow_)
-        selectedRow_->hiddenSelectedSprite();
+        selectedRow_->unselectedLanguage();
     selectedRow_ = row;
     QVLanguageHelper::setCurrentLanguage(row->getLanguageType());
     row->selectedLanguage();
 
     stopActionsByTag(kAnnouncementTag);
-    runAfter(kAnnouncementDelay, [] { notifications().post(kLanguageDidChangedNotification); }, kAnnouncementTag);
+    runAfter(
+        kAnnouncementDelay, [] { notifications().post(kLanguageDidChangedNotification); }, kAnnouncementTag);
 }
 
 void LanguageLayer::languageLayerDismiss()

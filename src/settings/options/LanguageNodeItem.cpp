@@ -7,8 +7,9 @@
 namespace {
 
 /// By language, from 1.
-constexpr const char* kOwnNames[] = {"English", "简体中文", "繁體中文", "Русский",    "Português", "Deutsch", "Français",
-                                     "Español", "Polskie",  "Italiano", "Nederlands", "日本語",    "한국어"};
+constexpr const char* kOwnNames[] = {"English",    "简体中文", "繁體中文", "Русский", "Português",
+                                     "Deutsch",    "Français", "Español",  "Polskie", "Italiano",
+                                     "Nederlands", "日本語",   "한국어"};
 
 const char* ownName(QVLanguageType language)
 {
@@ -19,23 +20,27 @@ const char* ownName(QVLanguageType language)
 
 bool LanguageNodeItem::init(QVLanguageType language, MenuCallback callback)
 {
-    languageType_ = language;
     const float middle = kSize.height / 2;
     Node* face = Node::create(resSize(kSize));
     face->addChildAt(Sprite::createWithFrame("SettingLayer/line.png"), face->getContentSize().at(kAnchorBottom));
     highlight_ = face->addChildAt(Sprite::createWithFrame("LanguageLayer/selected.png"), face->getContentCenter());
     circle_ = face->addChildAt(Sprite::create(), resPoint({kSize.width - 65, middle}));
 
-    QVLabel* name = rowLabel({}, 44, 0);
-    name->setPlainText(ownName(language));
-    name->setAnchorPoint(kAnchorLeft);
-    name_ = face->addChildAt(name, resPoint({36, middle}));
+    name_ = face->addChildAt(rowLabel({}, 44, 0), resPoint({36, middle}));
+    name_->setAnchorPoint(kAnchorLeft);
 
+    setLanguageType(language);
     hiddenSelectedSprite();
     return MenuItemSprite::init(face, nullptr, nullptr, std::move(callback));
 }
 
-void LanguageNodeItem::showChosen(bool chosen)
+void LanguageNodeItem::setLanguageType(QVLanguageType language)
+{
+    languageType_ = language;
+    name_->setPlainText(ownName(language));
+}
+
+void LanguageNodeItem::setIsSelected(bool chosen)
 {
     highlight_->setVisible(chosen);
     circle_->setFrame(chosen ? "LanguageLayer/selectedCircle.png" : "LanguageLayer/circle.png");

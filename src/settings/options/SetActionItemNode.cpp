@@ -17,11 +17,12 @@ bool SetActionItemNode::init(SettingCellType type)
     cellType_ = type;
     setContentSize(resSize(kSpeedRowSize));
     addChildAt(Sprite::createWithFrame("SettingLayer/line.png"), getContentSize().at(kAnchorBottom));
+    items_ = {SetActionItem::create(0, [this] { slowBtnItemAction(); }),
+              SetActionItem::create(1, [this] { midBtnItemAction(); }),
+              SetActionItem::create(2, [this] { quickBtnItemAction(); })};
     Menu* menu = addChild(Menu::create());
-    for (int index = 0; const SpeedOption& option : kSpeedOptions) {
-        items_[index] = SetActionItem::create(index, [this, &option] { speedItemAction(option.speed); });
-        menu->addChildAt(items_[index++], option.getPosition());
-    }
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        menu->addChildAt(items_[i], kSpeedOptions[i].getPosition());
     refreshItem();
     return true;
 }

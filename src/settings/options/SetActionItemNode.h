@@ -14,6 +14,8 @@ public:
 
     void showOnSp() { pill_->showChosen(true); }
     void showOffSp() { pill_->showChosen(false); }
+    void hiddenOnSp() { pill_->hidePill(true); }
+    void hiddenOffSp() { pill_->hidePill(false); }
 
 private:
     OptionPill* pill_ = nullptr;
@@ -30,6 +32,9 @@ public:
     void refreshItem();
 
 private:
+    void slowBtnItemAction() { speedItemAction(kSpeedOptions[0].speed); }
+    void midBtnItemAction() { speedItemAction(kSpeedOptions[1].speed); }
+    void quickBtnItemAction() { speedItemAction(kSpeedOptions[2].speed); }
     void speedItemAction(float speed);
 
     SettingCellType cellType_{};

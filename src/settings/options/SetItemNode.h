@@ -16,6 +16,8 @@ public:
     /// The chosen and the unchosen look.
     void showOnSp() { pill_->showChosen(true); }
     void showOffSp() { pill_->showChosen(false); }
+    void hiddenOnSp() { pill_->hidePill(true); }
+    void hiddenOffSp() { pill_->hidePill(false); }
 
     void onExit() override;
 

@@ -4,8 +4,6 @@
 #include "settings/options/SettingCellType.h"
 #include "toolkit/widgets/QVIgnoreMoveMenu.h"
 
-#include <span>
-
 /// A row's tag. Each of the two-state settings has one row for on and one for off, of which one shows.
 enum SettingItemTag : int {
     kSettingItemLeftHandedOn = 1,
@@ -73,15 +71,16 @@ private:
 
         static Choices current();
     };
-    struct Switch;
-    static std::span<const Switch> switches();
+    /// One of the two rows of a switch.
+    struct SwitchRow {
+        SettingItemTag tag;
+        SettingCellType type;
+    };
+    using SwitchAction = void (SettingLayer::*)(bool on);
 
     // The list.
     void loadResources();
     void showScorllItems();
-    void addSwitchRows(const Switch& setting);
-    void switchItemAction(const Switch& setting, bool on);
-    void checkShowSwitch(const Switch& setting);
     void checkShowActionSpeed();
     void addLinkRows();
     void appendRow(std::initializer_list<MenuItem*> forms);
@@ -89,7 +88,21 @@ private:
     void refreshItem();
     void reportChanges() const;
 
-    // The switches; each is given the new state.
+    // The switches. Each of these appends its two rows the first time, and shows the one that the profile asks for.
+    void checkShowSwitch(SwitchRow on, SwitchRow off, bool isOn, SwitchAction turn);
+    MenuItem* createSwitchRow(SwitchRow row, SwitchAction turn, bool turnsOn);
+    void checkShowCard3();
+    void checkShowSundEff();
+    void checkShowAutoHints();
+    void checkFingerHints();
+    void checkShowCardMoveTip();
+    void checkShowAutoCard();
+    void checkShowLeftHanded();
+    void checkShowNoMoveTip();
+    void checkShowFontSize();
+    void checkShowCardNum();
+
+    // A tap on a switch; each is given the new state.
     void card3ItemAction(bool on);
     void soundEffectItemAction(bool on);
     void autoHintsItemAction(bool on);

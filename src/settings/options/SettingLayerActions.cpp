@@ -47,49 +47,58 @@ void SettingLayer::card3ItemAction(bool on)
 {
     gameUser()->setCardPatternType(on ? kCardPatternDrawThree : kCardPatternDrawOne);
     HintSprite::showHintSpriteAction(on ? "Setting_Card3_On_Des" : "Setting_Card3_Off_Des", 0.1f, this, 700);
+    checkShowCard3();
 }
 
 void SettingLayer::soundEffectItemAction(bool on)
 {
     appSetting()->setIsEffectSoundOn(on);
+    checkShowSundEff();
 }
 
 void SettingLayer::autoHintsItemAction(bool on)
 {
     appSetting()->setAutoHintsEnable(on);
+    checkShowAutoHints();
     notifications().post(kAutoHintsChanged);
 }
 
 void SettingLayer::fingerHintsItemAction(bool on)
 {
     gameUser()->setFingerHints(on);
+    checkFingerHints();
     notifications().post(kTipsChanged);
 }
 
 void SettingLayer::cardMoveTipItemAction(bool on)
 {
     gameUser()->setDidCardMoveTip(on);
+    checkShowCardMoveTip();
 }
 
 void SettingLayer::autoCardItemAction(bool on)
 {
     gameUser()->setDidAutoCard(on);
+    checkShowAutoCard();
 }
 
 void SettingLayer::leftHandedItemAction(bool on)
 {
     appSetting()->setLeftHandEnable(on);
+    checkShowLeftHanded();
     notifications().post(kLeftHandedChanged);
 }
 
 void SettingLayer::noMoveTipItemAction(bool on)
 {
     appSetting()->setNoMoveTip(on);
+    checkShowNoMoveTip();
 }
 
 void SettingLayer::fontSizeItemAction(bool large)
 {
     gameUser()->setIsMaxFontSize(large);
+    checkShowFontSize();
     notifications().post(kLabelFontSizeDidChangedNotification);
 }
 
@@ -98,6 +107,7 @@ void SettingLayer::cardNumItemAction(bool large)
     const float largeScale = gameUser()->getCardFaceType() == 0 ? kLargeNumbersOfClassicFace : kLargeNumbers;
     gameUser()->setCardNumScael(large ? largeScale : 1);
     GameConfig::sharedGameConfig()->setCardOffsetY(large ? kLargePileStep : kRegularPileStep);
+    checkShowCardNum();
     notifications().post(kCardNumChanged);
 }
 
@@ -116,7 +126,8 @@ void SettingLayer::showModeChangedTipsSprite(SettingItemTag tag)
 {
     constexpr Point kRise{0, 20};
     removeAndClear(tipsBar_);
-    tipsBar_ = bgNode_->addChildAt(Sprite::createWithFrame("SettingLayer/tipsBar.png"), visibleSize_.at({0.5f, 0.3f}), 4);
+    tipsBar_ =
+        bgNode_->addChildAt(Sprite::createWithFrame("SettingLayer/tipsBar.png"), visibleSize_.at({0.5f, 0.3f}), 4);
     if (const ModeTip* tip = std::ranges::find(kModeTips, tag, &ModeTip::tag); tip != std::end(kModeTips)) {
         const Size bar = tipsBar_->getContentSize();
         Node* text = QVLanguageFitLabelBMFont::createWithBMFontFitLanguage(tip->font, tip->key);

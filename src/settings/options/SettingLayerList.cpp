@@ -19,53 +19,18 @@ constexpr Color kFooterColor{215, 238, 205};
 
 }  // namespace
 
-/// A two-state setting.
-struct SettingLayer::Switch {
-    struct Row {
-        SettingItemTag tag;
-        SettingCellType type;
-    };
-    Row on;
-    Row off;
-    bool (*isOn)();
-    void (SettingLayer::*turn)(bool on);
-};
-
-std::span<const SettingLayer::Switch> SettingLayer::switches()
-{
-    // clang-format off
-    static constexpr Switch kSwitches[] = {
-        {{kSettingItemCard3On, kSettingCellCard3On}, {kSettingItemCard3Off, kSettingCellCard3Off},
-         [] { return gameUser()->getCardPatternType() == kCardPatternDrawThree; }, &SettingLayer::card3ItemAction},
-        {{kSettingItemSoundOn, kSettingCellSoundOn}, {kSettingItemSoundOff, kSettingCellSoundOff},
-         [] { return appSetting()->getIsEffectSoundOn(); }, &SettingLayer::soundEffectItemAction},
-        {{kSettingItemAutoHintsOn, kSettingCellAutoHintsOn}, {kSettingItemAutoHintsOff, kSettingCellAutoHintsOff},
-         [] { return appSetting()->getAutoHintsEnable(); }, &SettingLayer::autoHintsItemAction},
-        {{kSettingItemFingerHintsOn, kSettingCellFingerHintsOn},
-         {kSettingItemFingerHintsOff, kSettingCellFingerHintsOff},
-         [] { return gameUser()->getFingerHints(); }, &SettingLayer::fingerHintsItemAction},
-        {{kSettingItemCardMoveTipOn, kSettingCellCardMoveTipOn},
-         {kSettingItemCardMoveTipOff, kSettingCellCardMoveTipOff},
-         [] { return gameUser()->getDidCardMoveTip(); }, &SettingLayer::cardMoveTipItemAction},
-        {{kSettingItemAutoCardOn, kSettingCellAutoCardOn}, {kSettingItemAutoCardOff, kSettingCellAutoCardOff},
-         [] { return gameUser()->getDidAutoCard(); }, &SettingLayer::autoCardItemAction},
-        {{kSettingItemLeftHandedOn, kSettingCellLeftHandedOn}, {kSettingItemLeftHandedOff, kSettingCellLeftHandedOff},
-         [] { return appSetting()->getLeftHandEnable(); }, &SettingLayer::leftHandedItemAction},
-        {{kSettingItemNoMoveTipOn, kSettingCellNoMoveTipOn}, {kSettingItemNoMoveTipOff, kSettingCellNoMoveTipOff},
-         [] { return appSetting()->getNoMoveTip(); }, &SettingLayer::noMoveTipItemAction},
-        {{kSettingItemFontLarge, kSettingCellFontLarge}, {kSettingItemFontRegular, kSettingCellFontRegular},
-         [] { return gameUser()->getIsMaxFontSize(); }, &SettingLayer::fontSizeItemAction},
-        {{kSettingItemCardNumLarge, kSettingCellCardNumLarge}, {kSettingItemCardNumRegular, kSettingCellCardNumRegular},
-         [] { return gameUser()->getCardNumScael() != 1; }, &SettingLayer::cardNumItemAction},
-    };
-    // clang-format on
-    return kSwitches;
-}
-
 void SettingLayer::showScorllItems()
 {
-    for (const Switch& setting : switches())
-        addSwitchRows(setting);
+    checkShowCard3();
+    checkShowSundEff();
+    checkShowAutoHints();
+    checkFingerHints();
+    checkShowCardMoveTip();
+    checkShowAutoCard();
+    checkShowLeftHanded();
+    checkShowNoMoveTip();
+    checkShowFontSize();
+    checkShowCardNum();
     checkShowActionSpeed();
     addLinkRows();
 
@@ -85,30 +50,95 @@ void SettingLayer::appendRow(std::initializer_list<MenuItem*> forms)
     rowsHeight_ += height;
 }
 
-void SettingLayer::addSwitchRows(const Switch& setting)
+// The switches
+
+void SettingLayer::checkShowSwitch(SwitchRow on, SwitchRow off, bool isOn, SwitchAction turn)
 {
-    const auto createRow = [&](Switch::Row row, bool turnsOn) {
-        MenuItem* item = SettingCellNodeToggle::create(row.type, [=, this, &setting] { switchItemAction(setting, turnsOn); });
-        item->setTag(row.tag);
-        return item;
-    };
-    appendRow({createRow(setting.on, false), createRow(setting.off, true)});
-    checkShowSwitch(setting);
+    if (!listMenu_->getChildByTag(on.tag))
+        appendRow({createSwitchRow(on, turn, false), createSwitchRow(off, turn, true)});
+    listMenu_->getChildByTag(on.tag)->setVisible(isOn);
+    listMenu_->getChildByTag(off.tag)->setVisible(!isOn);
 }
 
-void SettingLayer::switchItemAction(const Switch& setting, bool on)
+MenuItem* SettingLayer::createSwitchRow(SwitchRow row, SwitchAction turn, bool turnsOn)
 {
-    (this->*setting.turn)(on);
-    // Last, so that switching the sounds on clicks and switching them off does not.
-    playSoundEffect(kSoundEffectButton);
-    checkShowSwitch(setting);
+    MenuItem* item = SettingCellNodeToggle::create(row.type, [=, this] {
+        (this->*turn)(turnsOn);
+        // Last, so that switching the sounds on clicks and switching them off does not.
+        playSoundEffect(kSoundEffectButton);
+    });
+    item->setTag(row.tag);
+    return item;
 }
 
-void SettingLayer::checkShowSwitch(const Switch& setting)
+void SettingLayer::checkShowCard3()
 {
-    listMenu_->getChildByTag(setting.on.tag)->setVisible(setting.isOn());
-    listMenu_->getChildByTag(setting.off.tag)->setVisible(!setting.isOn());
+    checkShowSwitch({kSettingItemCard3On, kSettingCellCard3On}, {kSettingItemCard3Off, kSettingCellCard3Off},
+                    gameUser()->getCardPatternType() == kCardPatternDrawThree, &SettingLayer::card3ItemAction);
 }
+
+void SettingLayer::checkShowSundEff()
+{
+    checkShowSwitch({kSettingItemSoundOn, kSettingCellSoundOn}, {kSettingItemSoundOff, kSettingCellSoundOff},
+                    appSetting()->getIsEffectSoundOn(), &SettingLayer::soundEffectItemAction);
+}
+
+void SettingLayer::checkShowAutoHints()
+{
+    checkShowSwitch({kSettingItemAutoHintsOn, kSettingCellAutoHintsOn},
+                    {kSettingItemAutoHintsOff, kSettingCellAutoHintsOff}, appSetting()->getAutoHintsEnable(),
+                    &SettingLayer::autoHintsItemAction);
+}
+
+void SettingLayer::checkFingerHints()
+{
+    checkShowSwitch({kSettingItemFingerHintsOn, kSettingCellFingerHintsOn},
+                    {kSettingItemFingerHintsOff, kSettingCellFingerHintsOff}, gameUser()->getFingerHints(),
+                    &SettingLayer::fingerHintsItemAction);
+}
+
+void SettingLayer::checkShowCardMoveTip()
+{
+    checkShowSwitch({kSettingItemCardMoveTipOn, kSettingCellCardMoveTipOn},
+                    {kSettingItemCardMoveTipOff, kSettingCellCardMoveTipOff}, gameUser()->getDidCardMoveTip(),
+                    &SettingLayer::cardMoveTipItemAction);
+}
+
+void SettingLayer::checkShowAutoCard()
+{
+    checkShowSwitch({kSettingItemAutoCardOn, kSettingCellAutoCardOn},
+                    {kSettingItemAutoCardOff, kSettingCellAutoCardOff}, gameUser()->getDidAutoCard(),
+                    &SettingLayer::autoCardItemAction);
+}
+
+void SettingLayer::checkShowLeftHanded()
+{
+    checkShowSwitch({kSettingItemLeftHandedOn, kSettingCellLeftHandedOn},
+                    {kSettingItemLeftHandedOff, kSettingCellLeftHandedOff}, appSetting()->getLeftHandEnable(),
+                    &SettingLayer::leftHandedItemAction);
+}
+
+void SettingLayer::checkShowNoMoveTip()
+{
+    checkShowSwitch({kSettingItemNoMoveTipOn, kSettingCellNoMoveTipOn},
+                    {kSettingItemNoMoveTipOff, kSettingCellNoMoveTipOff}, appSetting()->getNoMoveTip(),
+                    &SettingLayer::noMoveTipItemAction);
+}
+
+void SettingLayer::checkShowFontSize()
+{
+    checkShowSwitch({kSettingItemFontLarge, kSettingCellFontLarge}, {kSettingItemFontRegular, kSettingCellFontRegular},
+                    gameUser()->getIsMaxFontSize(), &SettingLayer::fontSizeItemAction);
+}
+
+void SettingLayer::checkShowCardNum()
+{
+    checkShowSwitch({kSettingItemCardNumLarge, kSettingCellCardNumLarge},
+                    {kSettingItemCardNumRegular, kSettingCellCardNumRegular}, gameUser()->getCardNumScael() != 1,
+                    &SettingLayer::cardNumItemAction);
+}
+
+// The rest of the list
 
 void SettingLayer::checkShowActionSpeed()
 {

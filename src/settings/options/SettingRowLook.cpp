@@ -38,16 +38,29 @@ QVLabel* rowLabel(const std::string& key, float size, float maxWidth, Color colo
 
 bool OptionPill::init(const std::string& key, bool chosen)
 {
+    pill_ = addChild(Sprite::create());
     label_ = addChild(boldLabel(key, 34, 144));
     showChosen(chosen);
-    label_->setPosition(getContentCenter());
+    setContentSize(pill_->getContentSize());
+    setAnchorPoint(kAnchorCenter);
+    for (Node* part : getChildren())
+        part->setPosition(getContentCenter());
     return true;
 }
 
 void OptionPill::showChosen(bool chosen)
 {
-    setFrame(chosen ? "SettingLayer/switchOn1.png" : "SettingLayer/switchOff1.png");
+    isChosen_ = chosen;
+    pill_->setFrame(chosen ? "SettingLayer/switchOn1.png" : "SettingLayer/switchOff1.png");
+    pill_->setVisible(true);
     label_->setColor(chosen ? kChosenColor : kUnchosenColor);
+}
+
+void OptionPill::hidePill(bool lit)
+{
+    if (lit == isChosen_)
+        pill_->setVisible(false);
+    label_->setColor(kUnchosenColor);
 }
 
 bool SpeedOption::isCurrent() const

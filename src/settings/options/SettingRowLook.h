@@ -18,15 +18,19 @@ QVLabel* addRowTitle(Node* face, const std::string& key, float maxWidth, float h
 QVLabel* rowLabel(const std::string& key, float size, float maxWidth, Color color = kTextColor);
 
 /// One of several options: a pill with a word on it, lit while it is the chosen one.
-class OptionPill : public Sprite {
+class OptionPill : public Node {
 public:
     static OptionPill* create(const std::string& key, bool chosen = false) { return make<OptionPill>(key, chosen); }
     bool init(const std::string& key, bool chosen);
 
     void showChosen(bool chosen);
+    /// Takes the lit or the unlit pill away, if it is the one that shows, and leaves the word unlit.
+    void hidePill(bool lit);
 
 private:
+    Sprite* pill_ = nullptr;
     QVLabel* label_ = nullptr;
+    bool isChosen_ = false;
 };
 
 /// A choice of how fast the cards move.

@@ -57,6 +57,12 @@ MenuItemSprite* wordButton(const std::string& name, MenuCallback callback)
     return tileButton("GoogleRateLayer/" + name + ".png", size, std::move(callback));
 }
 
+void slideOff(Sprite* line, std::function<void()> done)
+{
+    const Point offCard{-line->getContentSize().width, line->getPositionY()};
+    line->runAction(sequence(sineIn(moveTo(kSlideTime, offCard)), call(std::move(done))));
+}
+
 }  // namespace
 
 bool RateUsLayer::init(const std::string& from)
@@ -94,8 +100,11 @@ void RateUsLayer::beginStep(Step step)
     menu_->removeAllChildren();
     removeAndClear(card_);
     card_ = bgNode_->addChild(ScissorNode::create(visibleSize_));
-    lines_.clear();
+    lines_ = {};
     arrow_ = title_ = nullptr;
+    setStarSprites({});
+    setFeedItemMenus({});
+    setFeedSprites({});
 }
 
 Sprite* RateUsLayer::addLine(const std::string& picture, float y)
@@ -131,8 +140,8 @@ void RateUsLayer::initGoolePlayRateAlert()
 void RateUsLayer::initStarSprites()
 {
     for (int i = 0; i < kStars; ++i) {
-        starSprites_[i] =
-            tileButton("RateUsLayer/star_none.png", resSize(kStarTile), [this, i] { starMenuCallBack(i + 1); });
+        starSprites_.push_back(
+            tileButton("RateUsLayer/star_none.png", resSize(kStarTile), [this, i] { starMenuCallBack(i + 1); }));
         menu_->addChildAt(starSprites_[i], resPoint({110 + 115.0f * i, 286}), 0, i + 1);
     }
     arrow_ = card_->addChildAt(Sprite::createWithFrame("RateUsLayer/arrow.png"), resPoint({543, 204}));
@@ -145,10 +154,9 @@ void RateUsLayer::initStarAlert(int stars)
         return title_->setFrame(picture);
 
     removeAndClear(arrow_);
-    for (Sprite* line : std::exchange(lines_, {})) {
-        const Point offCard{-line->getContentSize().width, line->getPositionY()};
-        line->runAction(sequence(sineIn(moveTo(kSlideTime, offCard)), removeSelf()));
-    }
+    slideOff(lines_[0], [this] { removeFirstLineSprite(); });
+    slideOff(lines_[1], [this] { removeSecondeLineSprite(); });
+    slideOff(lines_[2], [this] { removeThirdLineSprite(); });
     const float y = resNumber(458);
     title_ = card_->addChild(Sprite::createWithFrame(picture));
     title_->setPosition(visibleSize_.width + title_->getContentSize().width, y);
@@ -171,10 +179,10 @@ void RateUsLayer::initFeedBackAlert()
     for (int i = 0; i < kReasons; ++i) {
         const float y = 626 - 88.0f * i;
         const auto tick = [this, i] { feedMenuCallBack(i); };
-        feedItemMenus_[i] = tileButton("RateUsLayer/nochoose_icon.png", resSize(kTickTile), tick);
+        feedItemMenus_.push_back(tileButton("RateUsLayer/nochoose_icon.png", resSize(kTickTile), tick));
+        feedSprites_.push_back(wordButton(format("feeditem_%d", i + 1), tick));
         menu_->addChildAt(feedItemMenus_[i], resPoint({82, y}), 0, i + 1);
-        menu_->addChildAt(wordButton(format("feeditem_%d", i + 1), tick), resPoint({118, y}), 0, i + 1)
-            ->setAnchorPoint(kAnchorLeft);
+        menu_->addChildAt(feedSprites_[i], resPoint({118, y}), 0, i + 1)->setAnchorPoint(kAnchorLeft);
     }
     addButtons("button_cancle", "button_submit");
 }
@@ -193,15 +201,16 @@ void RateUsLayer::starMenuCallBack(int stars)
     initStarAlert(stars);
     stars_ = stars;
     for (int i = 0; i < kStars; ++i)
-        setPicture(starSprites_[i], i < stars ? "RateUsLayer/star_red.png" : "RateUsLayer/star_none.png", resSize(kStarTile));
+        setPicture(starSprites_[i], i < stars ? "RateUsLayer/star_red.png" : "RateUsLayer/star_none.png",
+                   resSize(kStarTile));
     mainButton_->setEnabled(true);
 }
 
 void RateUsLayer::feedMenuCallBack(int reason)
 {
     ticked_[reason] = !ticked_[reason];
-    setPicture(feedItemMenus_[reason], ticked_[reason] ? "RateUsLayer/choose_icon.png" : "RateUsLayer/nochoose_icon.png",
-               resSize(kTickTile));
+    setPicture(feedItemMenus_[reason],
+               ticked_[reason] ? "RateUsLayer/choose_icon.png" : "RateUsLayer/nochoose_icon.png", resSize(kTickTile));
 }
 
 void RateUsLayer::googleRateCallBack()

@@ -8,6 +8,8 @@
 /// Its texts are pictures.
 class RateUsLayer : public QVAlertLayer {
 public:
+    using Buttons = std::vector<MenuItemSprite*>;
+
     static RateUsLayer* create(const std::string& from) { return make<RateUsLayer>(from); }
     bool init(const std::string& from);
 
@@ -16,6 +18,14 @@ public:
     void closeButtonAction();
     /// Opens the store page, marks the game as rated and closes.
     void rateUsButtonAction();
+
+    /// The stars, the tick boxes and the reasons beside them; each is empty outside its step.
+    const Buttons& getStarSprites() const { return starSprites_; }
+    void setStarSprites(Buttons stars) { starSprites_ = std::move(stars); }
+    const Buttons& getFeedItemMenus() const { return feedItemMenus_; }
+    void setFeedItemMenus(Buttons boxes) { feedItemMenus_ = std::move(boxes); }
+    const Buttons& getFeedSprites() const { return feedSprites_; }
+    void setFeedSprites(Buttons reasons) { feedSprites_ = std::move(reasons); }
 
     const std::string& getFrom() const { return from_; }
     void setFrom(const std::string& from) { from_ = from; }
@@ -40,6 +50,9 @@ private:
     void initFeedBackAlert();
     void initThanksAlert();
     Sprite* addLine(const std::string& picture, float y);
+    void removeFirstLineSprite() { removeAndClear(lines_[0]); }
+    void removeSecondeLineSprite() { removeAndClear(lines_[1]); }
+    void removeThirdLineSprite() { removeAndClear(lines_[2]); }
     /// Without a picture there is no close button.
     void addButtons(const std::string& closePicture, const std::string& mainPicture);
 
@@ -55,12 +68,13 @@ private:
 
     // These belong to the step that shows.
     Node* card_ = nullptr;
-    std::vector<Sprite*> lines_;
+    std::array<Sprite*, 3> lines_{};
     Sprite* arrow_ = nullptr;
     Sprite* title_ = nullptr;
     MenuItemSprite* mainButton_ = nullptr;
-    std::array<MenuItemSprite*, kStars> starSprites_{};
-    std::array<MenuItemSprite*, kReasons> feedItemMenus_{};
+    Buttons starSprites_;
+    Buttons feedItemMenus_;
+    Buttons feedSprites_;
 
     std::string from_;
     bool fromGameLayer_ = false;

@@ -1,8 +1,8 @@
 #include "settings/statistics/WarningLayer.h"
 
 #include "common_ui/Buttons.h"
+#include "common_ui/ChoiceButtons.h"
 #include "platform/Notifications.h"
-#include "settings/ChoiceButtons.h"
 
 bool WarningLayer::init()
 {

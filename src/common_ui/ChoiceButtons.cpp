@@ -1,4 +1,4 @@
-#include "settings/ChoiceButtons.h"
+#include "common_ui/ChoiceButtons.h"
 
 #include "common_ui/Buttons.h"
 #include "toolkit/core/resolution/QVRes.h"
