@@ -7,20 +7,41 @@ import { report } from '../problems.js';
 import { encodePicture } from '../raster.js';
 import { drawn, pictureContents, pictureFiles } from './pictures.js';
 
+const mostPixelsUnsplit = 600_000;
+const pixelsPerPortion = 200_000;
+
 function textureKindOf(name, contributions) {
     const kinds = [...new Set(contributions.map(({ texture }) => texture).filter(Boolean))];
     if (kinds.length > 1) report(contributions.at(-1).source, `the sheet "${name}" is both ${kinds.join(' and ')}`);
     return kinds[0] ?? 'pvr.ccz';
 }
 
-/** A sheet has one texture, and one more for each greater detail among its frames. */
+const pixelsOf = ({ art, detail }) => art.w * art.h * detail * detail;
+
+/** The game decodes only the textures it draws, so a screen that shows one of many pictures does not pay for all. */
+function inPortions(frames) {
+    if (frames.reduce((sum, frame) => sum + pixelsOf(frame), 0) <= mostPixelsUnsplit) return [frames];
+    const portions = [];
+    let room = 0;
+    for (const frame of frames) {
+        if (pixelsOf(frame) > room) {
+            portions.push([]);
+            room = pixelsPerPortion;
+        }
+        portions.at(-1).push(frame);
+        room -= pixelsOf(frame);
+    }
+    return portions;
+}
+
+/** A sheet has a texture for each detail among its frames, or several where that one would be large. */
 function pagesOf(name, kind, frames) {
     const details = [...new Set(frames.map(({ detail }) => detail))].sort((a, b) => a - b);
-    return (details.length > 0 ? details : [1]).map((detail, index) => ({
-        detail,
-        file: `${artFolder}/${name}${index === 0 ? '' : `@${detail}`}.${kind}`,
-        frames: frames.filter((frame) => frame.detail === detail),
-    }));
+    return (details.length > 0 ? details : [1])
+        .flatMap((detail) =>
+            inPortions(frames.filter((frame) => frame.detail === detail)).map((frames) => ({ detail, frames })),
+        )
+        .map((page, index) => ({ ...page, file: `${artFolder}/${name}${index === 0 ? '' : `@${index + 1}`}.${kind}` }));
 }
 
 function sheetList(pages) {

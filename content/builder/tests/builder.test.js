@@ -43,7 +43,9 @@ projectTest('only what changed is made again, the same each time, and what is go
     project.feature('a', `kit.picture('A.png', kit.lettering('A')); kit.sheet('S', { a: kit.coin(20) });`);
     project.feature('b', `kit.skeleton('B', { play: 1 }, kit.sparkleBurst());`);
     assert.match(project.build().stdout, /3 rendered/);
-    assert.match(project.build().stdout, /3 up to date/);
+    assert.match(project.build().stdout, /content: up to date/);
+    fs.rmSync(project.output('768x1280/A.png'));
+    assert.match(project.build().stdout, /1 from the cache, 2 up to date/);
 
     const first = snapshot();
     for (const [cache, outcome] of Object.entries({ cache: /3 from the cache/, emptyCache: /3 rendered/ })) {
@@ -70,6 +72,17 @@ projectTest('features share a sheet, and each frame lies where the list says', a
         for (const index of [(y - 1) * width + x - 1, y * width + x, (y + h) * width + x + w])
             assert.equal(data.toString('hex', 4 * index, 4 * index + 4), pixel);
     }
+});
+
+projectTest('a large sheet is cut into several textures', async (project) => {
+    const square = (color) => `kit.art(600, 600, kit.rect(0, 0, 600, 600, '${color}'))`;
+    project.feature('a', `kit.sheet('S', { red: ${square('#f00')}, blue: ${square('#00f')} }, { texture: 'webp' });`);
+    assert.equal(project.build().status, 0);
+
+    const list = fs.readFileSync(project.output('768x1280/S.plist'), 'utf8');
+    const texture = /S\/blue.png[^]*?texture<\/key><string>(.*?)</.exec(list)[1];
+    const { width, height, data } = await rasterize(fs.readFileSync(project.output(`768x1280/${texture}`)));
+    assert.deepEqual([width, height, data.toString('hex', 0, 4)], [602, 602, '0000ffff']);
 });
 
 projectTest('faults fail the build and name their line, and the rest is still built', async (project) => {
