@@ -97,8 +97,10 @@ void RankedStrip::slideIn(Node* mark)
 {
     for (const Racer* racer : {&player_, &opponent_}) {
         const Point outwards{racer->side * 0.6f * getContentSize().width, 0};
+        // Parked off the screen until the intro ends, and hidden there, so nothing draws or checks it.
         racer->bar->setPosition(racer->bar->getPosition() + outwards);
-        racer->bar->runAction(sequence(delay(kIntroSeconds), backOut(moveBy(0.2f, -outwards))));
+        racer->bar->setVisible(false);
+        racer->bar->runAction(sequence(delay(kIntroSeconds), show(), backOut(moveBy(0.2f, -outwards))));
     }
     mark->setScale(0);
     mark->runAction(sequence(delay(kIntroSeconds + 0.06f), backOut(scaleTo(0.2f, 1))));
