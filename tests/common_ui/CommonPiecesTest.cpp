@@ -3,6 +3,7 @@
 #include "common_ui/GameBgFitSprite.h"
 #include "common_ui/GoldSprite.h"
 #include "common_ui/HintSprite.h"
+#include "common_ui/fish/FishSprite.h"
 #include "platform/Notifications.h"
 #include "profile/DataSource.h"
 #include "support/GameTest.h"
@@ -69,6 +70,38 @@ TEST_F(CommonPiecesTest, ABackgroundWithoutAPictureLeavesNothingOfTheLastOne)
     EXPECT_EQ(background->getChildCount(), 0);
     background->doTouch({100, 100}, 200, 12);
     EXPECT_EQ(GameBgFitSprite::getBackgroundSpriteBlure(15), nullptr);
+}
+
+TEST_F(CommonPiecesTest, AFishKeepsItsWordsOnTheScreenUntilItSwimsOffWithThem)
+{
+    Node* water = showStage();
+    const float width = windowSize().width;
+    int nearAnEdge = 0;
+    for (int crossing = 0; crossing < 8; ++crossing) {
+        FishSprite* fish = water->addChild(FishSprite::create(FishData::create(FishID(crossing % 14 + 1))));
+        const float seconds = fish->runAction(fish->getFishBezierTo())->getDuration();
+        for (float time = 0; time < seconds; time += 1 / 30.0f) {
+            gameUser()->setFishBubbleStrIndex(1001);
+            fish->fishBubbleShowAction();
+            wait(1 / 30.0f);
+            for (const drive::SeenNode& seen : tree()) {
+                if (seen.facts.frame != "CommonResources/FishBubble1.png")
+                    continue;
+                const Rect bubble = seen.node->getParent()->getWorldBox();
+                const float tail = seen.node->getWorldBox().center().x;
+                // A bubble may hang over an edge only once its tail, which points at the fish, has reached its end.
+                const float room = seen.node->getWorldBox().size.width / 2 + 20 / 1.6f + 0.5f;
+                if (tail > 0 && tail < width && std::min(tail, width - tail) < bubble.size.width / 2)
+                    ++nearAnEdge;
+                if (bubble.left() < -0.5f)
+                    EXPECT_LE(tail - bubble.left(), room) << "a bubble hangs off the left edge";
+                if (bubble.right() > width + 0.5f)
+                    EXPECT_LE(bubble.right() - tail, room) << "a bubble hangs off the right edge";
+            }
+        }
+        fish->removeFromParent();
+    }
+    EXPECT_GT(nearAnEdge, 0);
 }
 
 TEST_F(CommonPiecesTest, AToastReplacesTheLastOne)

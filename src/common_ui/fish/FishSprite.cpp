@@ -24,6 +24,8 @@ constexpr int kSpeakingZOrder = 4;
 constexpr int kTouchBubbleZOrder = 5;
 constexpr float kDartSeconds = 0.3f;
 constexpr float kBubbleFade = 0.25f;
+constexpr float kBubbleCorner = 20;
+constexpr char kKeepBubbleInWindow[] = "keepBubbleInWindow";
 
 bool coinToss()
 {
@@ -121,7 +123,8 @@ void FishSprite::setFishFlippedY(bool flipped)
         skeleton_->setScaleY(flipped ? -fishScale_ : fishScale_);
     // Turned about, the fish's back lies at the bottom of its box.
     const float back = flipped ? (isOceanFish() ? 0.1f : -0.01f) : (isOceanFish() ? 0.9f : 1);
-    bubble_->setPosition(getContentSize().at({0.5f, back}));
+    bubbleHome_ = getContentSize().at({0.5f, back});
+    bubble_->setPosition(bubbleHome_);
 }
 
 FishBezierTo* FishSprite::getFishBezierTo()
@@ -221,9 +224,9 @@ void FishSprite::showFishBubble()
     bubble_->setVisible(false);
     setFishFlippedY(false);
 
-    Sprite* tail = Sprite::createWithFrame("CommonResources/FishBubble1.png");
-    tail->setAnchorPoint(kAnchorBottom);
-    bubble_->addChildAt(tail, {bubble_->getContentCenter().x, resNumber(-12)});
+    tail_ = Sprite::createWithFrame("CommonResources/FishBubble1.png");
+    tail_->setAnchorPoint(kAnchorBottom);
+    bubble_->addChildAt(tail_, {bubble_->getContentCenter().x, resNumber(-12)});
     speech_ = bubble_->addChildAt(paragraph("1001", 34, {300, 96}, kSpeechColor), bubble_->getContentCenter());
 }
 
@@ -238,12 +241,34 @@ void FishSprite::fishBubbleShowAction()
     bubble_->setScale(0.1f);
     bubble_->runAction(sequence(show(), spawn(fadeIn(kBubbleFade), scaleTo(kBubbleFade, 1)), delay(5),
                                 call([this] { fishBubbleDimissAction(); })));
+    // Started after the bubble's own actions, so that it sees each frame's size and place.
+    unschedule(kKeepBubbleInWindow);
+    schedule(kKeepBubbleInWindow, 0, [this] { keepBubbleInWindow(); });
     gameUser()->setShowFishBubbleEndTime(true);
     setZOrder(kSpeakingZOrder);
 }
 
+void FishSprite::keepBubbleInWindow()
+{
+    const float scale = bubble_->getScaleX();
+    if (!bubble_->isVisible() || scale <= 0)
+        return;
+    bubble_->setPosition(bubbleHome_);
+    const Rect box = bubble_->getWorldBox();
+    const float outside = box.left() < 0 ? box.left() : std::max(0.0f, box.right() - windowSize().width);
+    const float tailRoom = tail_->getContentSize().width / 2 + resNumber(kBubbleCorner);
+    const float reach = std::max(0.0f, box.size.width / 2 - tailRoom * scale);
+    const float shift = -std::clamp(outside, -reach, reach);
+    // The bubble is level, so a shift on the screen is one along its width.
+    bubble_->setPosition(convertToNodeSpace(convertToWorldSpace(bubbleHome_) + Point{shift, 0}));
+    tail_->setPositionX(bubble_->getContentSize().width / 2 - shift / scale);
+}
+
 void FishSprite::fishBubbleDimissAction()
 {
-    bubble_->runAction(sequence(spawn(fadeOut(kBubbleFade), scaleTo(kBubbleFade, 0.1f)), hide(), delay(1),
-                                call([this] { isSpeaking_ = false; })));
+    const auto done = [this] {
+        unschedule(kKeepBubbleInWindow);
+        isSpeaking_ = false;
+    };
+    bubble_->runAction(sequence(spawn(fadeOut(kBubbleFade), scaleTo(kBubbleFade, 0.1f)), hide(), delay(1), call(done)));
 }

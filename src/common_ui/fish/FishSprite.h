@@ -36,6 +36,8 @@ public:
     /// Says the text that the profile has picked, if there is one.
     void fishBubbleShowAction();
     void fishBubbleDimissAction();
+    /// Slides a shown bubble back inside the window, as far as its tail can still point at the fish.
+    void keepBubbleInWindow();
 
     /// The start of an ordinary fish and of an ocean fish. With a `dart` above 0 it is the one of a fish that flees.
     void startSelectedAction(float dart);
@@ -68,6 +70,8 @@ private:
     Node* body_ = nullptr;
     Skeleton* skeleton_ = nullptr;
     Node* bubble_ = nullptr;
+    Node* tail_ = nullptr;
+    Point bubbleHome_;
     QVLabel* speech_ = nullptr;
     float fishScale_ = 1;
     bool isFarFish_ = false;
