@@ -10,6 +10,7 @@
 #include "platform/Notifications.h"
 #include "platform/QVFirebaseHelper.h"
 #include "profile/DataSource.h"
+#include "profile/features/merge/MergeGameData.h"
 #include "profile/features/pass/ActivityData2.h"
 #include "settings/cloud/SaveProgressLoadingLayer.h"
 #include "shell/GameBGLayer.h"
@@ -116,6 +117,30 @@ TEST_F(HomeLayerTest, BackAsksBeforeLeavingAndLeavingSavesFirst)
     EXPECT_TRUE(files().exists(DataSource::getArchivePath()));
     EXPECT_EQ(countCalls("gameExit"), 1);
     EXPECT_TRUE(stage().hasQuit());
+}
+
+TEST_F(HomeLayerTest, WhatADealLeftPendingFliesInOnceAtHome)
+{
+    goHome(25);  // the pass and the merge game are under way
+    const int coins = gameUser()->getGoldCoinsNum();
+    const int wands = gameUser()->getPropNumber(kPropMagicStick);
+    const int keys = activityData()->getActivityMonetaryNum();
+    const int energy = gameUser()->getMergeGameData()->getMergePlayNum();
+    gameUser()->setGoldChangeNum(80);
+    gameUser()->setMagicChangeNum(2);
+    activityData()->addActivityMonetaryChangeNum(5);
+    gameUser()->addActivityChangeNum(4);
+    gameUser()->setTempChipNum(3);
+    for (int visit = 0; visit < 2; ++visit) {
+        background();
+        relaunch();
+        drive::settleAtHome(driver());
+        EXPECT_EQ(gameUser()->getGoldCoinsNum(), coins + 80);
+        EXPECT_EQ(gameUser()->getPropNumber(kPropMagicStick), wands + 2);
+        EXPECT_EQ(activityData()->getActivityMonetaryNum(), keys + 5);
+        EXPECT_EQ(gameUser()->getMergeGameData()->getMergePlayNum(), energy + 4);
+        EXPECT_EQ(gameUser()->getTempChipNum(), 0);
+    }
 }
 
 TEST_F(HomeLayerTest, CoinsForAVideoFlyInWhenItsDialogHasClosed)
