@@ -2,9 +2,11 @@
 
 #include "common_ui/GameBgFitSprite.h"
 #include "common_ui/fish/FishSprite.h"
+#include "daily/challenge/ChallengeUnlockLayer.h"
 #include "daily/pass/RedudavuvPassLayer.h"
 #include "dialogs/QuitGameLayer.h"
 #include "drive/Players.h"
+#include "drive/SceneView.h"
 #include "platform/Notifications.h"
 #include "platform/QVFirebaseHelper.h"
 #include "profile/DataSource.h"
@@ -42,11 +44,13 @@ protected:
 
 TEST_F(HomeLayerTest, BackDuringTheEntranceLosesNoAnnouncement)
 {
-    drive::becomeReturningPlayer(5);
+    // The pass's leftovers, the merge game's start, the mission event's start and the open challenge.
+    drive::becomeReturningPlayer(25);
     activityData()->setEndActivityType(kActivityPass);
     activityData()->setEndGoldNum(300);
     activityData()->setEndMagicNum(2);
     gameUser()->setDidHaveNewActivityTheme(true);
+    java("DCGuideTest_1", "true");
     const int coins = gameUser()->getGoldCoinsNum();
     launch();
     waitFor<HomeLayer>();
@@ -55,8 +59,20 @@ TEST_F(HomeLayerTest, BackDuringTheEntranceLosesNoAnnouncement)
     ASSERT_TRUE(find<QuitGameLayer>());
     EXPECT_EQ(activityData()->getEndActivityType(), kActivityPass);
 
-    EXPECT_THAT(drive::settleAtHome(driver()),
-                testing::IsSupersetOf({"QuitGameLayer", "Activity2EndClaimLayer", "StartMissionActivityLayer"}));
+    // The challenge's notice leaves only through its button, which opens the calendar.
+    std::set<std::string> seen;
+    for (int step = 0; step < 40 && !find<ChallengeUnlockLayer>(); ++step) {
+        if (const QVAlertLayer* dialog = find<QVAlertLayer>()) {
+            seen.insert(drive::classNameOf(dialog));
+            back();
+        }
+        wait(0.5f);
+    }
+    wait(1);
+    ASSERT_TRUE(press("DailyChallengeGuide_btn1"));
+    EXPECT_THAT(drive::settleAtHome(driver()), testing::Contains("DailyChallengeLayer"));
+    EXPECT_THAT(seen, testing::IsSupersetOf({"QuitGameLayer", "Activity2EndClaimLayer", "MergeUnlockLayer",
+                                             "StartMissionActivityLayer"}));
     EXPECT_EQ(gameUser()->getGoldCoinsNum() + gameUser()->getGoldChangeNum(), coins + 300);
 }
 
