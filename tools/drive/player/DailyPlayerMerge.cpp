@@ -49,7 +49,13 @@ bool DailyPlayer::mergePair(const std::vector<MergeItemSprite*>& pieces)
         for (MergeItemSprite* twin : pieces) {
             if (twin == piece || piece->checkCanMergeNextLevel(twin) == kMergeItemNone)
                 continue;
+            const RefPtr<MergeItemSprite> held = piece;
             driver_.drag(piece->getWorldPosition(), twin->getWorldPosition());
+            if (driver_.find<MergeBoard>()->getItem(held->getCell()) == held) {
+                // A tip or an offer lay over the piece and took the drag: a touch beside the board puts it away.
+                driver_.tap({5, windowCenter().y});
+                return true;
+            }
             ledger_.book("merge");
             return true;
         }
