@@ -148,8 +148,9 @@ TEST_F(ArchiveTest, AnyBytesGiveAnErrorOrADefault)
     };
     for (int round = 0; round < 3000; ++round) {
         const std::string text = noise(64);
-        if (const auto bytes = QVBase64Encode::decodeBase64(text))
+        if (const auto bytes = QVBase64Encode::decodeBase64(text)) {
             EXPECT_LE(bytes->size(), text.size() * 3 / 4) << text;
+        }
         EXPECT_LE(QVEncryptRC4::decrypt(text, kKey).size(), text.size() * 3 / 4) << text;
     }
 
