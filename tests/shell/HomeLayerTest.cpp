@@ -95,6 +95,29 @@ TEST_F(HomeLayerTest, ButtonsWaitForTheRewardsWhichArePaidOnce)
     EXPECT_EQ(gameUser()->getPropNumber(kPropMagicStick), wands + 2);
 }
 
+TEST_F(HomeLayerTest, BackAsksBeforeLeavingAndLeavingSavesFirst)
+{
+    goHome();
+    back();
+    ASSERT_TRUE(waitFor<QuitGameLayer>(1));
+    wait(0.5f);
+    ASSERT_TRUE(press("NO"));
+    wait(1);
+    EXPECT_FALSE(find<QuitGameLayer>());
+    EXPECT_FALSE(stage().hasQuit());
+
+    gameUser()->addGoldCoinsNum(123);
+    Files::remove(DataSource::getArchivePath());
+    takeCalls();
+    back();
+    ASSERT_TRUE(waitFor<QuitGameLayer>(1));
+    wait(0.5f);
+    ASSERT_TRUE(press("OK"));
+    EXPECT_TRUE(files().exists(DataSource::getArchivePath()));
+    EXPECT_EQ(countCalls("gameExit"), 1);
+    EXPECT_TRUE(stage().hasQuit());
+}
+
 TEST_F(HomeLayerTest, CoinsForAVideoFlyInWhenItsDialogHasClosed)
 {
     goHome();
