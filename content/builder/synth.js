@@ -3,7 +3,7 @@ import { seeded } from './random.js';
 
 export const sampleRate = 44100;
 
-const loudness = 0.14; // the RMS of a sound's loudest stretch at level 1
+const loudness = 0.14; // the ear-weighted RMS of a sound's loudest stretch at level 1
 const loudnessWindow = 0.08;
 const highestPeak = 0.8;
 const roomDelays = [0.0297, 0.0371, 0.0411, 0.0533];
@@ -56,13 +56,45 @@ function addRoom(samples, amount) {
     }
 }
 
+/** A second-order filter, with its coefficients already divided by a0. */
+function biquad(samples, [b0, b1, b2], [a1, a2]) {
+    const out = new Float64Array(samples.length);
+    let [x1, x2, y1, y2] = [0, 0, 0, 0];
+    samples.forEach((x, index) => {
+        const y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+        [x2, x1, y2, y1] = [x1, x, y1, y];
+        out[index] = y;
+    });
+    return out;
+}
+
+/** The samples as the ear weighs them: a lift of 4 dB above 1.7 kHz and a cut below 40 Hz, as loudness meters do. */
+export function earWeighted(samples) {
+    const shelf = Math.tan((Math.PI * 1681.97) / sampleRate);
+    const [high, band] = [10 ** (4 / 20), 10 ** ((4 / 20) * 0.49967)];
+    const q = 0.70718;
+    const a0 = 1 + shelf / q + shelf ** 2;
+    const lifted = biquad(
+        samples,
+        [high + (band * shelf) / q + shelf ** 2, 2 * (shelf ** 2 - high), high - (band * shelf) / q + shelf ** 2].map(
+            (b) => b / a0,
+        ),
+        [(2 * (shelf ** 2 - 1)) / a0, (1 - shelf / q + shelf ** 2) / a0],
+    );
+    const cut = Math.tan((Math.PI * 38.135) / sampleRate);
+    const c0 = 1 + cut / 0.50033 + cut ** 2;
+    return biquad(lifted, [1, -2, 1], [(2 * (cut ** 2 - 1)) / c0, (1 - cut / 0.50033 + cut ** 2) / c0]);
+}
+
+// Levelled by how loud the ear finds the loudest stretch, so that a bright chime and a dull thud of one level match.
 function levelled(samples, level) {
     const window = samplesIn(loudnessWindow);
+    const weighted = earWeighted(samples);
     let [energy, loudest, peak] = [0, 0, 0];
-    samples.forEach((sample, index) => {
-        energy += sample ** 2 - (samples[index - window] ?? 0) ** 2;
+    weighted.forEach((sample, index) => {
+        energy += sample ** 2 - (weighted[index - window] ?? 0) ** 2;
         loudest = Math.max(loudest, energy);
-        peak = Math.max(peak, Math.abs(sample));
+        peak = Math.max(peak, Math.abs(samples[index]));
     });
     const gain = Math.min((level * loudness) / Math.sqrt(loudest / window), highestPeak / peak);
     const fade = samplesIn(0.01);

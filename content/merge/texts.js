@@ -42,7 +42,7 @@ texts({
         | ¡Nueva planta! | Nowa roślina! | Nuova pianta! | Nieuwe plant! | 新しい植物！ | 새로운 식물! | Cây mới!`,
     Merge_complete_Tilte: `Well Done! | 恭喜完成！ | 恭喜完成！ | Поздравляем! | Parabéns! | Geschafft! | Bravo !
         | ¡Bien hecho! | Brawo! | Complimenti! | Goed gedaan! | コンプリート！ | 완성! | Tuyệt vời!`,
-    Merge_ClaimFish_Des: `You have grown the golden tree! | 你种出了黄金树！ | 你種出了黃金樹！
+    Merge_ClaimFish_Des: `You grew the golden tree! | 你种出了黄金树！ | 你種出了黃金樹！
         | Вы вырастили золотое дерево! | Você cultivou a árvore dourada! | Der goldene Baum ist gewachsen!
         | Vous avez fait pousser l’arbre d’or ! | ¡Has cultivado el árbol dorado! | Złote drzewo wyrosło!
         | Hai fatto crescere l’albero d’oro! | De gouden boom is gegroeid! | 黄金の木が育ちました！

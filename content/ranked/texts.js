@@ -42,8 +42,8 @@ function aroundNumber(prefix, row) {
 
 aroundNumber('LeagueRush_NextLeagueDes', `Next rank in # pts | 再得 # 分即可晋级 | 再得 # 分即可晉級 | До повышения: # очк. | Próxima divisão em # pts | Noch # Pkt. bis zum Aufstieg
     | Prochain rang dans # pts | Próximo rango en # pts | Do awansu: # pkt | Prossimo grado tra # pt | Nog # ptn tot promotie | 昇格まであと#ポイント | 승급까지 #포인트 | Còn # điểm để thăng hạng`);
-aroundNumber('LeagueRush_Top10Des', `You are number # in the league! | 你排名第 # 位！ | 你排名第 # 位！ | Вы на #-м месте в лиге! | Você é o número # da liga! | Du bist die Nummer # der Liga!
-    | Vous êtes numéro # de la ligue ! | ¡Eres el número # de la liga! | Masz #. miejsce w lidze! | Sei il numero # della lega! | Je bent nummer # van de competitie! | 現在リーグ#位！ | 현재 리그 #위! | Bạn đứng thứ # giải đấu!`);
+aroundNumber('LeagueRush_Top10Des', `You are ranked number # overall! | 你的总排名第 # 位！ | 你的總排名第 # 位！ | Вы на #-м месте в общем рейтинге! | Você é o número # no ranking geral! | Du bist insgesamt die Nummer #!
+    | Vous êtes numéro # au classement général ! | ¡Eres el número # del ranking general! | Masz #. miejsce w rankingu ogólnym! | Sei il numero # della classifica generale! | Je bent nummer # van alle spelers! | 総合ランキング#位！ | 전체 랭킹 #위! | Bạn đứng thứ # trên bảng xếp hạng chung!`);
 aroundNumber('LeagueRush_Top1Des', `Number one! Win streak: #! | 第一名！已连胜 # 场 | 第一名！已連勝 # 場 | Вы лидер! Побед подряд: #! | Número um! Vitórias seguidas: #! | Nummer eins! Siege in Folge: #!
     | Numéro un ! Victoires de suite : # ! | ¡Número uno! ¡Racha de #! | Numer jeden! Seria wygranych: #! | Numero uno! Vittorie di fila: #! | Nummer één! Zeges op rij: #! | 第1位！#連勝中 | 1위! #연승 중 | Số một! Chuỗi thắng # ván`);
 aroundNumber('LeagueRush_GiveUpDes', `Giving up costs you # league pts. Are you sure? | 认输将扣除 # 积分，确定吗？ | 認輸將扣除 # 積分，確定嗎？ | Вы потеряете # очк. лиги. Точно сдаться? | Desistir custa # pts da liga. Tem certeza?

@@ -23,7 +23,7 @@ skeleton(
             scale: [[0, 0.3], [at + 0.15, 0.3], [at + 0.7, 1.1, 'out']],
         }),
     ),
-    part(icon('backhand-index-pointing-up', 104, { shadow: true }), { x: 10, y: -4, pivot: [0.45, 0.05], rotation: -18 }, {
+    part(icon('backhand-index-pointing-up-light-skin-tone', 104).padded(6).outlined('#7a4410', 2.5).shadowed({ x: 3, y: 5 }), { x: 10, y: -4, pivot: [0.45, 0.05], rotation: -18 }, {
         move: [[0, 0, 0], ...taps.flatMap(([at, x]) => [[at, x, 0], [at + 0.4, x, 0]]), [2.8, 0, 0]],
         scale: [[0, 1], ...taps.flatMap(([at]) => [[at, 1], [at + 0.18, 0.84], [at + 0.4, 1]])],
     }),

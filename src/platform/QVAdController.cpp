@@ -248,6 +248,16 @@ QVAdErrorCode QVAdController::videoAdErrorCode()
     return usesWaterfall() ? kQVAdErrorNone : static_cast<QVAdErrorCode>(QVVideoAdErrorCode());
 }
 
+bool QVAdController::videoAdBackPressed()
+{
+    return QVVideoAdBackPressed();
+}
+
+void QVAdController::showInterstitialAdAfterLoad(bool show)
+{
+    QVJniShowInterstitialAdAfterLoad(show);
+}
+
 void QVAdController::prepareRewardedInterstitialAd()
 {
     QVJniPrepareRewardedInterstitial();

@@ -42,7 +42,7 @@ public:
     /// True when one is being shown. How it ends comes as notifications.
     static bool showVideoAd();
     static QVAdErrorCode videoAdErrorCode();
-    static bool videoAdBackPressed() { return false; }
+    static bool videoAdBackPressed();
 
     static void prepareRewardedInterstitialAd();
     static bool isRewardedInterstitialAdAvailable();
@@ -70,7 +70,7 @@ public:
 
     // What this platform leaves to the Java side, or does not have.
     static void initVideoAd(const QVVideoAdPriority*) {}
-    static void showInterstitialAdAfterLoad(bool) {}
+    static void showInterstitialAdAfterLoad(bool show);
     static void updateInterstitialAdPriority() {}
     static void getIDFAString() {}
     static void initAdPlatform(QVAdPlatform) {}

@@ -136,6 +136,37 @@ TEST_F(ArchiveTest, AnUnusableFileIsRepairedFromItsBackup)
     }
 }
 
+TEST_F(ArchiveTest, AnyBytesGiveAnErrorOrADefault)
+{
+    std::mt19937 chance(5);
+    const std::string_view likely = "ABCxyz019+/=\r\n<>&;!-";
+    const auto noise = [&](std::size_t most) {
+        std::string bytes(chance() % most, '\0');
+        for (char& byte : bytes)
+            byte = chance() % 2 ? likely[chance() % likely.size()] : static_cast<char>(chance());
+        return bytes;
+    };
+    for (int round = 0; round < 3000; ++round) {
+        const std::string text = noise(64);
+        if (const auto bytes = QVBase64Encode::decodeBase64(text)) {
+            EXPECT_LE(bytes->size(), text.size() * 3 / 4) << text;
+        }
+        EXPECT_LE(QVEncryptRC4::decrypt(text, kKey).size(), text.size() * 3 / 4) << text;
+    }
+
+    // Damage the file and take its backup away: what is left reads as a record or as unusable.
+    ASSERT_TRUE(saveScore(250));
+    const std::string whole = *files().read(path);
+    for (int round = 0; round < 400; ++round) {
+        std::string damaged = whole;
+        damaged.replace(chance() % damaged.size(), chance() % 12, noise(12));
+        ASSERT_TRUE(Files::write(path, damaged));
+        Files::remove(backup);
+        const Record* record = load();
+        EXPECT_EQ(record != nullptr, ok);
+    }
+}
+
 TEST_F(ArchiveTest, AFileWithoutAChecksumIsRead)
 {
     Dictionary* file = Dictionary::create();

@@ -45,9 +45,16 @@ TEST_F(JsonTest, NumbersFromTextOfferEveryView)
 
 TEST_F(JsonTest, SettingANumberRefreshesEveryViewWithinItsLimits)
 {
+    const auto views = [](const QVNumber* n) {
+        return std::tuple(n->boolValue(), n->intValue(), n->int64Value(), n->floatValue(), n->doubleValue());
+    };
     QVNumber* number = QVNumber::create(1LL << 40);
     number->setValue(3.9f);
-    EXPECT_EQ(number->int64Value(), 3);
+    EXPECT_EQ(views(number), std::tuple(true, 3, 3LL, 3.9f, static_cast<double>(3.9f)));
+    number->setValue(false);
+    EXPECT_EQ(views(number), std::tuple(false, 0, 0LL, 0.0f, 0.0));
+    number->setValue(-7LL);
+    EXPECT_EQ(views(number), std::tuple(true, -7, -7LL, -7.0f, -7.0));
     number->setValue(1e300);
     EXPECT_EQ(number->intValue(), std::numeric_limits<int>::max());
     number->setValue(std::nan(""));

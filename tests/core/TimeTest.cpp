@@ -37,6 +37,26 @@ TEST_F(DateTest, MidnightIsRightAroundAClockChange)
     EXPECT_EQ(date->getSecondsSince1970(), midnight);
 }
 
+TEST_F(DateTest, EachSetterFindsTheClockOfItsNewDay)
+{
+    constexpr double kSundayMidnight = 1741496400;  // still winter time; summer time begins at two
+    constexpr double kSundayNoon = 1741536000;
+    struct Case {
+        double start;
+        void (QVDate::*set)(int);
+        int value;
+    };
+    const Case cases[] = {{kEveOfClockChange, &QVDate::setDay, 10},
+                          {kEveOfClockChange, &QVDate::setMonth, 4},
+                          {kSundayNoon, &QVDate::setYear, 2024},  // summer time began a day later that year
+                          {kSundayMidnight, &QVDate::setHour, 12}};
+    for (const Case& c : cases) {
+        QVDate* date = QVDate::createWithSecondsSince1970(c.start);
+        (date->*c.set)(c.value);
+        EXPECT_EQ(std::tuple(date->getHour(), date->getMinute()), std::tuple(12, 0)) << c.value;
+    }
+}
+
 TEST_F(DateTest, FieldsRollOverAndDaysCountAlikeInEveryZone)
 {
     for (const char* zone : {"America/New_York", "Australia/Sydney"}) {

@@ -119,6 +119,26 @@ TEST_F(PassTest, TheVideoTrackRecoversFromEveryOutcome)
     EXPECT_FALSE(isAnyButtonLoading());
 }
 
+TEST_F(PassTest, AnAbandonedVideoLeavesNoRowWaitingForItsReward)
+{
+    openAt(2);
+    setVideosComplete(false);
+    tap(buttonOf(2, Track::video));
+    wait(5);
+
+    // A video that no row of this screen asked for.
+    notifications().post(kNotificationVideoAdsDidShow);
+    notifications().post(kNotificationVideoAdsCompleted);
+    wait(2);
+    EXPECT_EQ(coinsGained(), 0);
+    EXPECT_EQ(activityData()->getPassItemState(2), 0);
+
+    setVideosComplete(true);
+    tap(buttonOf(2, Track::video));
+    wait(5);
+    EXPECT_EQ(coinsGained(), 25);
+}
+
 TEST_F(PassTest, ARowWaitsWhenItsAbandonedVideoWasTheLastOne)
 {
     openAt(2);

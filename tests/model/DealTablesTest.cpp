@@ -10,6 +10,12 @@ namespace {
 
 using deals::Pack;
 
+/// Every player's first deal and the developer's were laid by hand, whatever they measure.
+bool isLaidByHand(const LevelData& record)
+{
+    return record.id == 1 || record.id == 2001;
+}
+
 class DealTablesTest : public ModelTest {
 protected:
     /// Asks the solver for a line and plays it under the game's own rules.
@@ -44,13 +50,12 @@ TEST_P(EachTableTest, EveryDealCanBeWon)
 
 TEST_P(EachTableTest, DealsLieInTheirBandAndTheOpeningOnesAreTheGentlest)
 {
-    constexpr int kSampleEvery = 10;
+    // The table is sorted by id, so its opening deals are all measured before the rest.
     double hardestOpening = 100;
     for (const LevelData& record : table.records) {
-        const bool isLaidByHand = record.id == 1 || record.id == 2001;
-        const bool isOpening = record.id % 10000 <= deals::kOpeningDeals && &table != &g_levelCh1Table;
-        if (isLaidByHand || (!isOpening && record.id % kSampleEvery != 0))
+        if (isLaidByHand(record))
             continue;
+        const bool isOpening = record.id % 10000 <= deals::kOpeningDeals && &table != &g_levelCh1Table;
         const double rate = deals::measureWinRate(record.codes, table.cardPattern);
         EXPECT_TRUE(deals::bandOf(table.levelType).contains(rate)) << "level " << record.id << " measures " << rate;
         if (isOpening)
@@ -58,6 +63,19 @@ TEST_P(EachTableTest, DealsLieInTheirBandAndTheOpeningOnesAreTheGentlest)
         else
             EXPECT_LE(rate, hardestOpening) << "level " << record.id;
     }
+}
+
+TEST_F(DealTablesTest, TheCountryDealsAreTheGentlestOfTheEasyBand)
+{
+    const auto rates = [](const LevelTable& table) {
+        std::vector<double> rates;
+        for (const LevelData& record : table.records)
+            rates.push_back(deals::measureWinRate(record.codes, table.cardPattern));
+        return rates;
+    };
+    const double hardestCountryDeal = std::ranges::min(rates(g_levelTableCountry));
+    for (const LevelTable* table : {&g_levelTableDiff1, &g_levelCh1Table})
+        EXPECT_LE(std::ranges::max(rates(*table)), hardestCountryDeal) << table->name;
 }
 
 TEST_F(DealTablesTest, TablesHaveTheirSizesAndIdsAndNoDealTwice)

@@ -1,5 +1,6 @@
 #include "settings/SettingsTest.h"
 
+#include "desktop/Machine.h"
 #include "desktop/java/JavaStandIn.h"
 #include "settings/cloud/DeleteAccountLayer.h"
 #include "settings/cloud/SaveProgressLoadingLayer.h"
@@ -64,6 +65,18 @@ protected:
     }
 
     static bool hasArchive(const char* ending = "") { return files().exists(DataSource::getArchivePath() + ending); }
+
+    /// Presses the button and holds the cloud's answer back until the waiting dialog has long been up.
+    bool chooseAnsweredLate(std::string_view word)
+    {
+        javaSide().setReportsHeld(true);
+        const bool pressed = press(word);
+        wait(1.5f);
+        EXPECT_TRUE(find<SaveProgressLoadingLayer>()) << word;
+        javaSide().setReportsHeld(false);
+        wait(2.5f);
+        return pressed;
+    }
 };
 
 TEST_F(CloudSaveTest, TheChoiceShowsBothCopiesAndTheCloudsCanBeTaken)
@@ -75,6 +88,24 @@ TEST_F(CloudSaveTest, TheChoiceShowsBothCopiesAndTheCloudsCanBeTaken)
 
     chooseSide(true);
     ASSERT_TRUE(choose("Save_SureYesBtn"));
+    EXPECT_EQ(progress(), std::pair(30, 500));
+    ASSERT_TRUE(showsText("Save_SureSuccessBtn") && choose("Save_ContinueBtn"));
+    EXPECT_FALSE(showsDialog());
+}
+
+TEST_F(CloudSaveTest, AnswersThatComeLongAfterTheRequestAreWaitedFor)
+{
+    setProgress(30, 500);
+    openCloudSave();
+    ASSERT_TRUE(chooseAnsweredLate("Save_GoogleBtn") && choose("Save_ContinueBtn"));
+    ASSERT_TRUE(chooseAnsweredLate("Save_GameSyncBtn") && showsText("Save_SuccessDes"));
+
+    DataSource::sharedDataSource()->deleteAccount();
+    setProgress(2, 40);
+    ASSERT_TRUE(choose("Save_ContinueBtn") && chooseAnsweredLate("Save_GameSyncBtn"));
+    ASSERT_TRUE(find<SelectProgressLayer>());
+    chooseSide(true);
+    ASSERT_TRUE(chooseAnsweredLate("Save_SureYesBtn"));
     EXPECT_EQ(progress(), std::pair(30, 500));
     ASSERT_TRUE(showsText("Save_SureSuccessBtn") && choose("Save_ContinueBtn"));
     EXPECT_FALSE(showsDialog());
@@ -103,6 +134,27 @@ TEST_F(CloudSaveTest, AFailedDownloadOrUploadLosesNothing)
         EXPECT_EQ(progress(), std::pair(2, 40));
         EXPECT_EQ(gameUser()->getCloudGoldNum(), 500);
     }
+}
+
+TEST_F(CloudSaveTest, ASyncThatCannotReachOrFillTheCloudLosesNothing)
+{
+    setProgress(30, 500);
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    java("isNetworkAvailable", "false");
+    ASSERT_TRUE(choose("Save_GameSyncBtn") && showsText("Save_FailedDes"));
+    goBack();
+    EXPECT_FALSE(showsDialog());
+
+    // Where the cloud's record belongs there is a folder: the snapshot finds no copy and the upload fails.
+    java("isNetworkAvailable", "true");
+    ASSERT_TRUE(Files::createFolders(desktop::cloudFolder(files().getWritablePath()) + "record.plist"));
+    openCloudSave();
+    takeCalls();
+    ASSERT_TRUE(choose("Save_GameSyncBtn") && showsText("Save_FailedDes"));
+    EXPECT_EQ(countCalls("SetCloudData"), 1);
+    goBack();
+    EXPECT_FALSE(showsDialog());
+    EXPECT_EQ(progress(), std::pair(30, 500));
 }
 
 TEST_F(CloudSaveTest, ASignInThatFailsOrIsCancelledLeavesTheGameUsable)

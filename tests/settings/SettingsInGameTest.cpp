@@ -3,6 +3,7 @@
 
 #include "drive/Players.h"
 #include "engine/text/EditBox.h"
+#include "settings/cloud/SelectProgressLayer.h"
 #include "shell/Loding.h"
 #include "shell/home/HomeLayer.h"
 #include "table/GameLayer.h"
@@ -33,6 +34,9 @@ TEST_F(SettingsInGameTest, TheCloudCopyBringsItsCoinsAndThePuzzleToAnotherProfil
     startAtHome(2, 40);
     EXPECT_FALSE(showsButton("PuzzleItem"));
     ASSERT_TRUE(chooseSetting("Save_Title") && choose("Save_GameSyncBtn"));
+    ASSERT_TRUE(find<SelectProgressLayer>());
+    for (const char* figure : {"2", "40", "30", "500"})
+        EXPECT_TRUE(showsText(figure)) << figure;
     tap(findAll<MenuItem>().back());
     wait(1);
     ASSERT_TRUE(choose("Save_SureYesBtn") && choose("Save_ContinueBtn"));

@@ -2,6 +2,7 @@
 
 #include "daily/challenge/DailyChallengeLayer.h"
 #include "daily/missions/DailyMissionActivityLayer.h"
+#include "daily/missions/MissionDialog.h"
 #include "dialogs/rescue/ShopLayer.h"
 #include "drive/Players.h"
 #include "profile/DataSource.h"
@@ -100,6 +101,20 @@ TEST_F(GameLayerTest, ASolvedRankedDealCountsItsLastCardAtTheSlowSpeed)
     ASSERT_TRUE(waitForResult());
     EXPECT_GE(deal()->getPkScore(), 5200);
     EXPECT_EQ(gameUser()->getWinNumOfDay(), 1);
+}
+
+TEST_F(GameLayerTest, TheRaceRunsThoughTheMissionsOpenWhenTheRankedDealStarts)
+{
+    openTable();
+    ASSERT_TRUE(waitForTable());
+    gameUser()->setDidFinshDailyMission(true);
+    startRanked();
+    wait(1);
+    EXPECT_TRUE(find<MissionDialog>());
+    const int secondsLeft = deal()->getPkTime();
+    wait(10);
+    EXPECT_NEAR(deal()->getPkTime(), secondsLeft - 10, 1);
+    EXPECT_GT(deal()->getAiPkScore(), 0);
 }
 
 TEST_F(GameLayerTest, EveryRankedDealHasItsFullTimeAndEndsOnceWhenThatRunsOut)

@@ -87,6 +87,32 @@ TEST_F(LuckyThemeTest, CoinsBuyTheOfferAndNowAppliesIt)
     EXPECT_TRUE(waitUntilClosed());
 }
 
+TEST_F(LuckyThemeTest, EachPriceIsOfferedAtItsExactDiscount)
+{
+    std::map<int, int> toSee{{800, 560}, {1000, 700}, {1200, 840}, {1500, 1050}, {1800, 1260}};
+    for (int offers = 0; offers < 60 && !toSee.empty() && !HasFatalFailure(); ++offers) {
+        const Theme offer = open(LuckyThemeLayer::create())->getOffer();
+        const auto seen = toSee.find(theme_shop::listPrice(offer));
+        if (seen == toSee.end()) {
+            back();
+            ASSERT_TRUE(waitUntilClosed());
+            continue;
+        }
+        SCOPED_TRACE(seen->first);
+        EXPECT_TRUE(showsText(std::to_string(seen->second)));
+        EXPECT_TRUE(showsText(std::to_string(seen->first)));
+        setCoins(seen->second);
+        ASSERT_TRUE(press("Btn_Blue_small"));
+        wait(2.5f);
+        EXPECT_EQ(coins(), 0);
+        EXPECT_TRUE(theme_shop::isOwned(offer));
+        ASSERT_TRUE(press("Btn_Later"));
+        ASSERT_TRUE(waitUntilClosed());
+        toSee.erase(seen);
+    }
+    EXPECT_TRUE(toSee.empty()) << toSee.size() << " prices were never offered";
+}
+
 TEST_F(LuckyThemeTest, BackAfterTheVideoDoesNotLoseTheTheme)
 {
     const Theme offer = open(LuckyThemeLayer::create())->getOffer();

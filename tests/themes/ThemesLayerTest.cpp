@@ -4,6 +4,7 @@
 #include "dialogs/WatchVideoLayer.h"
 #include "platform/Notifications.h"
 #include "profile/features/DataCfg.h"
+#include "drive/SceneView.h"
 #include "themes/screen/ThemesItem.h"
 
 namespace {
@@ -128,6 +129,36 @@ TEST_F(ThemesLayerTest, BackWhileItOpensLeavesItWhole)
     EXPECT_TRUE(showsFrame("cf__0"));
     ASSERT_TRUE(press("close1"));
     EXPECT_TRUE(waitUntilClosed());
+}
+
+TEST_F(ThemesLayerTest, CloseWhileItOpensOrClosesIsIgnored)
+{
+    const auto closeButton = [this] {
+        for (const drive::SeenNode& seen : tree()) {
+            if (seen.facts.frame.ends_with("close1.png"))
+                return seen.box.center();
+        }
+        return Point{};
+    };
+    open(ThemesLayer::create(false));
+    const Point close = closeButton();
+    ASSERT_TRUE(press("close1"));
+    ASSERT_TRUE(waitUntilClosed());
+
+    for (const float opened : {0.05f, 0.15f, 0.25f}) {
+        open(ThemesLayer::create(false), opened);
+        tap(closeButton());
+        wait(1);
+        EXPECT_TRUE(isOpen()) << opened;
+        EXPECT_TRUE(showsFrame("cf__0")) << opened;
+        EXPECT_EQ(closeButton(), close) << "the top bar stays in place";
+
+        tap(close);
+        wait(0.1f);
+        tap(close);
+        back();
+        EXPECT_TRUE(waitUntilClosed());
+    }
 }
 
 TEST_F(ThemesLayerTest, ATapOnAnEmptyPlaceTogglesFullScreen)

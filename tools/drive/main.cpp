@@ -14,6 +14,8 @@ constexpr const char* kUsage =
   wait SECONDS                       run frames
   tap X Y, drag X1 Y1 X2 Y2          touch, in design points; also down X Y, move X Y, up X Y
   press WORD                         tap the button whose class, frame name or text key contains WORD
+  card CODE                          tap the visible part of a card on the table, 1 to 52
+  solve                              win the deal on the table, by touches alone
   back, type TEXT                    the back key; text into the focused edit box
   background, foreground             the life cycle
   clock ISO-TIME, clock +SECONDS     move the wall clock alone

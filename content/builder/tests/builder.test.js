@@ -12,6 +12,7 @@ import { hashOf } from '../hash.js';
 import { contentRoot, filesUnder, projectRoot } from '../places.js';
 import { rasterize } from '../raster.js';
 import { compileSkeleton } from '../skeleton/compile.js';
+import { earWeighted, sampleRate } from '../synth.js';
 import { valueAt } from '../skeleton/timeline.js';
 
 const rowOf = (text) => Array(14).fill(text).join(' | ');
@@ -114,17 +115,30 @@ projectTest('the sounds are distinct, begin and end in silence, never clip and a
     assert.equal(new Set(files.map((file) => hashOf(fs.readFileSync(file)))).size, 45);
     for (const file of files) {
         const samples = new Int16Array(new Uint8Array(fs.readFileSync(file).subarray(44)).buffer);
+        const heard = earWeighted(Float64Array.from(samples, (sample) => sample / 32768));
         const stretch = 3528; // 80 ms
         let [peak, energy, loudest] = [0, 0, 0];
         samples.forEach((sample, index) => {
             peak = Math.max(peak, Math.abs(sample));
-            energy += sample ** 2 - (samples[index - stretch] ?? 0) ** 2;
-            loudest = Math.max(loudest, Math.sqrt(energy / stretch) / 32768);
+            energy += heard[index] ** 2 - (heard[index - stretch] ?? 0) ** 2;
+            loudest = Math.max(loudest, Math.sqrt(Math.max(0, energy) / stretch));
         });
         assert.ok(Math.abs(samples[0]) < 30 && Math.abs(samples.at(-1)) < 30, `${file} clicks`);
         assert.ok(peak < 30000, `${file} clips`);
-        assert.ok(loudest > 0.07 && loudest < 0.15, `${file} has the level ${loudest}`);
+        assert.ok(loudest > 0.08 && loudest < 0.145, `${file} has the level ${loudest}`);
     }
+});
+
+test('the ear weighs a high tone 4 dB above a middle one and hears almost nothing of a rumble', () => {
+    const gainAt = (hertz) => {
+        const phase = (index) => (2 * Math.PI * hertz * index) / sampleRate;
+        const tone = Float64Array.from({ length: sampleRate }, (_, index) => Math.sin(phase(index)));
+        const heard = earWeighted(tone);
+        const settled = heard.subarray(sampleRate / 2);
+        return 20 * Math.log10(Math.sqrt(settled.reduce((sum, sample) => sum + sample ** 2, 0) / settled.length / 0.5));
+    };
+    for (const [hertz, low, high] of [[8000, 3.5, 4.5], [500, -0.5, 0.5], [15, -30, -15]])
+        assert.ok(gainAt(hertz) > low && gainAt(hertz) < high, `${hertz} Hz: ${gainAt(hertz).toFixed(2)} dB`);
 });
 
 test('a part takes on the alpha of its parents', () => {

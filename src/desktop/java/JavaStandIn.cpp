@@ -102,6 +102,8 @@ void JavaStandIn::record(const Call& call)
 
 void JavaStandIn::pump()
 {
+    if (reportsHeld_)
+        return;
     // What these reports set off waits for the next tick.
     for (const auto& report : std::exchange(reports_, {}))
         report();

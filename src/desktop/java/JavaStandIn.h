@@ -42,6 +42,8 @@ public:
     /// Delivers the reports that were waiting. Call it once a tick, also while the frame loop is stopped.
     void pump();
     bool hasReportsWaiting() const { return !reports_.empty(); }
+    /// While held, reports wait as they would for a slow network.
+    void setReportsHeld(bool held) { reportsHeld_ = held; }
 
     /// The calls since the last time, oldest first.
     std::vector<engine::JavaCall> takeCalls();
@@ -117,6 +119,7 @@ private:
     bool videoLoaded_ = false;
     bool bannerEnabled_ = false;
     bool bannerShown_ = false;
+    bool reportsHeld_ = false;
 };
 
 template <class Action>

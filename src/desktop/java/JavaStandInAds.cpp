@@ -108,6 +108,7 @@ void JavaStandIn::endVideo(bool completed)
 void JavaStandIn::endAnyAd()
 {
     endVideo(false);
+    reportsHeld_ = false;
     while (isShowingAd() && hasReportsWaiting())
         pump();
 }

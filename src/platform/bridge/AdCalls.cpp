@@ -34,6 +34,17 @@ void QVJniShowInHouseAd()
     kJniHelper.tell("showInHouseAd");
 }
 
+void QVJniInitBannerAd() {}
+
+void QVJniInitVideoAds() {}
+
+void QVJniShowInterstitialAdAfterLoad(bool) {}
+
+bool QVVideoAdBackPressed()
+{
+    return false;
+}
+
 void QVJniInitInterstitialAd()
 {
     kJniHelper.tell("initInterstitalAd");

@@ -13,6 +13,13 @@ bool QVIsPrivacyOptionsRequired();
 void QVShowPrivacyOptionsForm();
 void QVJniShowInHouseAd();
 
+// Java loads banners and videos by itself, and shows an interstitial when it is asked to.
+void QVJniInitBannerAd();
+void QVJniInitVideoAds();
+void QVJniShowInterstitialAdAfterLoad(bool show);
+/// The back key never ends a video early.
+bool QVVideoAdBackPressed();
+
 void QVJniInitInterstitialAd();
 void QVJniPrepareInterstitial();
 void QVJniPrepareLevelBeignInterstitial();

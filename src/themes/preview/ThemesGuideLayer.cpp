@@ -12,11 +12,11 @@ bool ThemesGuideLayer::init()
     gameUser()->setDidShowFishTheme(true);
 
     bgNode_->addChildAt(boldLabel("ThemesGuideLayer_Title", 55, 600), belowTop(visibleSize_, 59));
-    bgNode_->addChildAt(Sprite::create("AlertLayer/ThemesGuideLayerBG.png"), belowTop(visibleSize_, 255))
-        ->setScale(1.6f);
-    bgNode_->addChildAt(paragraph("ThemesGuideLayer_Des", 40, {610, 104}), belowTop(visibleSize_, 435));
+    bgNode_->addChildAt(Sprite::create("AlertLayer/ThemesGuideLayerBG.png"), belowTop(visibleSize_, 246))
+        ->setScale(1.5f);
+    bgNode_->addChildAt(paragraph("ThemesGuideLayer_Des", 40, {610, 104}), belowTop(visibleSize_, 437));
 
-    const Point buttons = belowTop(visibleSize_, 555);
+    const Point buttons = belowTop(visibleSize_, 560);
     const Point apart = resPoint({160, 0});
     menu_->addChildAt(textButton(kBlueButtonSmall, "ThemesGuideLayer_Later", 52, [this] { closItemAction(); }),
                       buttons - apart);

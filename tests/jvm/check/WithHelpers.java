@@ -79,7 +79,7 @@ class WithHelpers extends Probe {
     static void textsAreServedToAnotherThread() {
         final int english = 1, japanese = 12;
         var reader = CompletableFuture.runAsync(() -> {
-            for (int i = 0; i < 2000; ++i)
+            for (int i = 0; i < 10000; ++i)
                 expect(List.of("Ace 🂡", "エース").contains(QVJniHelper.getLocalizedString(FOREIGN_TEXT, null)), true);
         });
         while (!reader.isDone()) {

@@ -77,6 +77,8 @@ private:
     bool mergePair(const std::vector<MergeItemSprite*>& pieces);
     bool claimPiece(MergeItemSprite* piece);
     void openBubble(MergeItemSprite* piece);
+    /// Closes the bubble offer and the tip over a top piece, which hide the pieces under them.
+    void putPopupsAway();
 
     // Hands and eyes (DailyPlayer.cpp)
     bool chance(int percent) { return static_cast<int>(whims_() % 100) < percent; }

@@ -21,6 +21,17 @@ std::vector<MergeItemSprite*> piecesOn(const Driver& driver)
     return pieces;
 }
 
+/// Whether a button in front of a piece would take a touch meant for it, as the tip over a top piece does.
+bool isAnyCovered(const Driver& driver, const std::vector<MergeItemSprite*>& pieces)
+{
+    const std::vector<SeenNode> tree = driver.tree();
+    return std::ranges::any_of(pieces, [&](const MergeItemSprite* piece) {
+        const Point centre = piece->getWorldPosition();
+        return std::any_of(std::ranges::find(tree, piece, &SeenNode::node), tree.end(),
+                           [&](const SeenNode& front) { return front.button && front.shownBox().contains(centre); });
+    });
+}
+
 }  // namespace
 
 void DailyPlayer::answerMergePanel(Node* panel)
@@ -29,6 +40,8 @@ void DailyPlayer::answerMergePanel(Node* panel)
     if (panel != frontDialog())
         return;
     const std::vector<MergeItemSprite*> pieces = piecesOn(driver_);
+    if (isAnyCovered(driver_, pieces))
+        return putPopupsAway();
     if (mergePair(pieces))
         return;
     for (MergeItemSprite* piece : pieces) {
@@ -49,7 +62,13 @@ bool DailyPlayer::mergePair(const std::vector<MergeItemSprite*>& pieces)
         for (MergeItemSprite* twin : pieces) {
             if (twin == piece || piece->checkCanMergeNextLevel(twin) == kMergeItemNone)
                 continue;
+            const RefPtr<MergeItemSprite> held = piece;
             driver_.drag(piece->getWorldPosition(), twin->getWorldPosition());
+            if (driver_.find<MergeBoard>()->getItem(held->getCell()) == held) {
+                // A tip or an offer lay over the piece and took the drag: a touch beside the board puts it away.
+                driver_.tap({5, windowCenter().y});
+                return true;
+            }
             ledger_.book("merge");
             return true;
         }
@@ -88,7 +107,12 @@ void DailyPlayer::openBubble(MergeItemSprite* piece)
     } else if (driver_.showsButton("bubbleBlueBtn") && watchVideo("bubbleBlueBtn")) {
         ledger_.book("bubble for a video");
     }
-    // A touch beside the board puts the offer away.
+    putPopupsAway();
+}
+
+void DailyPlayer::putPopupsAway()
+{
+    // A touch beside the board does.
     driver_.tap({5, windowCenter().y});
 }
 

@@ -19,6 +19,9 @@
 
 namespace {
 
+/// The mission events close for good on 22 June 2026, so their scenes keep to a day before that.
+constexpr const char* kEventDay = "2026-03-02T12:00:00";
+
 template <class Dialog, auto... arguments>
 void open(Driver& driver)
 {
@@ -64,6 +67,7 @@ void trophies(Driver& driver)
 template <class Dialog, int paid, int wins>
 void missions(Driver& driver)
 {
+    driver.setClock(kEventDay);
     drive::becomeReturningPlayer(14);
     gameUser()->getDailyMissionData()->randDailyMissionCfg();
     for (const auto& [slot, mission] : gameUser()->getDailyMissionData()->getNowDayMissionDic()) {
@@ -91,6 +95,7 @@ void doubledBox(Driver& driver)
 
 void eventStart(Driver& driver)
 {
+    driver.setClock(kEventDay);
     gameUser()->getDailyMissionData()->setDailyMissionType(kDailyMissionFatherDay);
     gameUser()->getDailyMissionData()->setActivityCoolTime();
     open<StartMissionActivityLayer>(driver);

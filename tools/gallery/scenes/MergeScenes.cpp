@@ -46,6 +46,14 @@ void tapTile(Driver& driver, MergeCell cell)
     driver.tap(driver.find<MergeBoard>()->getItem(cell));
 }
 
+/// Two ferns side by side, the right one dropped on the left: the merge as it runs.
+void mergeTwo(Driver& driver)
+{
+    openPanel(driver, {3, 3, kFree, 1});
+    const MergeBoard* board = driver.find<MergeBoard>();
+    driver.drag(board->getItem({1, 0})->getWorldPosition(), board->getItem({0, 0})->getWorldPosition());
+}
+
 void passFirstGuide(Driver& driver, int presses)
 {
     openPanel(driver);
@@ -91,6 +99,9 @@ const gallery::Scenes kMergeScenes("merge", {
     {"bubble", [](Driver& driver) { openRichPanel(driver); tapTile(driver, {0, 4}); }},
     {"bubble-coins", [](Driver& driver) {
         openRichPanel(driver); tapTile(driver, {1, 4}); driver.wait(0.5f); driver.press("bubbleGreenBtn"); }, 0.3f},
+    {"merging-1", mergeTwo, 0.05f},
+    {"merging-2", mergeTwo, 0.2f},
+    {"merging-3", mergeTwo, 0.45f},
     {"max-level", [](Driver& driver) { openRichPanel(driver); tapTile(driver, {4, 2}); }},
     {"claim", [](Driver& driver) { openRichPanel(driver); tapTile(driver, {2, 2}); tapTile(driver, {2, 2}); }, 0.5f},
     {"prize-note", [](Driver& driver) { openPanel(driver, {4}); driver.find<MergeLayer>()->topPrizeItemAction(); }},

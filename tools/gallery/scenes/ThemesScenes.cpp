@@ -26,8 +26,10 @@ Dialog* open(Driver& driver, std::initializer_list<std::string_view> buttons, Ar
     return dialog;
 }
 
-void startSummerEvent()
+/// The mission events close for good on 22 June 2026, so the scene keeps to a day before that.
+void startSummerEvent(Driver& driver)
 {
+    driver.setClock("2026-03-02T12:00:00");
     gameUser()->addWinNum(kCardPatternDrawOne, 20, false);
     DailyMissionData* missions = gameUser()->getDailyMissionData();
     missions->setDailyMissionType(kDailyMissionSummerDay);
@@ -42,7 +44,7 @@ void earnSpin()
 
 void showDiscount(Driver& driver)
 {
-    startSummerEvent();
+    startSummerEvent(driver);
     open<ThemesLayer>(driver, {"back_icon"}, false);
     for (int drags = 0; drags < 10 && !driver.press("cardback_27"); ++drags) {
         driver.drag({240, 100}, {240, 200});
@@ -52,7 +54,7 @@ void showDiscount(Driver& driver)
 
 void showEventView(Driver& driver)
 {
-    startSummerEvent();
+    startSummerEvent(driver);
     open<ActivityThemesLayer>(driver, {"SummerDay"}, false);
 }
 
@@ -81,7 +83,7 @@ const gallery::Scenes
                 {"preview", [](Driver& driver) { open<ThemesPreviewLayer>(driver, {}, 28); }, 4},
                 {"events",
                  [](Driver& driver) {
-                     startSummerEvent();
+                     startSummerEvent(driver);
                      open<ActivityThemesLayer>(driver, {}, false);
                  }},
                 {"event-view", [](Driver& driver) { open<ActivityThemesLayer>(driver, {"FatherDay"}, false); }},
