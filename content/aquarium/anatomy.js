@@ -62,17 +62,21 @@ function body(fish) {
 
 /** Tail beats in each animation: cruising, startled, a playful wriggle and a dart. */
 const beats = { idle: 2, active: 4, active1: 3, quickly: 6 };
-const stroke = (degrees, phase) => (seconds, animation) => {
-    const reach = animation === 'idle' ? degrees : 1.6 * degrees;
-    return { rotate: wave(seconds, -reach, reach, { cycles: beats[animation], phase }) };
+// A lively fish beats its tail more often in a fright and sweeps it less; a stately one the other way round.
+// Cruising keeps two beats a loop, so that the loop closes.
+const beatsOf = (animation, tempo) => (animation === 'idle' ? beats.idle : Math.max(2, Math.round(beats[animation] * tempo)));
+const stroke = (degrees, phase, tempo) => (seconds, animation) => {
+    const reach = (animation === 'idle' ? degrees : 1.6 * degrees) / Math.sqrt(tempo);
+    return { rotate: wave(seconds, -reach, reach, { cycles: beatsOf(animation, tempo), phase }) };
 };
-const flap = (narrowest, phase) => (seconds, animation) => ({
-    scale: wave(seconds, [1, 1], [narrowest, 1], { cycles: beats[animation], phase }),
+const flap = (narrowest, phase, tempo) => (seconds, animation) => ({
+    scale: wave(seconds, [1, 1], [narrowest, 1], { cycles: beatsOf(animation, tempo), phase }),
 });
 
 /** Declares the skeleton of a fish that is `length` long from nose to tail tip, and returns its root part. */
 export function fishSkeleton(name, fish) {
     const { length, depth, fins, edge, tail: [tailKind, tailSize], pectoral = 36, extras = [], pace = 1.6 } = fish;
+    const { tempo = 1, trick = 1 } = fish;
     const [waist, wrist, shoulder] = [[-10, 0], [-90, 0], [30, depth * 0.2]];
     const reach = depth + (fish.crest ?? 30) + 6;
     const whole = body(fish);
@@ -84,26 +88,27 @@ export function fishSkeleton(name, fish) {
     const lowerReach = depth + (fish.keel ?? 16) + 6;
 
     const pieces = [
-        jointed(fin(backFin(fish, -1), [30, 0], fins, edge), [-110, -reach, 180, reach], [0, 0], [0, 0], stroke(2.5, 0.2)),
-        jointed(fin(lowerFin, [30, 0], fins, edge), [-90, 0, 160, lowerReach], [0, 0], [0, 0], stroke(2.5, 0.7)),
+        jointed(fin(backFin(fish, -1), [30, 0], fins, edge), [-110, -reach, 180, reach], [0, 0], [0, 0], stroke(2.5, 0.2, tempo)),
+        jointed(fin(lowerFin, [30, 0], fins, edge), [-90, 0, 160, lowerReach], [0, 0], [0, 0], stroke(2.5, 0.7, tempo)),
         part(null, { x: waist[0], children: [
             jointed(fin(tails[tailKind](tailSize), [-70, 0], fins, edge), [-104 - tailSize * 1.05, -tailSize, tailSize * 1.05 + 20, 2 * tailSize],
-                wrist, waist, [stroke(9, 0.8), flap(0.72, 0.3)]),
+                wrist, waist, [stroke(9, 0.8, tempo), flap(0.72, 0.3, tempo)]),
             jointed(whole, [-104, -depth - 4, 104, 2 * depth + 8], waist, waist),
-        ] }, [stroke(3.5, 0), flap(0.94, 0)]),
-        extras.length > 0 && jointed(piece(extras), [-60, -20, 220, 170], shoulder, [0, 0], stroke(3, 0.4)),
+        ] }, [stroke(3.5, 0, tempo), flap(0.94, 0, tempo)]),
+        extras.length > 0 && jointed(piece(extras), [-60, -20, 220, 170], shoulder, [0, 0], stroke(3, 0.4, tempo)),
         jointed(front, [-40, -depth - 4, 170, 2 * depth + 8], [0, 0], [0, 0]),
         jointed(fin(paddle, shoulder, lighten(fins, 0.15), edge), [sx - pectoral * 1.25, sy - pectoral / 2, pectoral * 1.25 + 4, 1.2 * pectoral],
-            shoulder, [0, 0], [stroke(14, 0.5), flap(0.6, 0)]),
+            shoulder, [0, 0], [stroke(14, 0.5, tempo), flap(0.6, 0, tempo)]),
     ];
     const scale = length / (200 + tailSize);
     const temper = {
         idle: sway(1.5),
         active: { scale: [[0, 1], [0.12, 0.88, 1.12], [0.3, 1.08, 0.94], [0.5, 1]] },
-        active1: { rotate: [[0, 0], [0.25, -14], [0.6, 12], [1, 0]] },
-        quickly: { scale: [[0, 1], [0.15, 1.12, 0.9], [0.8, 1.08, 0.94], [1, 1]] },
+        active1: (seconds) => ({ rotate: [[0, 0], [0.25 * seconds, -14], [0.6 * seconds, 12], [seconds, 0]] }),
+        quickly: (seconds) => ({ scale: [[0, 1], [0.15 * seconds, 1.12, 0.9], [0.8 * seconds, 1.08, 0.94], [seconds, 1]] }),
     };
     const root = part(null, { scale, x: (scale * tailSize) / 2, children: pieces }, temper);
-    skeleton(name, { idle: pace, active: 1, active1: 1, quickly: 1 }, root);
+    // As long as the game waits before it swims on: a wriggle takes the fish's own trick time, a dart 0.3 + 0.6 seconds.
+    skeleton(name, { idle: pace, active: 1, active1: trick, quickly: 0.9 }, root);
     return root;
 }

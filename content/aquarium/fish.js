@@ -52,7 +52,17 @@ const species = {
         marks: [rect(-110, -8, 132, 90, '#3f76c9'), band(2, 12, '#3f76c9'), circle(14, 0, 6, '#ffe27a'),
             rect(-52, 8, 34, 26, { stroke: '#cfe2ff', width: 2, r: 5, 'stroke-dasharray': '4 4' })] },
 };
-export const fishParts = Object.entries(species).map(([name, fish]) => fishSkeleton(`MapEffect/Fish/${name}/${name}`, fish));
+// How briskly each beats its tail when touched (1 is the usual), and how long its wriggle lasts where the game waits
+// longer or shorter than a second for it.
+const temperaments = {
+    Fish1: { tempo: 1.3 }, Fish2: { tempo: 1.1 }, Fish3: { tempo: 1 }, Fish4: { tempo: 1.2 }, Fish5: { tempo: 1.4 },
+    Fish6: { tempo: 0.75 }, LionFish: { tempo: 0.7, trick: 0.9 }, RainbowWrasse: { tempo: 1.5, trick: 1.2 },
+    BettaSplendens: { tempo: 0.65 }, PearlGourami: { tempo: 0.8 }, AfricanButterfly: { tempo: 0.85 },
+    SaddleButterfly: { tempo: 0.9 }, RF_BlackKitty: { tempo: 0.95 }, RF_FarmersFish: { tempo: 1.05, trick: 0.9 },
+};
+export const fishParts = Object.entries(species).map(([name, fish]) =>
+    fishSkeleton(`MapEffect/Fish/${name}/${name}`, { ...fish, ...temperaments[name] }),
+);
 
 const random = seeded(15);
 skeleton('MapEffect/TouchBubble/TouchBubble', { active: 0.9 }, times(9, (i) => {

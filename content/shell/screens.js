@@ -9,18 +9,25 @@ texts({
     SuspendLayer_Pause: 'Paused | 已暂停 | 已暫停 | Пауза | Em pausa | Pause | En pause | En pausa | Pauza | In pausa | Gepauzeerd | 一時停止中 | 일시 정지 | Tạm dừng',
 });
 
-/** The developers read English and Chinese. */
-const forDevelopers = (english, chinese) => [english, chinese, chinese, ...Array(11).fill(english)];
-
+// The developer's menu. Each language is named in itself, as the language list does.
 texts(
     {
-        ChooseTestLanguageAndResolution: forDevelopers('Choose a language and a resolution', '选择语言和分辨率'),
-        ChooseEnglish: forDevelopers('English', 'English'),
-        ChooseChinese: forDevelopers('中文', '中文'),
-        Resolution: forDevelopers('Resolution', '分辨率'),
-        ResolutionAuto: forDevelopers('Resolution: auto', '分辨率：自动'),
-        EnterGame: forDevelopers('Enter the game', '进入游戏'),
-        EditLevel: forDevelopers('Edit levels', '编辑关卡'),
+        ChooseTestLanguageAndResolution: `Choose a language and a resolution | 选择语言和分辨率 | 選擇語言和解析度
+            | Выберите язык и разрешение | Escolha um idioma e uma resolução | Sprache und Auflösung wählen
+            | Choisissez une langue et une résolution | Elige un idioma y una resolución | Wybierz język i rozdzielczość
+            | Scegli una lingua e una risoluzione | Kies een taal en een resolutie | 言語と解像度を選んでください
+            | 언어와 해상도를 선택하세요 | Chọn ngôn ngữ và độ phân giải`,
+        ChooseEnglish: Array(14).fill('English'),
+        ChooseChinese: Array(14).fill('中文'),
+        Resolution: `Resolution | 分辨率 | 解析度 | Разрешение | Resolução | Auflösung | Résolution | Resolución | Rozdzielczość
+            | Risoluzione | Resolutie | 解像度 | 해상도 | Độ phân giải`,
+        ResolutionAuto: `Resolution: auto | 分辨率：自动 | 解析度：自動 | Разрешение: авто | Resolução: automática
+            | Auflösung: automatisch | Résolution : auto | Resolución: automática | Rozdzielczość: automatyczna
+            | Risoluzione: automatica | Resolutie: automatisch | 解像度：自動 | 해상도: 자동 | Độ phân giải: tự động`,
+        EnterGame: `Enter the game | 进入游戏 | 進入遊戲 | Войти в игру | Entrar no jogo | Zum Spiel | Entrer dans le jeu
+            | Entrar al juego | Wejdź do gry | Entra nel gioco | Naar het spel | ゲームを始める | 게임 시작 | Vào trò chơi`,
+        EditLevel: `Edit levels | 编辑关卡 | 編輯關卡 | Редактор уровней | Editar níveis | Level bearbeiten | Modifier les niveaux
+            | Editar niveles | Edytuj poziomy | Modifica i livelli | Levels bewerken | レベルを編集 | 레벨 편집 | Sửa màn chơi`,
     },
     { table: 'TestText' },
 );

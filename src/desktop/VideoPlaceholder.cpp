@@ -1,5 +1,7 @@
 #include "desktop/VideoPlaceholder.h"
 
+#include "toolkit/core/language/QVLocalizedString.h"
+
 namespace desktop {
 namespace {
 
@@ -13,9 +15,9 @@ constexpr float kBarBelowCenter = 70;
 bool VideoPlaceholder::init()
 {
     setFill(kBackdrop);
-    addLine("Video placeholder", 34, 150)->setBold(true);
-    addLine("On a phone, an ad plays here.", 20, 105);
-    addLine("Esc skips it, without the reward.", 18, -110)->setColor(kGray);
+    addLine(localized("Desktop_Video_Title"), 34, 150)->setBold(true);
+    addLine(localized("Desktop_Video_Des"), 20, 105);
+    addLine(localized("Desktop_Video_Skip"), 18, -110)->setColor(kGray);
     countdown_ = addLine("", 84, 10);
     countdown_->setColor(kGold);
 
