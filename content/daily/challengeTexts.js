@@ -47,7 +47,7 @@ texts({
         | Gagnez la donne du jour pour sa couronne. Les jours manqués se rattrapent ! | Gana la partida del día y llévate su corona. ¡También los días pasados! | Wygraj rozdanie dnia i zdobądź koronę. Zaległe dni też możesz rozegrać!
         | Vinci la partita del giorno per avere la corona. Puoi recuperare i giorni persi! | Win het spel van de dag voor een kroon. Gemiste dagen kun je inhalen! | その日のゲームに勝つと王冠を獲得。過去の日付にも挑戦できます！
         | 그날의 게임을 이기면 왕관을 받아요. 지난 날짜도 도전할 수 있어요! | Thắng ván của ngày để nhận vương miện. Có thể chơi bù ngày đã lỡ!`,
-    DailyChallengeGuide_Des4: `Crown 10, 20 or all days of a month to win coins and cups. | 一个月内赢得10顶、20顶或全部皇冠，即可获得金币和奖杯。 | 一個月內贏得10頂、20頂或全部皇冠，即可獲得金幣和獎盃。
+    DailyChallengeGuide_Des4: `Win 10, 20 or all crowns of a month for coins and cups. | 一个月内赢得10顶、20顶或全部皇冠，即可获得金币和奖杯。 | 一個月內贏得10頂、20頂或全部皇冠，即可獲得金幣和獎盃。
         | Соберите 10, 20 или все короны месяца и получите монеты и кубки. | Junte 10, 20 ou todas as coroas do mês para ganhar moedas e taças. | Für 10, 20 oder alle Kronen eines Monats gibt es Münzen und Pokale.
         | 10, 20 ou toutes les couronnes du mois rapportent pièces et coupes. | Reúne 10, 20 o todas las coronas del mes y gana monedas y copas. | Zbierz 10, 20 lub wszystkie korony miesiąca, by zdobyć monety i puchary.
         | Con 10, 20 o tutte le corone del mese vinci monete e coppe. | Met 10, 20 of alle kronen van een maand win je munten en bekers. | 月に10個、20個、すべての王冠を集めるとコインとトロフィーを獲得。

@@ -20,7 +20,7 @@ texts({
         | Nova temporada! Vença jogos, junte chaves e libere prêmios. | Eine neue Saison! Gewinne Spiele, sammle Schlüssel und hol dir Belohnungen. | Nouvelle saison ! Gagnez des clés et débloquez des récompenses.
         | ¡Nueva temporada! Gana partidas, reúne llaves y consigue premios. | Nowy sezon! Wygrywaj, zbieraj klucze i odblokowuj nagrody. | Nuova stagione! Vinci, raccogli chiavi e sblocca premi.
         | Een nieuw seizoen! Win, verzamel sleutels en pak beloningen. | 新シーズン開幕！勝利してカギを集め、報酬を解放しよう。 | 새 시즌 시작! 승리하고 열쇠를 모아 보상을 열어 보세요. | Mùa mới đã đến! Thắng ván, gom chìa khóa và mở phần thưởng.`,
-    Pass_EndDes: `The season is over. Here are the free rewards you had not claimed. | 赛季已结束，这是你尚未领取的免费奖励。 | 賽季已結束，這是你尚未領取的免費獎勵。 | Сезон окончен. Вот бесплатные награды, которые вы не забрали.
+    Pass_EndDes: `The season is over. Here are your unclaimed free rewards. | 赛季已结束，这是你尚未领取的免费奖励。 | 賽季已結束，這是你尚未領取的免費獎勵。 | Сезон окончен. Вот бесплатные награды, которые вы не забрали.
         | A temporada acabou. Aqui estão os prêmios grátis que faltavam. | Die Saison ist vorbei. Hier sind deine übrigen Gratis-Belohnungen. | La saison est finie. Voici vos récompenses gratuites restantes.
         | La temporada ha terminado. Aquí tienes tus premios gratis pendientes. | Sezon dobiegł końca. Oto nieodebrane darmowe nagrody. | La stagione è finita. Ecco i premi gratuiti non ritirati.
         | Het seizoen is voorbij. Hier zijn je overige gratis beloningen. | シーズン終了。未受け取りの無料報酬をお届けします。 | 시즌이 끝났어요. 받지 않은 무료 보상을 드려요. | Mùa giải đã kết thúc. Đây là quà miễn phí bạn chưa nhận.`,

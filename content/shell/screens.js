@@ -22,7 +22,7 @@ texts(
         Resolution: `Resolution | 分辨率 | 解析度 | Разрешение | Resolução | Auflösung | Résolution | Resolución | Rozdzielczość
             | Risoluzione | Resolutie | 解像度 | 해상도 | Độ phân giải`,
         ResolutionAuto: `Resolution: auto | 分辨率：自动 | 解析度：自動 | Разрешение: авто | Resolução: automática
-            | Auflösung: automatisch | Résolution : auto | Resolución: automática | Rozdzielczość: automatyczna
+            | Auflösung: automatisch | Résolution : auto | Resolución: automática | Rozdzielczość: auto
             | Risoluzione: automatica | Resolutie: automatisch | 解像度：自動 | 해상도: 자동 | Độ phân giải: tự động`,
         EnterGame: `Enter the game | 进入游戏 | 進入遊戲 | Войти в игру | Entrar no jogo | Zum Spiel | Entrer dans le jeu
             | Entrar al juego | Wejdź do gry | Entra nel gioco | Naar het spel | ゲームを始める | 게임 시작 | Vào trò chơi`,

@@ -25,7 +25,7 @@ QVLabel* titleLabel(const std::string& key)
 {
     QVLabel* label = QVLabel::createBoldFont68(key);
     label->setColor(kTextColor);
-    label->setLabelWidth(470);
+    label->setLabelWidth(440);  // leaves a gap before the close button at the band's right end
     return label;
 }
 
