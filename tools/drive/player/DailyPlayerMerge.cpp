@@ -94,11 +94,13 @@ bool DailyPlayer::claimPiece(MergeItemSprite* item)
     return true;
 }
 
-void DailyPlayer::openBubble(MergeItemSprite* piece)
+void DailyPlayer::openBubble(MergeItemSprite* item)
 {
+    const RefPtr<MergeItemSprite> piece = item;
     driver_.tap(piece->getWorldPosition());
     driver_.wait(0.4f);
-    Node* buy = findButton("bubbleGreenBtn");
+    // A bubble in its last second may burst meanwhile, and its offer shrinks away with it.
+    Node* buy = piece->getIsBubble() ? findButton("bubbleGreenBtn") : nullptr;
     if (!buy)
         return;
     if (const int price = figuresOn(buy).front(); canAfford(3 * price) && chance(50)) {
