@@ -93,10 +93,12 @@ TEST_F(CommonPiecesTest, AFishKeepsItsWordsOnTheScreenUntilItSwimsOffWithThem)
                 const float room = seen.node->getWorldBox().size.width / 2 + 20 / 1.6f + 0.5f;
                 if (tail > 0 && tail < width && std::min(tail, width - tail) < bubble.size.width / 2)
                     ++nearAnEdge;
-                if (bubble.left() < -0.5f)
+                if (bubble.left() < -0.5f) {
                     EXPECT_LE(tail - bubble.left(), room) << "a bubble hangs off the left edge";
-                if (bubble.right() > width + 0.5f)
+                }
+                if (bubble.right() > width + 0.5f) {
                     EXPECT_LE(bubble.right() - tail, room) << "a bubble hangs off the right edge";
+                }
             }
         }
         fish->removeFromParent();
