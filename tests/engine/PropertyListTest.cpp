@@ -1,5 +1,9 @@
 #include "support/EngineTest.h"
 
+#include <gmock/gmock.h>
+
+#include <locale>
+
 namespace {
 
 using PropertyListTest = EngineTest;
@@ -26,6 +30,31 @@ TEST_F(PropertyListTest, ValuesAndTheirOrderSurviveAFile)
     EXPECT_EQ(unbox<int>(read->get("moved")), -2);
     EXPECT_EQ(unbox<double>(read->get<Array>(7)->at(0)), 0.1);
     EXPECT_FALSE(writePropertyList(*sample(), "/dev/full"));
+}
+
+// A language that writes "1.234.567,5" must not leak into the files.
+struct CommaDecimals : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+TEST_F(PropertyListTest, NumbersAreWrittenAndReadInTheCLocale)
+{
+    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
+    Dictionary* root = Dictionary::create();
+    root->set("count", Integer::create(1234567));
+    root->set("share", Double::create(0.5));
+    const std::string xml = formatPropertyList(*root);
+    const Dictionary* read = parsePropertyList(xml);
+    std::locale::global(before);
+
+    EXPECT_THAT(xml, testing::HasSubstr("<integer>1234567</integer>"));
+    EXPECT_THAT(xml, testing::HasSubstr("<real>0.5</real>"));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(unbox<int>(read->get("count")), 1234567);
+    EXPECT_EQ(unbox<double>(read->get("share")), 0.5);
+    EXPECT_EQ(parsePropertyList("<plist><dict><key>a</key><real>0,5</real></dict></plist>"), nullptr);
 }
 
 TEST_F(PropertyListTest, TruncatedMalformedAndMissingFilesAreRejected)

@@ -79,6 +79,22 @@ TEST(DriveTest, ABadOptionIsOneLine)
     }
 }
 
+TEST(ToolsTest, EveryToolAnswersAMistakeInOneLine)
+{
+    const std::vector<std::string> cases[] = {
+        {"gallery", "--fast"}, {"gallery"},        {"archive"},    {"archive", "dance", "x"}, {"archive", "read"},
+        {"deals"},             {"deals", "dance"}, {"deals", "generate", "--seed", "x"},      {"bench", "dance"},
+    };
+    for (auto command : cases) {
+        const std::string program = command.front();
+        command.erase(command.begin());
+        const Process::Result result = run(program, command);
+        EXPECT_NE(result.exitCode, 0) << program << ' ' << result.output;
+        EXPECT_EQ(std::ranges::count(result.output, '\n'), 1) << result.output;
+        EXPECT_THAT(result.output, StartsWith(program + ": ")) << result.output;
+    }
+}
+
 TEST(GalleryTest, WritesBothLayoutsAndAContactSheet)
 {
     const drive::TemporaryFolder folder;

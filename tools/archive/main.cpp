@@ -59,9 +59,15 @@ int run(const std::vector<std::string>& words)
         if (words[0] == "write")
             return writeArchive(path, isConfig ? kConfigArchiveKey : kProfileArchiveKey);
     }
-    const bool wantsHelp = words == std::vector<std::string>{"--help"};
-    (wantsHelp ? std::cout : std::cerr) << kUsage;
-    return wantsHelp ? 0 : 2;
+    if (words == std::vector<std::string>{"--help"}) {
+        std::cout << kUsage;
+        return 0;
+    }
+    const bool isKnown = !words.empty() && (words[0] == "read" || words[0] == "write");
+    fail(words.empty() ? "name a command, read or write (try --help)"
+         : isKnown     ? words[0] + " takes one FILE (try --help)"
+                       : "unknown command " + words[0] + " (try --help)");
+    return 2;
 }
 
 }  // namespace

@@ -88,6 +88,15 @@ int main(int argc, char** argv)
         if (const auto options = readOptions(std::span(words).subspan(1)))
             return generate(*options);
     }
-    std::cerr << kUsage;
+    if (words.size() == 1 && words[0] == "--help") {
+        std::cout << kUsage;
+        return 0;
+    }
+    const bool isKnown = !words.empty() && (words[0] == "list" || words[0] == "generate");
+    std::cerr << "deals: "
+              << (words.empty() ? "name a command, list or generate"
+                  : isKnown     ? std::string(words[0]) + " does not take those options"
+                                : "unknown command " + std::string(words[0]))
+              << " (try --help)\n";
     return 2;
 }

@@ -18,9 +18,11 @@ template <class T>
 Object* readNumber(std::string_view text)
 {
     text.remove_prefix(std::min(text.find_first_not_of(" \t\r\n+"), text.size()));
+    text.remove_suffix(text.size() - std::min(text.find_last_not_of(" \t\r\n") + 1, text.size()));
     T value{};
-    const bool parsed = std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc();
-    return parsed ? Boxed<T>::create(value) : nullptr;
+    // All of it, so that "0,5" is refused rather than read as 0.
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? Boxed<T>::create(value) : nullptr;
 }
 
 std::vector<pugi::xml_node> elementsIn(pugi::xml_node parent)
