@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <climits>
+#include <utility>
 #include <csignal>
 #include <filesystem>
 #include <thread>
@@ -69,8 +70,6 @@ DesktopHost::DesktopHost(const HostOptions& options)
     files().setPackageRoot(packageFolder());
     files().setWritablePath(std::filesystem::absolute(options.profile));
     stage().setFrameSize(window_.getPixelSize());
-    if (!options.muted)
-        openSoundCardQuietly();
     installJavaSide();
 }
 
@@ -112,7 +111,11 @@ void DesktopHost::run(Application& application)
             std::this_thread::sleep_for(kMinimisedInterval);
             lastFrame = Clock::now();
         } else {
-            std::this_thread::sleep_until(frame + (drawIfChanged() ? kDrawnFrameInterval : kFrameInterval));
+            const bool drew = drawIfChanged();
+            // Finding the sound card can take a tenth of a second, which the first frame does not wait for.
+            if (drew && !std::exchange(isSoundCardSought_, true) && !options_.muted)
+                openSoundCardQuietly();
+            std::this_thread::sleep_until(frame + (drew ? kDrawnFrameInterval : kFrameInterval));
         }
     }
     leaveForeground();

@@ -57,6 +57,7 @@ private:
     std::optional<Point> finger_;
     Point lastTouched_;
     bool isMinimised_ = false;
+    bool isSoundCardSought_ = false;
 };
 
 }  // namespace desktop

@@ -259,6 +259,8 @@ private:
     int zOrder_ = 0;
     int tag_ = kNoTag;
     Color color_;
+    /// While the node draws, what `getDisplayedColor` gives, so that its children need not climb the tree.
+    Color drawnColor_;
 
     bool visible_ = true;
     bool positionedByCorner_ = false;
@@ -266,6 +268,7 @@ private:
     bool cascadesColor_ = false;
     bool running_ = false;
     bool hasFinishedEntering_ = false;
+    bool isDrawing_ = false;
 };
 
 /// Removes a child kept in a member, if there is one, and clears the member.

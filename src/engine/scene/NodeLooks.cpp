@@ -88,6 +88,8 @@ bool Node::isVisibleInTree() const
 
 Color Node::getDisplayedColor() const
 {
+    if (isDrawing_)
+        return drawnColor_;
     if (!parent_ || !(parent_->cascadesColor_ || parent_->cascadesOpacity_))
         return color_;
     const Color above = parent_->getDisplayedColor();
@@ -108,12 +110,15 @@ void Node::visit(Canvas& canvas, const Transform& parent)
 
 void Node::drawTree(Canvas& canvas, const Transform& transform)
 {
+    drawnColor_ = getDisplayedColor();
+    isDrawing_ = true;
     size_t next = 0;
     for (; next < children_.size() && children_[next]->zOrder_ < 0; ++next)
         children_[next]->visit(canvas, transform);
     draw(canvas, transform);
     for (; next < children_.size(); ++next)
         children_[next]->visit(canvas, transform);
+    isDrawing_ = false;
 }
 
 }  // namespace engine
