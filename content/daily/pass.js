@@ -86,9 +86,13 @@ picture(
     banner(['#3a2470', '#ff9f5a'], hills(600, 376, '#2f6b4a'), thing('castle', 170).at(100, 190), thing('crescent-moon', 90).at(500, 80), rewardChest(240, 'red').at(310, 225), thing('hourglass-done', 140).at(490, 270), sparkle(40).at(220, 60)),
 );
 
-picture('Activity2/Activity2EndClaimBg.png', shownAt(1.6, panel(680, 760, { header: 118, accent: '#ffd977' })));
+// The leftovers notice wears the same panel and ruby title band as the other season notices, with room for the rewards.
+picture('Activity2/Activity2EndClaimBg.png', shownAt(1.6, panel(680, 1080, { header: 118 })));
 
 sheet('Activity2/Activity2EndClaimLayer', {
+    hero: banner(['#3a2470', '#ff9f5a'], hills(600, 376, '#2f6b4a'), thing('crescent-moon', 80).at(520, 70), sparkle(40).at(90, 70),
+        thing('castle', 130).at(80, 230), thing('hourglass-done', 110).at(530, 280),
+        rewardChest(250, 'red', true).at(300, 210), coinPile(120, 3).at(196, 300), wand(110).at(410, 292, { rotate: 18 }), sparkle(46).at(330, 90)),
     itmeBg: shownAt(1.6, plate(186, 217, { color: '#4f3590', rim: '#d9a63a', radius: 26 })),
     gold: coinPile(130, 3),
     magic: wand(120),

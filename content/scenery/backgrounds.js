@@ -1,5 +1,5 @@
 // Which painting each background shows, and the thumbnails of all of them.
-import { picture } from '#kit';
+import { fade, linear, picture, rect } from '#kit';
 import { fishParts } from '../aquarium/fish.js';
 import { aquariums } from '../aquarium/tanks.js';
 import { placed, turned } from './brushes.js';
@@ -24,7 +24,22 @@ const stills = {
 const animated = { 22: monsters, 23: city, 24: forest };
 
 const fileOf = (id) => `GameLayer/GameLayerBG/GameLayerBG${id}.webp`;
-const lowerPart = (drawing) => drawing.at(cellWidth / 2, cellHeight, { scale: cellWidth / drawing.w, anchor: [0.5, 1] });
+
+// A locked cell hides its middle under the padlock and its foot under the price, and a scene's houses, boats and
+// creatures stand near its foot. So a scene is lifted above the price and stands on its own reflection there.
+const liftedBy = 28;
+const flatOnes = new Set([0, 1, 2, 3, 4, 5, 10, 13, 15, 16]);  // cloths, woods and patterns: no foot to lift
+
+const lowerPart = (drawing, id) => {
+    const scale = cellWidth / drawing.w;
+    if (flatOnes.has(Number(id))) return drawing.at(cellWidth / 2, cellHeight, { scale, anchor: [0.5, 1] });
+    const horizon = cellHeight - liftedBy;
+    return [
+        drawing.at(cellWidth / 2, horizon, { scale, anchor: [0.5, 1] }),
+        drawing.at(cellWidth / 2, horizon, { scale: [scale, -scale], anchor: [0.5, 1] }),
+        rect(0, horizon, cellWidth, liftedBy, linear([fade('#04121c', 0.35), fade('#04121c', 0.7)])),
+    ];
+};
 
 for (const [id, drawing] of Object.entries(stills)) picture(fileOf(id), drawing);
 for (const [id, scene] of Object.entries(animated)) picture(fileOf(id), scene.painting);
@@ -37,7 +52,7 @@ const stillOf = ({ painting, parts }) => painting.with(placed(width / 2, height,
 
 /** Three of the fish that live in each aquarium, and where they swim in its thumbnail. */
 const residents = { 28: [0, 1, 3], 29: [7, 8, 12], 30: [13, 10, 11] };
-const swimming = [[250, 740, '1.7'], [560, 930, '-1.4 1.4'], [300, 1090, '1.1']];
+const swimming = [[250, 840, '1.7'], [560, 990, '-1.4 1.4'], [300, 1120, '1.1']];
 const stocked = (id) => aquariums[id].with(residents[id].map((fish, index) => placed(...swimming[index], atRest(fishParts[fish]))));
 
 const views = [
@@ -45,4 +60,4 @@ const views = [
     ...Object.entries(animated).map(([id, scene]) => [id, stillOf(scene)]),
     ...Object.keys(aquariums).map((id) => [id, stocked(id)]),
 ];
-thumbnails(Object.fromEntries(views.map(([id, drawing]) => [`bg_${id}`, lowerPart(drawing)])));
+thumbnails(Object.fromEntries(views.map(([id, drawing]) => [`bg_${id}`, lowerPart(drawing, id)])));

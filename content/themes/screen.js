@@ -28,7 +28,7 @@ const shackle = art(70, 66, path('M11 66V35a24 24 0 0 1 48 0V66', { stroke: '#39
     path('M11 66V35a24 24 0 0 1 48 0V66', { stroke: metal('silver'), width: 12 }));
 const lockBody = art(96, 74, inner(96, 74, 0, 16, '#6b3a0c'), inner(96, 74, 3, 16, metal('gold')),
     circle(48, 31, 10, '#5a2f08'), path('M44 34L41 55H55L52 34Z', '#5a2f08'));
-const [shackleLift, bodyDrop, lockScale] = [28, 22, 0.76];
+const [shackleLift, bodyDrop, lockScale] = [28, 22, 0.5];
 const padlock = art(120, 136, shackle.at(60, 68 - shackleLift), lockBody.at(60, 68 + bodyDrop)).shadowed({ y: 3, blur: 4 });
 
 const corners = (outline) =>

@@ -5,6 +5,10 @@
 #include "profile/features/pass/ActivityData2.h"
 #include "toolkit/core/resolution/QVRes.h"
 
+namespace {
+constexpr float kHeroWidth = 560;
+}  // namespace
+
 bool Activity2EndClaimLayer::init(ActivityType type)
 {
     loadResources();
@@ -17,11 +21,16 @@ bool Activity2EndClaimLayer::init(ActivityType type)
     if (wands > 0)
         gameUser()->addMagicChangeNum(wands);
 
-    bgNode_->addChildAt(boldLabel("Pass_Title", 68, 460, {120, 58, 24}), belowTop(visibleSize_, 59), 2);
-    bgNode_->addChildAt(paragraph("Pass_EndDes", 42, {600, 160}), belowTop(visibleSize_, 225));
+    // Worn like the other season notices: a light title on the ruby band, then the season's picture.
+    bgNode_->addChildAt(boldLabel("Pass_Title", 68, 500), belowTop(visibleSize_, 59), 2);
+    Sprite* hero = Sprite::createWithFrame("Activity2EndClaimLayer/hero.png");
+    hero->setScale(resNumber(kHeroWidth) / std::max(hero->getContentSize().width, 1.0f));
+    hero->setAnchorPoint(kAnchorTop);
+    bgNode_->addChildAt(hero, belowTop(visibleSize_, 140));
+    bgNode_->addChildAt(paragraph("Pass_EndDes", 42, {600, 140}), belowTop(visibleSize_, 575));
     bgNode_->addChildAt(rowOf({getAwardNode(kAwardGold, gold), getAwardNode(kAwardMagic, wands)}, resNumber(80)),
-                        belowTop(visibleSize_, 440));
-    menu_->addChildAt(textButton(kGreenButtonSmall, "OK", 66, [this] { dismiss(); }), belowTop(visibleSize_, 660));
+                        belowTop(visibleSize_, 785));
+    menu_->addChildAt(textButton(kGreenButtonSmall, "OK", 66, [this] { dismiss(); }), belowTop(visibleSize_, 980));
     return true;
 }
 

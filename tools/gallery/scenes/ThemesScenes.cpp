@@ -52,6 +52,16 @@ void showDiscount(Driver& driver)
     }
 }
 
+/// Scrolls the backgrounds down to the event ones, the dearest in the list, and picks one.
+void showEventBackgrounds(Driver& driver)
+{
+    open<ThemesLayer>(driver, {}, false);
+    for (int drags = 0; drags < 10 && !driver.press("bg_38"); ++drags) {
+        driver.drag({240, 100}, {240, 200});
+        driver.wait(2);
+    }
+}
+
 void showEventView(Driver& driver)
 {
     startSummerEvent(driver);
@@ -62,6 +72,7 @@ const gallery::Scenes
     kScenes("themes",
             {
                 {"backgrounds", [](Driver& driver) { open<ThemesLayer>(driver, {"bg_30"}, false); }, 3},
+                {"event-backgrounds", showEventBackgrounds},
                 {"faces",
                  [](Driver& driver) {
                      open<ThemesLayer>(driver, {"face_icon", "cf__1."}, false);
