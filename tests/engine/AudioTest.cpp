@@ -61,6 +61,16 @@ TEST_F(AudioTest, EffectsReachTheSoundCardAndPauseResumeAndStop)
     EXPECT_TRUE(becomes(false));
 }
 
+TEST_F(AudioTest, WhatWasPreloadedBeforeTheCardOpenedIsReadWhenItOpens)
+{
+    audio().preloadEffect(tone_);
+    ASSERT_TRUE(openRecorder());
+    Files::remove(tone_);
+    EXPECT_NE(audio().playEffect(tone_), 0u);
+    EXPECT_TRUE(becomes(true));
+    EXPECT_TRUE(missingContent().empty());
+}
+
 TEST_F(AudioTest, MusicPlaysAtItsVolume)
 {
     ASSERT_TRUE(openRecorder());

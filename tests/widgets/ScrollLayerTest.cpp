@@ -47,6 +47,20 @@ TEST_F(ScrollLayerTest, ItIsPlacedAndClippedByItsViewNotItsContent)
     EXPECT_EQ(offset(), kTop);
 }
 
+TEST_F(ScrollLayerTest, ItsSwallowingIsItsOwnAndNotItsLayers)
+{
+    int beneath = 0;
+    TouchListener* under = scene()->addChild(Node::create(), -1)->addTouchListener();
+    under->swallows = false;
+    under->onBegan = [&](const Touch&) { return ++beneath, true; };
+    list_->setSwallowsTouches(false);
+    tap(kInside);
+    EXPECT_EQ(beneath, 0);
+    list_->setSwallowTouches(false);
+    tap(kInside);
+    EXPECT_EQ(beneath, 1);
+}
+
 TEST_F(ScrollLayerTest, AFlickThatStartsOnAButtonScrollsWithoutPressingIt)
 {
     int presses = 0;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -90,6 +91,8 @@ bool Audio::openDevice()
     }
     device_ = std::make_unique<Device>();
     setMusicVolume(musicVolume_);
+    for (const std::string& file : std::exchange(preloaded_, {}))
+        device_->loadEffect(file);
     return true;
 }
 
@@ -139,11 +142,13 @@ void Audio::resumeAllEffects()
 
 void Audio::preloadEffect(const std::string& file)
 {
-    loadEffect(file);
+    if (loadEffect(file) && !device_)
+        preloaded_.insert(file);
 }
 
 void Audio::unloadEffect(const std::string& file)
 {
+    preloaded_.erase(file);
     if (device_)
         device_->unloadEffect(file);
 }

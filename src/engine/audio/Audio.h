@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace engine {
@@ -47,6 +48,8 @@ private:
     bool loadEffect(const std::string& file);
 
     std::unique_ptr<Device> device_;
+    /// What was preloaded before there was a device, for it to read when it opens.
+    std::set<std::string> preloaded_;
     std::function<void(const std::string&)> onPlay_;
     PlayId lastPlay_ = 0;
     float musicVolume_ = 1;
