@@ -64,12 +64,10 @@ bool DailyPlayer::mergePair(const std::vector<MergeItemSprite*>& pieces)
                 continue;
             const RefPtr<MergeItemSprite> held = piece;
             driver_.drag(piece->getWorldPosition(), twin->getWorldPosition());
-            if (driver_.find<MergeBoard>()->getItem(held->getCell()) == held) {
-                // A tip or an offer lay over the piece and took the drag: a touch beside the board puts it away.
-                driver_.tap({5, windowCenter().y});
-                return true;
-            }
-            ledger_.book("merge");
+            // The pop-ups that hide pieces are put away beforehand. A drag that still leaves the piece in place
+            // merged nothing, and is tried again.
+            if (driver_.find<MergeBoard>()->getItem(held->getCell()) != held)
+                ledger_.book("merge");
             return true;
         }
     }
