@@ -1,5 +1,5 @@
 // Table tops and ornaments. The first five stay dark by themselves, since the table puts no shade over them.
-import { art, blur, circle, clip, darken, ellipse, fade, faded, group, line, linear, mix, path, pattern, polygon, radial, rect, seeded, star, symbol, times } from '#kit';
+import { art, blur, circle, clip, darken, ellipse, fade, faded, group, line, linear, mix, path, pattern, polar, polygon, radial, rect, seeded, star, symbol, times } from '#kit';
 import { stroke } from '../puzzle/scenes/stagecraft.js';
 import { leaf, placed, turned } from './brushes.js';
 import { cover, grain, height, lamplight, lattice, painting, vignette, wash, width } from './canvas.js';
@@ -10,9 +10,26 @@ const bothSides = (...layers) => [layers, group('scale(-1 1)', layers)];
 const trellis = (color) => lattice(80, 52, (x, y, row, column) =>
     [symbol(suits[(row + column * 2) % 4], 22, color).at(x, y), stroke(`M${x - 40} ${y}l40 -52l40 52`, color, 1.1)]);
 
+/** The baize's weave, too fine to see from afar but enough to make it cloth. */
+const weave = cover(pattern(art(4, 4, rect(0, 0, 4, 1.2, fade('#001a0b', 0.16)), rect(0, 0, 1.2, 4, fade('#bff5d2', 0.05))), 45));
+
+/** A rosette pressed into the cloth, in the room that home leaves between its logo and its buttons on either screen. */
+const rosette = (color, width) =>
+    placed(240, 542, 0.8, [
+        circle(0, 0, 152, { fill: 'none', stroke: color, width: width * 1.6 }),
+        circle(0, 0, 140, { fill: 'none', stroke: color, width }),
+        times(24, (step) => symbol('diamond', 9, color).at(...polar(0, 0, 146, step * 15), { rotate: step * 15 })),
+        star(0, 0, 122, { fill: 'none', stroke: color, width }, { points: 8, inner: 0.62 }),
+        circle(0, 0, 58, { fill: 'none', stroke: color, width }),
+        suits.map((suit, step) => symbol(suit, 34, color).at(...polar(0, 0, 92, step * 90 + 45), { rotate: step * 90 + 45 })),
+        symbol('spade', 44, color).at(0, 0),
+    ]);
+
 export const felt = painting(
-    cover('#0a6238'), lamplight('#25a05e', 0.8), grain('#012812', 0.17, 0.75), grain('#9af0b8', 0.05, 0.6, { seed: 4 }),
-    faded(0.14, placed(0, 1.2, 1, trellis('#2fd07c'))), faded(0.3, trellis('#004424')), vignette(0.85, '#011c0e'));
+    cover('#0a6238'), lamplight('#25a05e', 0.8), grain('#012812', 0.17, 0.75), grain('#9af0b8', 0.05, 0.6, { seed: 4 }), weave,
+    faded(0.14, placed(0, 1.2, 1, trellis('#2fd07c'))), faded(0.3, trellis('#004424')),
+    faded(0.3, placed(1.5, 2, 1, rosette('#002c15', 3))), faded(0.14, rosette('#8cf0b4', 2.5)),
+    vignette(0.85, '#011c0e'));
 
 export const denim = painting(
     cover('#1c4377'), lamplight('#3f79b8', 0.7), cover(pattern(art(5, 5, rect(0, 0, 2, 5, fade('#08183a', 0.24))), 35)),

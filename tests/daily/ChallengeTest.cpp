@@ -1,3 +1,4 @@
+#include "daily/BoxTip.h"
 #include "daily/DailyTest.h"
 #include "daily/challenge/ChallengeHelpLayer.h"
 #include "daily/challenge/ChallengeUnlockLayer.h"
@@ -210,5 +211,71 @@ TEST_F(ChallengeTest, WinningTheTwentiethDayOfAnEarlierMonthPaysItsBox)
     EXPECT_TRUE(showsText("20/29"));
     EXPECT_EQ(coinsGained(), 100 + 500);
 }
+
+/// The box tip at opening, for each box, beside the band that holds the selected date and the total.
+class ChallengeTipTest : public DailyTest, public testing::WithParamInterface<std::tuple<Size, const char*>> {
+protected:
+    ChallengeTipTest()
+        : DailyTest(
+              {.size = std::get<0>(GetParam()), .clock = "2024-03-20T12:00:00", .language = std::get<1>(GetParam())})
+    {
+    }
+
+    static bool isInTip(const Node* node)
+    {
+        for (; node; node = node->getParent()) {
+            if (dynamic_cast<const BoxTip*>(node))
+                return true;
+        }
+        return false;
+    }
+
+    /// The boxes of the tip's bubble and of every text that lies on the band.
+    std::pair<Rect, std::vector<Rect>> tipAndBandTexts() const
+    {
+        const std::vector<drive::SeenNode> seen = tree();
+        const auto frameBox = [&](std::string_view frame) {
+            for (const drive::SeenNode& node : seen) {
+                if (node.facts.frame.ends_with(frame))
+                    return node.box;
+            }
+            return Rect{};
+        };
+        const Rect band = frameBox("DailyChallengeLayer/textBg.png");
+        std::vector<Rect> texts;
+        for (const drive::SeenNode& node : seen) {
+            if (!node.facts.text.empty() && !isInTip(node.node) && node.box.intersects(band))
+                texts.push_back(node.box);
+        }
+        return {frameBox("CommonResources/TipBg.png"), texts};
+    }
+};
+
+TEST_P(ChallengeTipTest, TheOpeningTipLeavesTheDateAndTheTotalReadable)
+{
+    // No solved day shows the first box's tip, twelve the second's, twenty-five the third's.
+    for (const int solved : {0, 12, 25}) {
+        DailyChallengeData* data = gameUser()->getDailyChallengeData();
+        for (int day = 1; day <= solved; ++day) {
+            data->setDailyChallengeItemOfIndex(2024, 3, day);
+            data->getDailyChallengeItemOfIndex(2024, 3, day)->setIsTemp(false);
+        }
+        open<DailyChallengeLayer>(false);
+        wait(0.8f);
+        const auto [tip, texts] = tipAndBandTexts();
+        ASSERT_FALSE(tip.isEmpty()) << solved << " solved days show no tip";
+        EXPECT_GE(texts.size(), 3u) << "the band shows the date, the total's word and its count";
+        for (const Rect& text : texts)
+            EXPECT_FALSE(tip.intersects(text)) << "the tip for " << solved << " solved days covers a text of the band";
+        ASSERT_TRUE(backOut());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, ChallengeTipTest,
+                         testing::Combine(testing::Values(kShortScreen, kTallScreen), testing::Values("en", "ja")),
+                         [](const auto& info) {
+                             const bool tall = std::get<0>(info.param) == kTallScreen;
+                             return std::string(tall ? "tall_" : "short_") + std::get<1>(info.param);
+                         });
 
 }  // namespace

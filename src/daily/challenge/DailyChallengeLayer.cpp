@@ -15,6 +15,8 @@
 
 namespace {
 
+constexpr float kTextBandHeight = 64;  // the date and total's band, as drawn
+
 Node* arrowFace(bool pointsRight, int opacity)
 {
     Node* face = Node::create(resSize({100, 96}));
@@ -197,10 +199,12 @@ void DailyChallengeLayer::showTipNode(int box)
     if (box == 0)
         return;
     const std::string cup = data_->getCupNameOfDate(year_, month_, progress_->getDaysForBox(box));
-    tip_->showAt(
-        bgNode_->convertToNodeSpace(progress_->getBoxPosition(box)) + resPoint({0, 36}),
-        {{Sprite::createWithFrame(kGoldIcon), 1.15f, std::to_string(DailyChallengeData::getGoldNumOfIndex(box))},
-         {Sprite::create(cup), 0.58f, "x1"}});
+    // The tip points down at its box from above the text band, so the date and the total stay readable.
+    const Point above = bgNode_->convertToNodeSpace(progress_->getBoxPosition(box)) + resPoint({0, 36});
+    const float bandTop = historyLine_->getPositionY() + resNumber(kTextBandHeight / 2);
+    tip_->showAt({above.x, std::max(above.y, bandTop)}, {{Sprite::createWithFrame(kGoldIcon), 1.15f,
+                                                          std::to_string(DailyChallengeData::getGoldNumOfIndex(box))},
+                                                         {Sprite::create(cup), 0.58f, "x1"}});
     playSoundEffect(kSoundEffectButton);
 }
 
