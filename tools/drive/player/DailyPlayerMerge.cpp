@@ -101,10 +101,13 @@ void DailyPlayer::openBubble(MergeItemSprite* item)
     Node* buy = piece->getIsBubble() ? findButton("bubbleGreenBtn") : nullptr;
     if (!buy)
         return;
+    // It can also burst under the finger, into a coin, and then nothing is sold.
+    const MergeItemTypes type = piece->getMergeItemType();
+    const auto isOpened = [&] { return !piece->getIsBubble() && piece->getMergeItemType() == type; };
     if (const int price = figuresOn(buy).front(); canAfford(3 * price) && chance(50)) {
-        if (driver_.press("bubbleGreenBtn"))
+        if (driver_.press("bubbleGreenBtn") && isOpened())
             ledger_.book("bubble bought", {-price});
-    } else if (driver_.showsButton("bubbleBlueBtn") && watchVideo("bubbleBlueBtn")) {
+    } else if (driver_.showsButton("bubbleBlueBtn") && watchVideo("bubbleBlueBtn") && isOpened()) {
         ledger_.book("bubble for a video");
     }
     putPopupsAway();
