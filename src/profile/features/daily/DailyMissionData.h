@@ -45,7 +45,7 @@ public:
     void randDailyMissionCfg();
     /// A new day: forgets the missions and the box experience, then draws again.
     void resetAllData();
-    /// Counts a won deal. True when a mission it counts for now waits to be claimed.
+    /// Counts a won deal towards the missions it fits. True when one of those stands at its target, unclaimed.
     bool checkMission(GameData* deal);
     /// Whether the deal counts for a kind of mission.
     bool chekcGameOverIsMission(GameData* deal, int cfgId) const;
