@@ -70,6 +70,7 @@ Sprite* GameBgFitSprite::getBackgroundSpriteBlure(float blur)
 {
     constexpr float kSamples = 8;
     const std::string file = getGameBgFileName(gameUser()->getGameBgID());
-    const RenderTexture* blurred = file.empty() ? nullptr : QVSpriteBlur::QVSpriteBlurerSprite(Sprite::create(file), blur, kSamples);
+    const RenderTexture* blurred =
+        file.empty() ? nullptr : QVSpriteBlur::QVSpriteBlurerSprite(Sprite::create(file), blur, kSamples);
     return blurred ? Sprite::createWithFrame(blurred->getSprite()->getFrame()) : nullptr;
 }

@@ -19,6 +19,6 @@ public:
     static float showHintSpriteActionAutoTextWithNum(const std::string& key, Node* parent, float first,
                                                      float second = -1, float third = -1, int decimals = 0);
     /// Two keys' texts around a literal one.
-    static float showHintSpriteAction(const std::string& firstKey, const std::string& middle, const std::string& lastKey,
-                                      float inTime, Node* parent, float width, int zOrder);
+    static float showHintSpriteAction(const std::string& firstKey, const std::string& middle,
+                                      const std::string& lastKey, float inTime, Node* parent, float width, int zOrder);
 };

@@ -11,10 +11,10 @@
 
 #include <chrono>
 #include <climits>
-#include <utility>
 #include <csignal>
 #include <filesystem>
 #include <thread>
+#include <utility>
 
 namespace desktop {
 namespace {

@@ -24,8 +24,10 @@ bool AutoCardTipLayer::init()
 
     const Point row = belowTop(visibleSize_, 900);
     const Point apart = resPoint({162, 0});
-    menu_->addChildAt(textButton(kBlueButtonSmall, "AutoCardTipLayer_Btn_Later", 52, [this] { answer(false); }), row - apart);
-    menu_->addChildAt(textButton(kGreenButtonSmall, "AutoCardTipLayer_Btn_TryNow", 52, [this] { answer(true); }), row + apart);
+    menu_->addChildAt(textButton(kBlueButtonSmall, "AutoCardTipLayer_Btn_Later", 52, [this] { answer(false); }),
+                      row - apart);
+    menu_->addChildAt(textButton(kGreenButtonSmall, "AutoCardTipLayer_Btn_TryNow", 52, [this] { answer(true); }),
+                      row + apart);
 
     gameUser()->setDidShowAutoCard(true);
     QVFirebaseHelper::firebaseEvents(kCategory, "DisPlay");
@@ -35,17 +37,21 @@ bool AutoCardTipLayer::init()
 void AutoCardTipLayer::addDemonstration()
 {
     bgNode_->addChildAt(loopingEffect(kGameAnimationAutoCard), belowTop(visibleSize_, 400));
-    bgNode_->addChildAt(Sprite::createWithFrame("HowToPlayLayer/corner.png"), belowTop(visibleSize_, 132))->setScale(1.6f);
-    bgNode_->addChildAt(Sprite::createWithFrame("HowToPlayLayer/link.png"), belowTop(visibleSize_, 676))->setScale(1.6f);
+    bgNode_->addChildAt(Sprite::createWithFrame("HowToPlayLayer/corner.png"), belowTop(visibleSize_, 132))
+        ->setScale(1.6f);
+    bgNode_->addChildAt(Sprite::createWithFrame("HowToPlayLayer/link.png"), belowTop(visibleSize_, 676))
+        ->setScale(1.6f);
 }
 
 void AutoCardTipLayer::addExplanation()
 {
-    Node* line = rowOf({boldLabel("AutoCardTipLayer_Des_1", 36), boldLabel("AutoCardTipLayer_Des_2", 42, 0, {255, 217, 41}),
-                        boldLabel("AutoCardTipLayer_Des_3", 36)},
-                       6, resNumber(kTextWidth));
+    Node* line =
+        rowOf({boldLabel("AutoCardTipLayer_Des_1", 36), boldLabel("AutoCardTipLayer_Des_2", 42, 0, {255, 217, 41}),
+               boldLabel("AutoCardTipLayer_Des_3", 36)},
+              6, resNumber(kTextWidth));
     bgNode_->addChildAt(line, belowTop(visibleSize_, 730));
-    Node* note = bgNode_->addChildAt(paragraph("AutoCardTipLayer_Des_4", 30, {kTextWidth, 76}), belowTop(visibleSize_, 795));
+    Node* note =
+        bgNode_->addChildAt(paragraph("AutoCardTipLayer_Des_4", 30, {kTextWidth, 76}), belowTop(visibleSize_, 795));
     note->setScale(line->getScale());
 }
 

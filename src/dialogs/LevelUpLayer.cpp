@@ -50,15 +50,17 @@ void LevelUpLayer::addLevel(int level)
 
     const int title = GameUser::getTitleIdOfUserLevel(level);
     gameUser()->setTitleId(title);
-    Sprite* badge = GameUser::getLevelOfTitleId(title) == level ? Sprite::createWithFrame("LevelUpLayer/new.png") : nullptr;
-    bgNode_->addChildAt(rowOf({boldLabel(GameUser::getLvTitleOfLv(level), 50, 460), badge}, 8), belowTop(visibleSize_, 385));
+    Sprite* badge =
+        GameUser::getLevelOfTitleId(title) == level ? Sprite::createWithFrame("LevelUpLayer/new.png") : nullptr;
+    bgNode_->addChildAt(rowOf({boldLabel(GameUser::getLvTitleOfLv(level), 50, 460), badge}, 8),
+                        belowTop(visibleSize_, 385));
 }
 
 void LevelUpLayer::addReward()
 {
-    Node* reward = rowOf({wordPicture("LevelUpLayer/reward"), Sprite::createWithFrame(kGoldIcon),
-                          plainLabel(std::to_string(gold_), 56)},
-                         8, resNumber(580));
+    Node* reward = rowOf(
+        {wordPicture("LevelUpLayer/reward"), Sprite::createWithFrame(kGoldIcon), plainLabel(std::to_string(gold_), 56)},
+        8, resNumber(580));
     bgNode_->addChildAt(reward, belowTop(visibleSize_, 525));
 }
 

@@ -76,7 +76,8 @@ void PauseLayer::buildSheet(const std::vector<PauseItemType>& rows)
     Menu* menu = sheet_->addChildAt(Menu::create(), {});
     Point place = foot + Point{0, height - kPanelMargin - kRowHeight / 2};
     for (const PauseItemType type : rows) {
-        menu->addChildAt(QVMenuItemNormalSprite::create(getItemSprite(type), [this, type] { rowAction(type); }), place, 0, type);
+        menu->addChildAt(QVMenuItemNormalSprite::create(getItemSprite(type), [this, type] { rowAction(type); }), place,
+                         0, type);
         place.y -= kRowHeight;
     }
 }
@@ -123,6 +124,7 @@ void PauseLayer::dismiss()
         return;
     isSliding_ = true;
     playSoundEffect(kSoundEffectButton);
-    sheet_->runAction(sequence(sineOut(moveBy(0.15f, {0, 40})), sineIn(moveTo(0.28f, {0, -1.5f * visibleSize_.height}))));
+    sheet_->runAction(
+        sequence(sineOut(moveBy(0.15f, {0, 40})), sineIn(moveTo(0.28f, {0, -1.5f * visibleSize_.height}))));
     runAfter(0.45f, [this] { QVAlertLayer::dismiss(); });
 }

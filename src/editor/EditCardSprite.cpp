@@ -24,7 +24,8 @@ bool EditCardSprite::init(CardConfig* card)
 
 void EditCardSprite::showIconSprite()
 {
-    face_ = addChildAt(CardFace::create(cardConfig_->getCardSuitType(), cardConfig_->getCardNumTypes()), getContentCenter());
+    face_ = addChildAt(CardFace::create(cardConfig_->getCardSuitType(), cardConfig_->getCardNumTypes()),
+                       getContentCenter());
 }
 
 void EditCardSprite::refreshView()
@@ -39,6 +40,6 @@ void EditCardSprite::showSelectedSprite()
     constexpr float kBeat = 0.2f;
     hiddenSelectedSprite();
     selectionBox_ = addChildAt(Sprite::createWithFrame("GameLayer/hint_yellowBox.png"), getContentCenter(), -1);
-    selectionBox_->runAction(repeatForever(
-        sequence(scaleTo(kBeat, 0.95f), scaleTo(kBeat, 0.85f), scaleTo(kBeat, 0.95f), scaleTo(kBeat, 1), delay(kBeat))));
+    selectionBox_->runAction(repeatForever(sequence(scaleTo(kBeat, 0.95f), scaleTo(kBeat, 0.85f), scaleTo(kBeat, 0.95f),
+                                                    scaleTo(kBeat, 1), delay(kBeat))));
 }

@@ -1,8 +1,8 @@
 #include "editor/EditGameLayer.h"
 
 #include "common_ui/GameBgFitSprite.h"
-#include "editor/EditLevelLayer.h"
 #include "common_ui/SceneOf.h"
+#include "editor/EditLevelLayer.h"
 #include "model/GameData.h"
 #include "table/cards/CardLayer.h"
 #include "toolkit/core/QVGameCommon.h"

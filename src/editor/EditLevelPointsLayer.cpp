@@ -1,8 +1,8 @@
 #include "editor/EditLevelPointsLayer.h"
 
+#include "common_ui/SceneOf.h"
 #include "editor/EditLevelLayer.h"
 #include "editor/EditLevelPointsSprite.h"
-#include "common_ui/SceneOf.h"
 #include "model/GameConfig.h"
 #include "toolkit/widgets/QVIgnoreMoveMenu.h"
 #include "toolkit/widgets/scroll/QVScrollLayer.h"
@@ -43,7 +43,8 @@ void EditLevelPointsLayer::addLevelButtons()
         const int row = (level - 1) / kColumns;
         const int column = (level - 1) % kColumns;
         const Point place{(column + 0.5f) * kCell.width, kHeight - kMargin - (row + 0.5f) * kCell.height};
-        menu->addChildAt(EditLevelPointsSprite::create([level] { levelPointItemAction(level); }, level), place, 0, level);
+        menu->addChildAt(EditLevelPointsSprite::create([level] { levelPointItemAction(level); }, level), place, 0,
+                         level);
     }
 }
 

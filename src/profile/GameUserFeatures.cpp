@@ -121,7 +121,8 @@ void GameUser::setDidMergeDisplayIAP(bool shown)
 
 bool GameUser::getDidGuidOfId(GuideID id) const
 {
-    return (id == kGuideMergeTopProgress && didMergeGuideTopProgress_) || (id == kGuideMergePlay && didMergeGuideMerge_);
+    return (id == kGuideMergeTopProgress && didMergeGuideTopProgress_) ||
+           (id == kGuideMergePlay && didMergeGuideMerge_);
 }
 
 void GameUser::finishGuide(GuideID id)

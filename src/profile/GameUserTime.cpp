@@ -80,7 +80,8 @@ double GameUser::getCurrentLocalServerTime() const
 
 bool GameUser::canCollectDailyBonus()
 {
-    if (QVDateKitHelper::sharedDateKitHelper()->isLoadingServerTime() || !isLoadedServerTime_ || getCurrentLocalServerTime() < dialyBonusTime_)
+    if (QVDateKitHelper::sharedDateKitHelper()->isLoadingServerTime() || !isLoadedServerTime_ ||
+        getCurrentLocalServerTime() < dialyBonusTime_)
         return false;
     didClaimDailyBonus_ = false;
     return true;

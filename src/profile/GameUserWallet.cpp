@@ -25,8 +25,9 @@ constexpr int kCoinsPerLevel = 5;
 struct BonusStep {
     int upTo, bonus, smallBonus;
 };
-constexpr BonusStep kTimeBonuses[] = {{40, 45, 10}, {50, 40, 9},  {60, 35, 8},  {70, 30, 8},  {80, 30, 7},  {90, 25, 6},
-                                      {100, 25, 5}, {110, 20, 4}, {120, 20, 3}, {140, 15, 3}, {160, 10, 3}, {180, 5, 3}};
+constexpr BonusStep kTimeBonuses[] = {{40, 45, 10}, {50, 40, 9},  {60, 35, 8},  {70, 30, 8},
+                                      {80, 30, 7},  {90, 25, 6},  {100, 25, 5}, {110, 20, 4},
+                                      {120, 20, 3}, {140, 15, 3}, {160, 10, 3}, {180, 5, 3}};
 constexpr BonusStep kMoveBonuses[] = {{70, 45, 10}, {80, 40, 9},  {90, 35, 8},  {100, 30, 8}, {110, 25, 7},
                                       {120, 20, 6}, {130, 15, 5}, {140, 15, 4}, {160, 10, 3}, {180, 5, 3}};
 constexpr int kLeastBonus = 3;

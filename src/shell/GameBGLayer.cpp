@@ -1,6 +1,7 @@
 #include "shell/GameBGLayer.h"
 
 #include "common_ui/GameBgFitSprite.h"
+#include "common_ui/SceneOf.h"
 #include "dialogs/result/GameOverLayer.h"
 #include "platform/Notifications.h"
 #include "platform/QVAdController.h"
@@ -9,7 +10,6 @@
 #include "ranked/result/RankedMatchOverLayer.h"
 #include "settings/cloud/SaveProgressLoadingLayer.h"
 #include "shell/Loding.h"
-#include "common_ui/SceneOf.h"
 #include "shell/home/HomeLayer.h"
 #include "table/GameLayer.h"
 

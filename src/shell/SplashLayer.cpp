@@ -1,7 +1,7 @@
 #include "shell/SplashLayer.h"
 
-#include "shell/Loding.h"
 #include "common_ui/SceneOf.h"
+#include "shell/Loding.h"
 
 Scene* SplashLayer::scene()
 {

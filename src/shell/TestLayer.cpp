@@ -1,9 +1,9 @@
 #include "shell/TestLayer.h"
 
+#include "common_ui/SceneOf.h"
 #include "model/GameConfig.h"
 #include "shell/AppDelegate.h"
 #include "shell/Loding.h"
-#include "common_ui/SceneOf.h"
 #include "shell/SplashLayer.h"
 #include "toolkit/core/QVGameCommon.h"
 #include "toolkit/core/language/QVLanguageHelper.h"

@@ -60,7 +60,8 @@ std::pair<RankedMatchState, RankedMatchState> judge(GameData& deal, RankedMatchD
         league.addFailNum();
     }
     const bool opponentWon = other >= kRankedWinningScore && other > own;
-    return {won ? kRankedMatchStateWon : kRankedMatchStateLost, opponentWon ? kRankedMatchStateWon : kRankedMatchStateLost};
+    return {won ? kRankedMatchStateWon : kRankedMatchStateLost,
+            opponentWon ? kRankedMatchStateWon : kRankedMatchStateLost};
 }
 
 }  // namespace
@@ -111,7 +112,9 @@ void bookWinStatistics(GameData& deal)
         user->setDidFinshDailyMission(true);
     if (user->getLevelPatternType() == kLevelPatternDailyChallenge)
         user->setDidFinshDailyChallenge(true);
-    user->setStatisticsData(deal.getCardType(), deal.getScore(), deal.getPlayTime(), deal.getMoves(), deal.getIsChallenge());
+    user->setStatisticsData(deal.getCardType(), deal.getScore(), deal.getPlayTime(), deal.getMoves(),
+                            deal.getIsChallenge());
     if (user->getWinLevelNum() <= kLastPostedWin)
-        QVFirebaseHelper::post_score(deal.getLevelConfigID(), user->getWinLevelNum(), deal.getMoves(), user->getWinNumOfDay());
+        QVFirebaseHelper::post_score(deal.getLevelConfigID(), user->getWinLevelNum(), deal.getMoves(),
+                                     user->getWinNumOfDay());
 }

@@ -18,7 +18,8 @@ constexpr float kDistanceFromMiddle = 150;
 void fillPanel(Node* panel, int headId, float headAt, Node* name, float nameAt)
 {
     const Size size = panel->getContentSize();
-    Sprite* head = panel->addChildAt(Sprite::createWithFrame(format("RankedMatchHead/%d.png", headId)), size.at({headAt, 0.5f}));
+    Sprite* head =
+        panel->addChildAt(Sprite::createWithFrame(format("RankedMatchHead/%d.png", headId)), size.at({headAt, 0.5f}));
     head->setScale(0.72f * size.height / std::max(1.0f, head->getContentSize().height));
     panel->addChildAt(name, size.at({nameAt, 0.52f}));
 }
@@ -65,5 +66,6 @@ void VersusIntro::addOpponent()
                            -1.4f * width, 1.8f * width);
     const RankedMatchData* league = gameUser()->getRankedMatchData();
     if (const RankedMatchItemData* opponent = league->getPlayDataOfId(league->getPkAiId()))
-        fillPanel(panel, opponent->getHeadId(), 0.8f, plainLabel(PlayNameCfg::getNameOfId(PlayNameCfg::getIdOf(*opponent)), kNameSize, kNameWidth), 0.4f);
+        fillPanel(panel, opponent->getHeadId(), 0.8f,
+                  plainLabel(PlayNameCfg::getNameOfId(PlayNameCfg::getIdOf(*opponent)), kNameSize, kNameWidth), 0.4f);
 }

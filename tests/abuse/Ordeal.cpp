@@ -135,7 +135,8 @@ void Ordeal::trace(std::string_view what)
 
 std::string Ordeal::summary() const
 {
-    std::string line = format("inputs %d wins %d walks %d longest %d screens", inputs_, wins_, walksHome_, longestWalk_);
+    std::string line =
+        format("inputs %d wins %d walks %d longest %d screens", inputs_, wins_, walksHome_, longestWalk_);
     for (const std::string& screen : monkey_.getScreensSeen())
         line += ' ' + screen;
     return line;

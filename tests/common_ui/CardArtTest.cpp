@@ -34,6 +34,7 @@ TEST_F(CardArtTest, EveryBackIsAsLargeAsAFace)
     showStage();
     const CardFace* face = CardFace::createPreview(0);
     for (int back = 0; back < ThemesData::getItemCount(kThemesCardBack); ++back)
-        EXPECT_EQ(Sprite::createWithFrame(CardData::getCardBackFileName(back))->getContentSize(), face->getContentSize())
+        EXPECT_EQ(Sprite::createWithFrame(CardData::getCardBackFileName(back))->getContentSize(),
+                  face->getContentSize())
             << back;
 }

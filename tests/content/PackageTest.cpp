@@ -1,9 +1,9 @@
 // The engine reads everything that the content builder writes.
+#include "../engine/DrawingTest.h"
 #include "BuildSettings.h"
 #include "engine/audio/Audio.h"
 #include "engine/text/BitmapLabel.h"
 #include "model/GameConfig.h"
-#include "../engine/DrawingTest.h"
 
 #include <filesystem>
 

@@ -4,9 +4,9 @@
 #include "dialogs/HowToPlayLayer.h"
 #include "drive/SceneView.h"
 #include "drive/TemporaryFolder.h"
+#include "model/GameData.h"
 #include "platform/QVAdController.h"
 #include "platform/bridge/AdCalls.h"
-#include "model/GameData.h"
 #include "shell/AppDelegate.h"
 #include "shell/home/HomeLayer.h"
 #include "shell/home/buttons/HomeBottomItem.h"
@@ -177,7 +177,10 @@ TEST_F(DesktopHostTest, AVideoPaysOnlyWhenWatchedToItsEndAndIsOverBeforeTheLastB
 {
     const std::pair<std::function<void()>, bool> endings[] = {
         {[] {}, true},
-        {[] { act("90", "75", {"key", "Escape"}); }, false},
+        {[] {
+             act("90", "75", {"key", "Escape"});
+         },
+         false},
         {[] { std::raise(SIGINT); }, false},
     };
     for (const auto& [duringVideo, pays] : endings) {

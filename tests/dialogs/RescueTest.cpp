@@ -18,7 +18,10 @@ protected:
         gameUser()->addGoldCoinsNum(coins - gameUser()->getGoldCoinsNum());
         gameUser()->setPropNumber(kPropMagicStick, wands);
     }
-    static std::pair<int, int> wallet() { return {gameUser()->getGoldCoinsNum(), gameUser()->getPropNumber(kPropMagicStick)}; }
+    static std::pair<int, int> wallet()
+    {
+        return {gameUser()->getGoldCoinsNum(), gameUser()->getPropNumber(kPropMagicStick)};
+    }
 };
 
 TEST_F(RescueTest, AMoveCostsAWandOrElseCoins)
@@ -61,7 +64,8 @@ TEST_F(RescueTest, OnlyTurningDownAnUnaskedRescueCountsAsClosed)
 
 TEST_F(RescueTest, OnlyACompletedVideoBuysAMoveAndBackCannotLoseIt)
 {
-    const std::function<QVAlertLayer*()> dialogs[] = {[] { return NoMoreMovesLayer::create(0, false); }, ShopLayer::create};
+    const std::function<QVAlertLayer*()> dialogs[] = {[] { return NoMoreMovesLayer::create(0, false); },
+                                                      ShopLayer::create};
     for (const auto& create : dialogs) {
         setWallet(0, 0);
         const auto dialog = open(create());

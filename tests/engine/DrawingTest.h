@@ -71,7 +71,10 @@ protected:
         return folder() + name;
     }
 
-    static int timesMissed(const std::string& what) { return missingContent().contains(what) ? missingContent().at(what) : 0; }
+    static int timesMissed(const std::string& what)
+    {
+        return missingContent().contains(what) ? missingContent().at(what) : 0;
+    }
 
     Image shot_;
 };

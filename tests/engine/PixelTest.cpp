@@ -12,8 +12,9 @@ protected:
     /// Red above on the left, green above on the right, blue below.
     static Sprite* flag(int side)
     {
-        return Sprite::createWithTexture(Texture::create(
-            paint(side, side, [=](int x, int y) { return y >= side / 2 ? kBlue : x < side / 2 ? kRed : kGreen; })));
+        return Sprite::createWithTexture(Texture::create(paint(side, side, [=](int x, int y) {
+            return y >= side / 2 ? kBlue : x < side / 2 ? kRed : kGreen;
+        })));
     }
     static DrawNode* disc(Point center, float radius)
     {

@@ -43,7 +43,9 @@ TEST_F(SceneTest, NodeSurvivesRemovingItsParentInsideEveryKindOfCallback)
         [](Node* node, auto work) { node->scheduleOnce("once", 0, work); },
         [](Node* node, auto work) { node->observe("news", work); },
         [](Node* node, auto work) { node->addTouchListener()->onBegan = [work](auto&) { return work(), true; }; },
-        [](Node* node, auto work) { node->addChild(Menu::create())->addChild(MenuItem::create({50, 50}, work)); },
+        [](Node* node, auto work) {
+            node->addChild(Menu::create())->addChild(MenuItem::create({50, 50}, work));
+        },
     };
     for (const Hook& hook : hooks) {
         const long before = Object::liveCount();

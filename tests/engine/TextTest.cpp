@@ -28,18 +28,24 @@ TEST(TextLayoutTest, LinesBreakWhereReadersExpect)
 {
     TextFormat fiveLetters;
     fiveLetters.maxLineWidth = 50;
-    const std::pair<const char*, const char*> cases[] = {
-        {"ab cd ef", "abcd|ef"},         {"abcde   f", "abcde|f"},        {"abcdefg", "abcde|fg"},
-        {"a\nb", "a|b"},                 {"ab-cde", "ab-|cde"},           {"ab cd !", "ab|cd!"},
-        {"一二三四五六", "一二三四五|六"}, {"一二三四五。", "一二三四|五。"}, {"가나 다라마", "가나|다라마"},
-        {"a\xff\xe4\xb8", "a\ufffd\ufffd"}};
+    const std::pair<const char*, const char*> cases[] = {{"ab cd ef", "abcd|ef"},
+                                                         {"abcde   f", "abcde|f"},
+                                                         {"abcdefg", "abcde|fg"},
+                                                         {"a\nb", "a|b"},
+                                                         {"ab-cde", "ab-|cde"},
+                                                         {"ab cd !", "ab|cd!"},
+                                                         {"一二三四五六", "一二三四五|六"},
+                                                         {"一二三四五。", "一二三四|五。"},
+                                                         {"가나 다라마", "가나|다라마"},
+                                                         {"a\xff\xe4\xb8", "a\ufffd\ufffd"}};
     for (const auto& [text, lines] : cases)
         EXPECT_EQ(linesOf(layOutText(decodeUtf8(text), fiveLetters, Monospace())), lines);
 }
 
 TEST(TextLayoutTest, ABoxAlignsAndShrinksItsText)
 {
-    TextFormat box{.dimensions = {50, 40}, .lineSpacing = 4, .align = Align::right, .verticalAlign = VerticalAlign::center};
+    TextFormat box{
+        .dimensions = {50, 40}, .lineSpacing = 4, .align = Align::right, .verticalAlign = VerticalAlign::center};
     EXPECT_EQ(layOutText(U"abc def", box, Monospace()).textBox(), Rect(20, 8, 30, 24));
 
     box.shrinksToFit = true;

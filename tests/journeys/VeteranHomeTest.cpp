@@ -43,7 +43,8 @@ TEST(VeteranHomeTest, NineButtonsStandInTheirColumnsAndAnnouncementsComeOneAtATi
         driver.launch();
         // The back key accepts the mission event's invitation to its themes.
         EXPECT_THAT(drive::settleAtHome(driver),
-                    ElementsAre("PuzzleLayer", "MergeUnlockLayer", "NewRankedMatchStartLayer", "NewActivity2Layer", "StartMissionActivityLayer", "ActivityThemesLayer"));
+                    ElementsAre("PuzzleLayer", "MergeUnlockLayer", "NewRankedMatchStartLayer", "NewActivity2Layer",
+                                "StartMissionActivityLayer", "ActivityThemesLayer"));
         EXPECT_EQ(countColumns(driver), std::pair(4, 5));
 
         driver.background();

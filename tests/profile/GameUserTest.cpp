@@ -120,8 +120,11 @@ TEST_F(GameUserTest, LevelsHaveTheirNeedsTitlesAndRewards)
     EXPECT_TRUE(user->checkIsUserLevelUp());
     EXPECT_EQ(user->getUserExperience(), 999);
 
-    for (const auto& [level, need, title, coins] :
-         {std::array{2, 160, 1, 10}, {30, 1280, 7, 150}, {31, 1325, 7, 155}, {100, 5430, 14, 500}, {150, 5500, 14, 500}}) {
+    for (const auto& [level, need, title, coins] : {std::array{2, 160, 1, 10},
+                                                    {30, 1280, 7, 150},
+                                                    {31, 1325, 7, 155},
+                                                    {100, 5430, 14, 500},
+                                                    {150, 5500, 14, 500}}) {
         user->addUserLevel(level - user->getUserLevel());
         EXPECT_EQ(user->getNextUserLevelExperienceNum(), need);
         EXPECT_EQ(user->getTitleIdOfUserLevel(level), title);
@@ -166,7 +169,8 @@ TEST_F(GameUserTest, StatisticsFollowTheWinsAndAResetClosesNoFeature)
     user->setStatisticsData(kCardPatternDrawThree, 800, 95.5f, 120, false);
     user->setStatisticsData(kCardPatternDrawThree, 600, 104.5f, 101, false);
     user->setStatisticsData(kCardPatternDrawThree, 1, 1, 1, true);
-    EXPECT_EQ(record->getStatisticsData(), "2;0;2;800;600;120;101;1400.00;200.00;221.00;104.50;95.50;100.00;700.00;110.50;|");
+    EXPECT_EQ(record->getStatisticsData(),
+              "2;0;2;800;600;120;101;1400.00;200.00;221.00;104.50;95.50;100.00;700.00;110.50;|");
 
     user->resetStatisticsData(kCardPatternDrawThree, false);
     EXPECT_EQ(user->getStatisticsData_Nor_3()->getWinGames(), 0);

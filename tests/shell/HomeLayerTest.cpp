@@ -217,15 +217,17 @@ TEST_F(HomeLayerTest, AFishGreetsThePlayerAndOneThatIsTouchedStarts)
 
     // No fish speaks again so soon, so a touch can only startle.
     const Rect openWater{{120, 380}, {240, 200}};
-    EXPECT_TRUE(waitUntil([&] {
-        for (const RefPtr<FishSprite> fish : findAll<FishSprite>()) {
-            if (openWater.contains(fish->convertToWorldSpace(fish->getContentCenter()))) {
-                tap(fish);
-                return std::ranges::any_of(findAll<FishSprite>(), &FishSprite::getDidSelected);
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            for (const RefPtr<FishSprite> fish : findAll<FishSprite>()) {
+                if (openWater.contains(fish->convertToWorldSpace(fish->getContentCenter()))) {
+                    tap(fish);
+                    return std::ranges::any_of(findAll<FishSprite>(), &FishSprite::getDidSelected);
+                }
             }
-        }
-        return false;
-    }, 9));
+            return false;
+        },
+        9));
 }
 
 TEST_F(HomeLayerTest, DeletingTheAccountStartsOverAndLetsGoOfTheOldScreens)

@@ -2,9 +2,9 @@
 
 #include "ThemesTest.h"
 #include "dialogs/WatchVideoLayer.h"
+#include "drive/SceneView.h"
 #include "platform/Notifications.h"
 #include "profile/features/DataCfg.h"
-#include "drive/SceneView.h"
 #include "themes/screen/ThemesItem.h"
 
 namespace {

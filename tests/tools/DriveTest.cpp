@@ -82,8 +82,9 @@ TEST(DriveTest, ABadOptionIsOneLine)
 TEST(ToolsTest, EveryToolAnswersAMistakeInOneLine)
 {
     const std::vector<std::string> cases[] = {
-        {"gallery", "--fast"}, {"gallery"},        {"archive"},    {"archive", "dance", "x"}, {"archive", "read"},
-        {"deals"},             {"deals", "dance"}, {"deals", "generate", "--seed", "x"},      {"bench", "dance"},
+        {"gallery", "--fast"}, {"gallery"}, {"archive"},        {"archive", "dance", "x"},
+        {"archive", "read"},   {"deals"},   {"deals", "dance"}, {"deals", "generate", "--seed", "x"},
+        {"bench", "dance"},
     };
     for (auto command : cases) {
         const std::string program = command.front();

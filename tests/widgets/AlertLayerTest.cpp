@@ -75,9 +75,9 @@ TEST_F(AlertLayerTest, EveryAnimationTakesItsTimeAndEndsInItsPlace)
         int showFrames;
         int dismissFrames;
         bool slides;
-    } cases[] = {{0, 0, 0, false},  {1, 30, 18, false}, {2, 33, 30, true}, {3, 30, 30, true},
-                 {4, 30, 30, true}, {5, 30, 30, true},  {6, 30, 30, true}, {7, 30, 30, true},
-                 {8, 24, 30, false}, {9, 0, 0, false},  {-1, 0, 0, false}};
+    } cases[] = {{0, 0, 0, false},   {1, 30, 18, false}, {2, 33, 30, true}, {3, 30, 30, true},
+                 {4, 30, 30, true},  {5, 30, 30, true},  {6, 30, 30, true}, {7, 30, 30, true},
+                 {8, 24, 30, false}, {9, 0, 0, false},   {-1, 0, 0, false}};
     const auto framesUntilIdle = [](const Dialog* dialog) {
         int count = 0;
         for (; dialog->isBusy() && count < 100; ++count)

@@ -118,7 +118,8 @@ TEST_F(EffectsTest, ABlurSoftensAnEdgeAndLeavesTheRestOfTheWindowClear)
     Image halves(160, 160, kBlack);
     for (int y = 0; y < halves.height; ++y)
         std::fill_n(&halves.at(0, y), 80, kWhite);
-    RenderTexture* blurred = QVSpriteBlur::QVSpriteBlurerSprite(Sprite::createWithTexture(Texture::create(halves)), 15, 8);
+    RenderTexture* blurred =
+        QVSpriteBlur::QVSpriteBlurerSprite(Sprite::createWithTexture(Texture::create(halves)), 15, 8);
     EXPECT_EQ(blurred->getSprite()->getContentSize().width, windowSize().width);
 
     Canvas canvas(windowSize(), 1);

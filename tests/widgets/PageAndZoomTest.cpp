@@ -65,7 +65,8 @@ TEST_F(PageLayerTest, SmallPagesRestInTheMiddleAndTheFirstGivesByHalfAPage)
 
 class ZoomViewTest : public WidgetTest {
 protected:
-    QVScrollLayerTest* view_ = scene()->addChildAt(QVScrollLayerTest::create({300, 200}, Node::create({900, 900})), kInside);
+    QVScrollLayerTest* view_ =
+        scene()->addChildAt(QVScrollLayerTest::create({300, 200}, Node::create({900, 900})), kInside);
 };
 
 TEST_F(ZoomViewTest, ItCoastsOnAndComesBackFromBeyondItsEdge)

@@ -95,7 +95,7 @@ TEST_F(ScrollLayerTest, AnEdgeGivesByTheKindOfBounceAndSpringsBack)
         float cap;
         float pull;
         float give;
-    } cases[] = {{kQVScrollLayerBouncesHalf, -1, 200, 100},  {kQVScrollLayerBouncesHalf, -1, 4000, 200},
+    } cases[] = {{kQVScrollLayerBouncesHalf, -1, 200, 100},   {kQVScrollLayerBouncesHalf, -1, 4000, 200},
                  {kQVScrollLayerBouncesQuarter, -1, 200, 50}, {kQVScrollLayerBouncesQuarter, -1, 4000, 100},
                  {kQVScrollLayerBouncesHalf, 40, 200, 20},    {kQVScrollLayerBouncesHalf, 40, 4000, 40},
                  {kQVScrollLayerBouncesNone, -1, 200, 0}};

@@ -50,7 +50,8 @@ protected:
         }
         Image(128, 128, kWhite).savePng(folder() + "Sheet.png");
         Files::write(folder() + "Sheet.plist", "<plist><dict><key>texture</key><string>Sheet.png</string>"
-                                               "<key>frames</key><dict>" + entries + "</dict></dict></plist>");
+                                               "<key>frames</key><dict>" +
+                                                   entries + "</dict></dict></plist>");
         return folder() + "Sheet.plist";
     }
 

@@ -38,7 +38,8 @@ bool ChallengeHelpLayer::init()
     refreshDots();
 
     buttonText_ = boldLabel(page.button, 66, 340);
-    auto* button = QVMenuItemNormalSprite::create(buttonFace(kGreenButtonMid, buttonText_), [this] { nextItemAction(); });
+    auto* button =
+        QVMenuItemNormalSprite::create(buttonFace(kGreenButtonMid, buttonText_), [this] { nextItemAction(); });
     menu_->addChildAt(button, belowTop(visibleSize_, 955));
     return true;
 }

@@ -47,7 +47,8 @@ void DailyChallengeLayer::checkNewSolves()
     isShowAddAction_ = newSolves_ > 0;
     if (isShowAddAction_) {
         layerIsLock();
-        runAfter(kStartDelay, [this] { showMedalChange(); }, kStartTag);
+        runAfter(
+            kStartDelay, [this] { showMedalChange(); }, kStartTag);
     } else if (!isBusy()) {
         layerIsUnlock();
     }
@@ -72,8 +73,8 @@ float DailyChallengeLayer::showAwardAction()
     light->setOpacity(0);
     light->setScale(0.1f);
     light->runAction(rotateTo(1.5f, 90));
-    light->runAction(sequence(spawn(fadeIn(0.5f), scaleTo(0.5f, 1)), delay(0.5f), spawn(fadeOut(0.5f), scaleTo(0.5f, 0.5f)),
-                              removeSelf()));
+    light->runAction(sequence(spawn(fadeIn(0.5f), scaleTo(0.5f, 1)), delay(0.5f),
+                              spawn(fadeOut(0.5f), scaleTo(0.5f, 0.5f)), removeSelf()));
 
     Sprite* crown = bgNode_->addChildAt(Sprite::create(kCrownPicture), middle, kCrownZOrder);
     crown->setOpacity(0);
@@ -129,7 +130,8 @@ float DailyChallengeLayer::showMedalAction(int box)
     const Point from = bgNode_->convertToNodeSpace(progress_->getBoxPosition(box));
     Node* cup = getAwardItem(Sprite::create(data_->getCupNameOfDate(year_, month_, days)), 0.45f, 1);
     Node* gold = getAwardItem(Sprite::createWithFrame(kGoldIcon), 0.8f, coins);
-    return std::max(flyAward(cup, from, -1, cupBtn_->getPosition()), flyAward(gold, from, 1, visibleSize_.at(kAnchorTop)));
+    return std::max(flyAward(cup, from, -1, cupBtn_->getPosition()),
+                    flyAward(gold, from, 1, visibleSize_.at(kAnchorTop)));
 }
 
 float DailyChallengeLayer::flyAward(Node* award, Point from, float side, Point goal)
@@ -144,8 +146,8 @@ float DailyChallengeLayer::flyAward(Node* award, Point from, float side, Point g
     const float flight = flightTime(over, goal);
     return award
         ->runAction(sequence(delay(kAwardDelay), show(), spawn(scaleTo(0.5f, 1.5f), sineOut(moveTo(0.5f, over))),
-                             scaleTo(0.1f, 1.4f), delay(0.15f), spawn(sineInOut(moveTo(flight, goal)), scaleTo(flight, 0.2f)),
-                             removeSelf()))
+                             scaleTo(0.1f, 1.4f), delay(0.15f),
+                             spawn(sineInOut(moveTo(flight, goal)), scaleTo(flight, 0.2f)), removeSelf()))
         ->getDuration();
 }
 

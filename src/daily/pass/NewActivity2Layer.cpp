@@ -7,8 +7,8 @@
 bool NewActivity2Layer::init(ActivityType type)
 {
     activityData()->setNewActivityDialog(false);
-    if (type != kActivityPass ||
-        !EventNotice::init({"Pass_Title", "Pass_StartDes", "LeagueRush_StartBtn"}, Sprite::create("Activity2/RedudavuvPassBG.png")))
+    if (type != kActivityPass || !EventNotice::init({"Pass_Title", "Pass_StartDes", "LeagueRush_StartBtn"},
+                                                    Sprite::create("Activity2/RedudavuvPassBG.png")))
         return false;
     TimePlate* time = TimePlate::create(activityData()->getActivityTime());
     time->stopUpdateTime();

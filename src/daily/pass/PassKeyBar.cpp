@@ -17,7 +17,8 @@ bool PassKeyBar::init()
 {
     group_ = addChild(Node::create(), 4);
     group_->addChild(passSprite("menuProgressBG"))->setScale(1.6f);
-    bar_ = group_->addChildAt(NineSlice::createWithFrame(passFrame("menuProgress")), resPoint({-kBarSize.width / 2, 0}));
+    bar_ =
+        group_->addChildAt(NineSlice::createWithFrame(passFrame("menuProgress")), resPoint({-kBarSize.width / 2, 0}));
     bar_->setAnchorPoint(kAnchorLeft);
     group_->addChildAt(passSprite("key"), resPoint({-166, 0}));
     group_->addChildAt(passSprite("curLv"), resPoint({168, 0}));

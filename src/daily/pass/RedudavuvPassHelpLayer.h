@@ -8,6 +8,7 @@ public:
     static RedudavuvPassHelpLayer* create() { return make<RedudavuvPassHelpLayer>(); }
     bool init()
     {
-        return HelpStepsLayer::init({.name = "RedudavuvPassHelpLayer", .keyPrefix = "Pass_HelpDes", .insistsOnReading = true});
+        return HelpStepsLayer::init(
+            {.name = "RedudavuvPassHelpLayer", .keyPrefix = "Pass_HelpDes", .insistsOnReading = true});
     }
 };

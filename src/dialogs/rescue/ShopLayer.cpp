@@ -58,7 +58,8 @@ void ShopLayer::addVideoItem()
     Node* cost = rowOf({Sprite::createWithFrame("CommonResources/ADicon.png"), boldLabel("Shop_Des_get", 46, 120)}, 5);
     Sprite* face = offerFace("ShopLayer/Btn_Yellow.png", 1, format("+%d", count), cost);
     face->addChildAt(Sprite::createWithFrame("ShopLayer/hot.png"), face->getContentSize().at({0.035f, 0.88f}));
-    videoItem_ = menu_->addChildAt(VideoButton::create(face, [this] { videoItemAction(); }, kVideoAttention),
+    videoItem_ = menu_->addChildAt(VideoButton::create(
+                                       face, [this] { videoItemAction(); }, kVideoAttention),
                                    belowTop(visibleSize_, kFirstRow));
     video_ = addChild(RewardedVideoOffer::create({
         .category = kCategory,
@@ -121,11 +122,13 @@ void ShopLayer::flyWands(int count)
         gameUser()->addPropNumber(kPropMagicStick, count);
         notifications().post(kGoldDidChanged);
     };
-    Action* present = sequence(spawn(scaleTo(0.25f, 2.2f), fadeIn(0.25f)), scaleTo(0.1f, 1.8f), scaleTo(0.1f, 2), delay(0.5f));
+    Action* present =
+        sequence(spawn(scaleTo(0.25f, 2.2f), fadeIn(0.25f)), scaleTo(0.1f, 1.8f), scaleTo(0.1f, 2), delay(0.5f));
     Action* fly = spawn(sineIn(moveTo(0.5f, wandCounter_->getIconWorldPosition())), scaleTo(0.5f, 1));
     wand->setScale(0.5f);
     wand->setOpacity(0);
-    wand->runAction(sequence(present, fly, hide(), call(land), delay(0.25f), call([this] { useBoughtWand(); }), removeSelf()));
+    wand->runAction(
+        sequence(present, fly, hide(), call(land), delay(0.25f), call([this] { useBoughtWand(); }), removeSelf()));
 }
 
 void ShopLayer::useBoughtWand()

@@ -103,7 +103,8 @@ void DailyWinPanel::fill(float wait, int from, int to)
         if (gold_ == 0)
             listener_.onFilled();
     };
-    runAction(sequence(delay(wait), easeOut(tween(0.6f, from, to, [this](float wins) { showBar(wins); }), 2.5f), call(arrive)));
+    runAction(sequence(delay(wait), easeOut(tween(0.6f, from, to, [this](float wins) { showBar(wins); }), 2.5f),
+                       call(arrive)));
 }
 
 void DailyWinPanel::onDailyMilestoneReached()

@@ -7,7 +7,8 @@
 namespace engine {
 
 Environment::Environment()
-    : wallClock([] { return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(); }),
+    : wallClock(
+          [] { return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(); }),
       random(std::random_device{}())
 {
 }

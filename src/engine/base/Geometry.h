@@ -83,7 +83,10 @@ struct Rect {
     constexpr bool isEmpty() const { return size.width <= 0 || size.height <= 0; }
 
     /// Edges count as inside.
-    constexpr bool contains(Point p) const { return p.x >= left() && p.x <= right() && p.y >= bottom() && p.y <= top(); }
+    constexpr bool contains(Point p) const
+    {
+        return p.x >= left() && p.x <= right() && p.y >= bottom() && p.y <= top();
+    }
     constexpr bool intersects(const Rect& other) const
     {
         return left() <= other.right() && other.left() <= right() && bottom() <= other.top() && other.bottom() <= top();

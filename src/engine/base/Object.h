@@ -108,7 +108,8 @@ T* make(Args&&... args)
         autorelease(object);
         return object->init(std::forward<Args>(args)...) ? object.get() : nullptr;
     } else {
-        static_assert(!requires { &T::init; }, "init is not public, or does not take these arguments");
+        static_assert(
+            !requires { &T::init; }, "init is not public, or does not take these arguments");
         object = new T(std::forward<Args>(args)...);
         autorelease(object);
         return object;

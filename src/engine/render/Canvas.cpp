@@ -83,7 +83,8 @@ void Canvas::drawQuad(const Transform& transform, Rect rect, Rect region, const 
     const Vertex topRight{{rect.right(), rect.top()}, {region.right(), region.bottom()}};
     const Size covered = rect.size * (getDensity(transform) * kMinifiedRatio);
     const bool minified = region.size.width > covered.width && region.size.height > covered.height;
-    addTriangles(transform, std::array{bottomLeft, bottomRight, topLeft, topLeft, bottomRight, topRight}, paint, minified);
+    addTriangles(transform, std::array{bottomLeft, bottomRight, topLeft, topLeft, bottomRight, topRight}, paint,
+                 minified);
 }
 
 void Canvas::drawTriangles(const Transform& transform, std::span<const Vertex> vertices, const Paint& paint)
@@ -183,7 +184,8 @@ bool Canvas::isInView(const Transform& transform, Rect rect) const
 
 float Canvas::getDensity(const Transform& transform) const
 {
-    return std::max(Point{transform.a, transform.b}.length(), Point{transform.c, transform.d}.length()) * pixelsPerPoint_;
+    return std::max(Point{transform.a, transform.b}.length(), Point{transform.c, transform.d}.length()) *
+           pixelsPerPoint_;
 }
 
 bool Canvas::wouldShow(const Paint& paint) const
@@ -210,7 +212,8 @@ Canvas::Batch& Canvas::batchFor(const Paint& paint, bool minified)
     return batch;
 }
 
-void Canvas::addTriangles(const Transform& transform, std::span<const Vertex> vertices, const Paint& paint, bool minified)
+void Canvas::addTriangles(const Transform& transform, std::span<const Vertex> vertices, const Paint& paint,
+                          bool minified)
 {
     Batch& batch = batchFor(paint, minified);
     const Size texels = paint.texture ? paint.texture->getPixelSize() : Size{1, 1};
@@ -222,7 +225,8 @@ void Canvas::addTriangles(const Transform& transform, std::span<const Vertex> ve
             color.a = 0;
         batch.translucentCorners |= color.a < 255;
         corners_.push_back({transform.project(vertex.position),
-                            {vertex.texel.x / texels.width, vertex.texel.y / texels.height}, color});
+                            {vertex.texel.x / texels.width, vertex.texel.y / texels.height},
+                            color});
     }
     batch.cornerCount += static_cast<int>(vertices.size());
 }

@@ -21,7 +21,8 @@ Image Renderer::capture()
     Canvas canvas;
     stage().draw(canvas);
     Gpu* gpu = shared<Gpu>();
-    return gpu->acquireContext() ? gpu->drawToImage(canvas, stage().getFrameSize(), stage().getViewport(), kBlack) : Image{};
+    return gpu->acquireContext() ? gpu->drawToImage(canvas, stage().getFrameSize(), stage().getViewport(), kBlack)
+                                 : Image{};
 }
 
 Image Renderer::capture(const Canvas& canvas)

@@ -6,7 +6,8 @@ namespace engine {
 
 void DrawNode::fillRect(Rect rect, Color color)
 {
-    fillPolygon({rect.origin, {rect.right(), rect.bottom()}, {rect.right(), rect.top()}, {rect.left(), rect.top()}}, color);
+    fillPolygon({rect.origin, {rect.right(), rect.bottom()}, {rect.right(), rect.top()}, {rect.left(), rect.top()}},
+                color);
 }
 
 void DrawNode::fillCircle(Point center, float radius, Color color)

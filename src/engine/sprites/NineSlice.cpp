@@ -57,9 +57,10 @@ void NineSlice::drawPicture(Canvas& canvas, const Transform& transform, const Pa
     const auto rows = slice(size.height, region.size.height, middle.origin.y, middle.size.height, density);
     for (const Strip& row : rows)
         for (const Strip& column : columns)
-            canvas.drawQuad(transform, {column.start, size.height - row.start - row.length, column.length, row.length},
-                            {region.origin + Point{column.texelStart, row.texelStart}, {column.texelLength, row.texelLength}},
-                            paint);
+            canvas.drawQuad(
+                transform, {column.start, size.height - row.start - row.length, column.length, row.length},
+                {region.origin + Point{column.texelStart, row.texelStart}, {column.texelLength, row.texelLength}},
+                paint);
 }
 
 }  // namespace engine

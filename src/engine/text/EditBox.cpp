@@ -151,7 +151,8 @@ void EditBox::refresh()
 
     const Rect shown = label_->getBoundingBox();
     caret_->setContentSize({kCaretWidth, label_->getFontSize()});
-    caret_->setPosition(text_.empty() ? shown.left() - kCaretWidth : shown.right(), (size.height - label_->getFontSize()) / 2);
+    caret_->setPosition(text_.empty() ? shown.left() - kCaretWidth : shown.right(),
+                        (size.height - label_->getFontSize()) / 2);
 }
 
 void EditBox::describe(NodeFacts& facts) const

@@ -134,13 +134,15 @@ float Label::chooseDensity(const Canvas& canvas, float wanted)
         return wanted;
     // Painting the text anew on every frame of a pop-up is slow; one more frame makes it exact when it comes to rest.
     markChanged();
-    return wanted <= raster_.density * kTolerableStretch ? raster_.density : std::max(wanted, canvas.getPixelsPerPoint());
+    return wanted <= raster_.density * kTolerableStretch ? raster_.density
+                                                         : std::max(wanted, canvas.getPixelsPerPoint());
 }
 
 Label::Raster Label::rasterize(float density) const
 {
     const Rect ink = getInkBox();
-    const Rect box{rounded(ink.origin * density), {std::ceil(ink.size.width * density), std::ceil(ink.size.height * density)}};
+    const Rect box{rounded(ink.origin * density),
+                   {std::ceil(ink.size.width * density), std::ceil(ink.size.height * density)}};
     const SystemFont font(fontSize_ * getLayout().scale * density, bold_, decodeUtf8(getText()));
     const Lettering lettering{font, getLayout(), underlined_, box, density};
     const float spread = outlineWidth_ * density;
@@ -181,7 +183,8 @@ void Label::draw(Canvas& canvas, const Transform& transform)
 
     const auto drawLayer = [&](Texture* texture, Point offset, Color tint) {
         if (texture)
-            canvas.drawQuad(placement, {raster_.box.origin + offset, raster_.box.size}, {{}, texture->getPixelSize()}, {texture, tint});
+            canvas.drawQuad(placement, {raster_.box.origin + offset, raster_.box.size}, {{}, texture->getPixelSize()},
+                            {texture, tint});
     };
     const Color fade = kWhite.withAlpha(color.a);
     drawLayer(raster_.shadow, rounded(shadowOffset_ * raster_.density) / raster_.density, shadowColor_ * fade);

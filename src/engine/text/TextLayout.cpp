@@ -13,7 +13,8 @@ constexpr float kFitTolerance = 0.01f;
 constexpr float kShrinkStep = 0.96f;
 constexpr float kSmallestScale = 0.25f;
 
-constexpr std::u32string_view kNeverStartsLine = U",.!?:;)%、。，．！？：；）」』】》〉…・ー々ぁぃぅぇぉっゃゅょァィゥェォッャュョ”’";
+constexpr std::u32string_view kNeverStartsLine =
+    U",.!?:;)%、。，．！？：；）」』】》〉…・ー々ぁぃぅぇぉっゃゅょァィゥェォッャュョ”’";
 constexpr std::u32string_view kNeverEndsLine = U"(（「『【《〈“‘";
 
 bool isSpace(char32_t letter)

@@ -35,11 +35,15 @@ constexpr LevelData kDaily[] = {
 }  // namespace
 
 constinit const LevelTable g_levelTableDiff1{"g_levelTableDiff1", kCardPatternDrawOne, kLevelTypeEasy, kDrawOneEasy};
-constinit const LevelTable g_levelTableDiff2{"g_levelTableDiff2", kCardPatternDrawOne, kLevelTypeMedium, kDrawOneMedium};
+constinit const LevelTable g_levelTableDiff2{"g_levelTableDiff2", kCardPatternDrawOne, kLevelTypeMedium,
+                                             kDrawOneMedium};
 constinit const LevelTable g_levelTableDiff3{"g_levelTableDiff3", kCardPatternDrawOne, kLevelTypeHard, kDrawOneHard};
-constinit const LevelTable g_level3TableDiff1{"g_level3TableDiff1", kCardPatternDrawThree, kLevelTypeEasy, kDrawThreeEasy};
-constinit const LevelTable g_level3TableDiff2{"g_level3TableDiff2", kCardPatternDrawThree, kLevelTypeMedium, kDrawThreeMedium};
-constinit const LevelTable g_level3TableDiff3{"g_level3TableDiff3", kCardPatternDrawThree, kLevelTypeHard, kDrawThreeHard};
+constinit const LevelTable g_level3TableDiff1{"g_level3TableDiff1", kCardPatternDrawThree, kLevelTypeEasy,
+                                              kDrawThreeEasy};
+constinit const LevelTable g_level3TableDiff2{"g_level3TableDiff2", kCardPatternDrawThree, kLevelTypeMedium,
+                                              kDrawThreeMedium};
+constinit const LevelTable g_level3TableDiff3{"g_level3TableDiff3", kCardPatternDrawThree, kLevelTypeHard,
+                                              kDrawThreeHard};
 constinit const LevelTable g_levelTableCountry{"g_levelTableCountry", kCardPatternDrawOne, kLevelTypeEasy, kCountry};
 constinit const LevelTable g_levelTableTestLv{"g_levelTableTestLv", kCardPatternDrawOne, kLevelTypeEasy, kTest};
 constinit const LevelTable g_levelCh1Table{"g_levelCh1Table", kCardPatternDrawOne, kLevelTypeEasy, kDaily};

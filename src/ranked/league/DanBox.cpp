@@ -21,7 +21,8 @@ bool DanBox::init(const std::string& captionKey, bool isRecord)
     addChildAt(plate, getContentCenter());
     addChildAt(headline(captionKey, 0.55f, kTextWidth), resPoint({kTextMiddle, 88}));
     if (isRecord)
-        addChildAt(Sprite::createWithFrame("RankedMatchLayer/icon.png"), getContentSize().at({0.95f, 0.95f}))->setRotation(22);
+        addChildAt(Sprite::createWithFrame("RankedMatchLayer/icon.png"), getContentSize().at({0.95f, 0.95f}))
+            ->setRotation(22);
     return true;
 }
 

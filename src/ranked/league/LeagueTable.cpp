@@ -111,7 +111,8 @@ float LeagueTable::showClimb(const Standings& standings, int place)
         RankedMatchItem* row = rows_.at(entrant->getId());
         const int index = ++next;
         Action* move = row == playerRow_ ? nullptr : sineInOut(moveTo(kMoveTime, slotOf(index)));
-        row->runAction(sequence(delay(kPause), call([row, index] { row->updataIndex(index); }), delay(kLiftTime), move));
+        row->runAction(
+            sequence(delay(kPause), call([row, index] { row->updataIndex(index); }), delay(kLiftTime), move));
     }
 
     const auto travel = [this, fromY = playerY_, toY = slotOf(place).y, fromOffset = list_->getContentOffset().y,

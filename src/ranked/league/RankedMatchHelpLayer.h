@@ -10,7 +10,8 @@ public:
     static RankedMatchHelpLayer* create() { return make<RankedMatchHelpLayer>(); }
     bool init()
     {
-        return HelpStepsLayer::init({.name = "RankedMatchHelpLayer", .keyPrefix = "LeagueRush_Help", .insistsOnReading = true});
+        return HelpStepsLayer::init(
+            {.name = "RankedMatchHelpLayer", .keyPrefix = "LeagueRush_Help", .insistsOnReading = true});
     }
 
     int alertLayerTag() override { return kTag; }

@@ -24,7 +24,8 @@ float VersusPanel::getRaisedHeight()
     return resNumber(340, 380);
 }
 
-void VersusPanel::showMatch(const RankedMatchItemData& player, const RankedMatchItemData& opponent, MenuCallback onStart)
+void VersusPanel::showMatch(const RankedMatchItemData& player, const RankedMatchItemData& opponent,
+                            MenuCallback onStart)
 {
     removeAndClear(finding_);
     addChildAt(boldLabel("LeagueRush_ReadyDes", 46, 500), resPoint({0, -54}));

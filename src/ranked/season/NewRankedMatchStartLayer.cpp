@@ -14,7 +14,8 @@ bool NewRankedMatchStartLayer::init()
     league->setNewRankedMatchStart(false);
 
     bgNode_->addChildAt(titleLabel("LeagueRush_Title"), belowTop(visibleSize_, 59));
-    bgNode_->addChildAt(Sprite::create("AlertLayer/RankedMatchStartBG.png"), belowTop(visibleSize_, 326))->setScale(1.6f);
+    bgNode_->addChildAt(Sprite::create("AlertLayer/RankedMatchStartBG.png"), belowTop(visibleSize_, 326))
+        ->setScale(1.6f);
     bgNode_->addChildAt(TimePlate::create(league->getRankedMatchContinueTime(), "NewRankedMatchStartLayer/TimeBg.png"),
                         belowTop(visibleSize_, 515));
     bgNode_->addChildAt(paragraph("LeagueRush_Des", 46, {600, 180}), belowTop(visibleSize_, 652));

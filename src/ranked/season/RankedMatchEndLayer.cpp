@@ -28,7 +28,8 @@ bool RankedMatchEndLayer::init()
     bgNode_->addChildAt(openingEffect(kGameAnimationPkEnd, "play", "loop"), belowTop(visibleSize_, kEmblemDepth));
     popUp(bgNode_->addChildAt(headline("LeagueRush_EventEndedTitle", 1.4f, 640), belowTop(visibleSize_, 155)), 1, 0.3f);
     addDans(*league);
-    const float end = popUp(bgNode_->addChildAt(boldLabel("GetStuckLayer_Tap", 48, 680), belowTop(visibleSize_, 1090)), 1.9f);
+    const float end =
+        popUp(bgNode_->addChildAt(boldLabel("GetStuckLayer_Tap", 48, 680), belowTop(visibleSize_, 1090)), 1.9f);
     runAfter(end, [this] { isRevealing_ = false; });
     menu_->addChildAt(MenuItem::create(windowSize(), [this] { closeItemAction(); }), visibleSize_.center());
     return true;
@@ -45,8 +46,8 @@ void RankedMatchEndLayer::addDans(const RankedMatchData& league)
     popUp(bgNode_->addChildAt(danIcon(dan, 380), belowTop(visibleSize_, kEmblemDepth)), 1.5f);
     popUp(bgNode_->addChildAt(danName(dan, 60, 380), belowTop(visibleSize_, 768)), 1.5f);
 
-    Node* best = rowOf({Sprite::createWithFrame("RankedMatchEndLayer/icon.png"), boldLabel("LeagueRush_BestRecord", 44, 240),
-                        danName(league.getBestDanIndex(), 50, 320)},
+    Node* best = rowOf({Sprite::createWithFrame("RankedMatchEndLayer/icon.png"),
+                        boldLabel("LeagueRush_BestRecord", 44, 240), danName(league.getBestDanIndex(), 50, 320)},
                        10);
     popUp(bgNode_->addChildAt(best, belowTop(visibleSize_, 930)), 1.7f);
 }

@@ -44,7 +44,8 @@ void addFigureLine(Node* card, float depth, Node* caption, int figure)
     const float y = belowTop(size, depth).y;
     const float inset = resNumber(kCardInset);
     card->addChildAt(caption, {inset, y})->setAnchorPoint(kAnchorLeft);
-    card->addChildAt(plainLabel(std::to_string(figure), 44, 130), {size.width - inset, y})->setAnchorPoint(kAnchorRight);
+    card->addChildAt(plainLabel(std::to_string(figure), 44, 130), {size.width - inset, y})
+        ->setAnchorPoint(kAnchorRight);
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ bool IDFALayer::init()
     const Point center = visibleSize_.center();
     bgNode_->addChildAt(wordsPicture("IDFALayer/TraceEnable"), center + resPoint({0, 470}));
     bgNode_->addChildAt(paragraph("Allow_tracking", 34, {700, 100}), center + resPoint({0, 365}));
-    bgNode_->addChildAt(Sprite::createWithFrame("IDFALayer/Image_King.png"), center + resPoint({-225, -510}, {-225, -610}));
+    bgNode_->addChildAt(Sprite::createWithFrame("IDFALayer/Image_King.png"),
+                        center + resPoint({-225, -510}, {-225, -610}));
     Sprite* bubble = Sprite::createWithFrame("IDFALayer/Image_Dialog.png");
     bubble->addChildAt(wordsPicture("IDFALayer/permit"), bubble->getContentSize().at({0.5f, 0.58f}));
     bgNode_->addChildAt(bubble, center + resPoint({110, -400}, {110, -500}));

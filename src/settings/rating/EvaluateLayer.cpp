@@ -27,7 +27,8 @@ bool EvaluateLayer::init()
         return false;
     addTitleBar("Evaluate_Title");
     addStars();
-    caption_ = bgNode_->addChildAt(paragraph("Evaluate_Des", 44, {560, 130}), belowTop(visibleSize_, kCaptionDepth + 14));
+    caption_ =
+        bgNode_->addChildAt(paragraph("Evaluate_Des", 44, {560, 130}), belowTop(visibleSize_, kCaptionDepth + 14));
     addSubmit();
     pointer_ = bgNode_->addChildAt(loopingEffect(kMapAnimationRateUs, "loop"), belowTop(visibleSize_, kStarsDepth), 3);
     return true;
@@ -37,7 +38,8 @@ void EvaluateLayer::addStars()
 {
     for (int i = 0; i < kStars; ++i) {
         Sprite* face = Sprite::createWithFrame("EvaluateLayer/btnBg.png");
-        highlights_[i] = face->addChildAt(Sprite::createWithFrame("EvaluateLayer/select.png"), face->getContentCenter());
+        highlights_[i] =
+            face->addChildAt(Sprite::createWithFrame("EvaluateLayer/select.png"), face->getContentCenter());
         highlights_[i]->setVisible(false);
         const Point place = belowTop(visibleSize_, kStarsDepth) + resPoint({(i - kStars / 2) * kStarStep, 0});
         menu_->addChildAt(QVMenuItemNormalSprite::create(face, [this, i] { starItemAction(i + 1); }), place, 0, i + 1);
@@ -47,7 +49,8 @@ void EvaluateLayer::addStars()
 void EvaluateLayer::addSubmit()
 {
     const Point place = belowTop(visibleSize_, kSubmitDepth);
-    greySubmit_ = bgNode_->addChildAt(buttonFace("EvaluateLayer/btn_gray.png", "Evaluate_Submit", kSubmitFontSize), place);
+    greySubmit_ =
+        bgNode_->addChildAt(buttonFace("EvaluateLayer/btn_gray.png", "Evaluate_Submit", kSubmitFontSize), place);
     submit_ = textButton(kGreenButtonMid, "Evaluate_Submit", kSubmitFontSize, [this] { submitItemAction(); });
     menu_->addChildAt(submit_, place)->setVisible(false);
 }

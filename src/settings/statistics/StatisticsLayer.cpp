@@ -88,7 +88,8 @@ Point StatisticsLayer::tabPosition(int tab) const
 
 void StatisticsLayer::addTabs()
 {
-    bgNode_->addChildAt(Sprite::createWithFrame("StatisticsLayer/bg.png"), tabPosition(kStatisticsSelectedItemDrawThree));
+    bgNode_->addChildAt(Sprite::createWithFrame("StatisticsLayer/bg.png"),
+                        tabPosition(kStatisticsSelectedItemDrawThree));
     highlight_ = bgNode_->addChildAt(Sprite::createWithFrame("StatisticsLayer/Btn.png"), tabPosition(selectedTab_));
     for (int tab = 0; tab < std::ssize(kModes); ++tab) {
         Node* face = Node::create(highlight_->getContentSize());
@@ -100,7 +101,8 @@ void StatisticsLayer::addTabs()
 
 StatisticsLayer::Ring StatisticsLayer::addRing(float side, const std::string& picture, const std::string& captionKey)
 {
-    const Point place = belowTop(pageSize(), kRingsDepth) + resPoint({side * (kFiguresBoxWidth - kRingBox.width) / 2, 0});
+    const Point place =
+        belowTop(pageSize(), kRingsDepth) + resPoint({side * (kFiguresBoxWidth - kRingBox.width) / 2, 0});
     Node* frame = bgNode_->addChildAt(box(kRingBox), place);
     const Size size = frame->getContentSize();
     const Point middle = belowTop(size, 104);
@@ -124,7 +126,8 @@ void StatisticsLayer::addFigures()
         rows_.push_back(list->addChildAt(ItemNode::create(row, nullptr, 0), place));
     }
     MenuItem* reset = textButton(kGreenButtonMid, "StatisticsLayer_Btn_Reset", 64, [this] { resetItemAction(); });
-    list->addChild(QVIgnoreMoveMenu::createClipped())->addChildAt(reset, belowTop(content, rowsHeight + kResetRoom / 2));
+    list->addChild(QVIgnoreMoveMenu::createClipped())
+        ->addChildAt(reset, belowTop(content, rowsHeight + kResetRoom / 2));
 }
 
 // Showing a mode

@@ -69,7 +69,8 @@ void HomeLayer::doNextWhenClear()
 {
     stopActionsByTag(kResumeTag);
     if (!doNextFinish_)
-        runAfter(kPauseBetweenDialogs, [this] { isHaveOtherLayerOpne() ? doNextWhenClear() : doNext(); }, kResumeTag);
+        runAfter(
+            kPauseBetweenDialogs, [this] { isHaveOtherLayerOpne() ? doNextWhenClear() : doNext(); }, kResumeTag);
 }
 
 // Rewards

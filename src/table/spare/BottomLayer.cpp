@@ -10,7 +10,8 @@ bool BottomLayer::init()
     setTouchEnabled(true);
     menu_ = addChild(Menu::create());
     for (const Node* item : {addItem(kBottomItemHint, 0), addItem(kBottomItemUndo, 0.5f)})
-        addChildAt(Sprite::createWithFrame("BottomLayer/line.png"), {item->getBoundingBox().right(), item->getPositionY()});
+        addChildAt(Sprite::createWithFrame("BottomLayer/line.png"),
+                   {item->getBoundingBox().right(), item->getPositionY()});
     addItem(kBottomItemNewGame, 1);
     return true;
 }

@@ -6,5 +6,6 @@ void CardSpriteJumpTo::update(float progress)
     jump_->update(progress);
     const Node* card = getTarget();
     if (Node* parent = card->getParent())
-        parent->addChildAt(Sprite::createWithFrame("CardBack/FishBlue.png"), card->getBoundingBox().center(), kTrailZOrder);
+        parent->addChildAt(Sprite::createWithFrame("CardBack/FishBlue.png"), card->getBoundingBox().center(),
+                           kTrailZOrder);
 }

@@ -29,7 +29,8 @@ bool NewGameTopLayer::init(bool titleButton, bool addExperience, bool backdrop)
     }
     if (backdrop)
         addBackdrop();
-    panel_ = addChildAt(Sprite::create("GameLayer/NewGameTopLayerBG.png"), windowSize().at(kAnchorTop) - Point{0, 8}, 2);
+    panel_ =
+        addChildAt(Sprite::create("GameLayer/NewGameTopLayerBG.png"), windowSize().at(kAnchorTop) - Point{0, 8}, 2);
     panel_->setAnchorPoint(kAnchorTop);
     addExperienceBar();
     addTitle(titleButton);
@@ -50,7 +51,8 @@ void NewGameTopLayer::addExperienceBar()
     const Point middle = size.at({0.54f, 0.27f});
     panel_->addChildAt(Sprite::createWithFrame("NewGameTopLayer/progressBg.png"), middle);
     bar_ = panel_->addChildAt(ProgressBar::create(Sprite::createWithFrame("NewGameTopLayer/progress.png")), middle);
-    icon_ = panel_->addChildAt(Sprite::createWithFrame(kExperienceIcon), {bar_->getBoundingBox().left() - 12, middle.y});
+    icon_ =
+        panel_->addChildAt(Sprite::createWithFrame(kExperienceIcon), {bar_->getBoundingBox().left() - 12, middle.y});
     experienceLabel_ = panel_->addChildAt(plainLabel("", 30), middle);
     levelLabel_ = panel_->addChildAt(plainLabel("", 48, 200, {255, 226, 120}), size.at({0.2f, 0.68f}));
 }
@@ -142,7 +144,8 @@ void NewGameTopLayer::toggleChooser()
         closing->runAction(sequence(spawn(sineIn(moveBy(0.15f, kChooserSlide)), fadeOut(0.4f)), removeSelf()));
         return;
     }
-    chooser_ = addChildAt(createChooser(), Point{windowCenter().x, panel_->getBoundingBox().bottom()} + kChooserSlide, 1);
+    chooser_ =
+        addChildAt(createChooser(), Point{windowCenter().x, panel_->getBoundingBox().bottom()} + kChooserSlide, 1);
     chooser_->setAnchorPoint(kAnchorTop);
     chooser_->setOpacity(0);
     chooser_->runAction(spawn(sineOut(moveBy(0.25f, -kChooserSlide)), fadeIn(0.4f)));
@@ -163,7 +166,8 @@ Node* NewGameTopLayer::createChooser()
     Menu* menu = list->addChild(QVIgnoreMoveMenu::createClipped());
     for (int title = 1; title <= titles; ++title) {
         const bool earned = GameUser::getLevelOfTitleId(title) <= gameUser()->getUserLevel();
-        TitleBtnItem* row = earned ? TitleBtnItem::create(title, [=, this] { chooseTitle(title); }) : TitleGrayItem::create(title);
+        TitleBtnItem* row =
+            earned ? TitleBtnItem::create(title, [=, this] { chooseTitle(title); }) : TitleGrayItem::create(title);
         row->setChosen(title == gameUser()->getTitleId());
         menu->addChildAt(row, kRow.at({0.5f, titles - title + 0.5f}));
     }

@@ -23,7 +23,10 @@ class TitleBtnItem : public MenuItemSprite {
 public:
     static constexpr Size kSize{300, 54};
 
-    static TitleBtnItem* create(int title, MenuCallback callback) { return make<TitleBtnItem>(title, std::move(callback)); }
+    static TitleBtnItem* create(int title, MenuCallback callback)
+    {
+        return make<TitleBtnItem>(title, std::move(callback));
+    }
     bool init(int title, MenuCallback callback);
 
     int getTitle() const { return title_; }

@@ -36,8 +36,7 @@ Action* linear(Action* action)
 /// Where a panel waits outside the window.
 struct Wings {
     explicit Wings(Size panel, Size window = windowSize())
-        : above(window.width / 2, window.height + panel.height / 2),
-          below(window.width / 2, -window.height / 2),
+        : above(window.width / 2, window.height + panel.height / 2), below(window.width / 2, -window.height / 2),
           left(panel.width / 2 - window.width, window.height / 2),
           right(window.width + panel.width / 2, window.height / 2)
     {
@@ -133,7 +132,8 @@ void QVAlertLayer::slideIn(Point from, Point backwards, Action* (*settle)(Action
     const Point center = windowCenter();
     fadeShadow(kShadowTime, shadowOpacity());
     bgNode_->setPosition(from);
-    bgNode_->runAction(sequence(moveTo(kWindUpTime, from + backwards), sineInOut(moveTo(kTravelTime, center - backwards)),
+    bgNode_->runAction(sequence(moveTo(kWindUpTime, from + backwards),
+                                sineInOut(moveTo(kTravelTime, center - backwards)),
                                 settle(moveTo(kSettleTime, center))));
 }
 

@@ -65,8 +65,8 @@ QVLabel* QVLabel::createBlueBtnFont(const std::string& key, float size, Color co
     return createGreenBtnFont(key, size, color);
 }
 
-QVLabel* QVLabel::createDescribeFontWithNum(const std::string& key, float size, float value0, float value1, float value2,
-                                            int decimals)
+QVLabel* QVLabel::createDescribeFontWithNum(const std::string& key, float size, float value0, float value1,
+                                            float value2, int decimals)
 {
     QVLabel* label = createBoldFont({}, size);
     if (label)

@@ -15,7 +15,8 @@ public:
     static constexpr float kNoNumber = -1;
 
     /// The regular face, slightly thickened, and the bold one. Null for a size of 0 or less.
-    static QVLabel* create(const std::string& key, float size, bool keepText = false, float bigSize = 0, float spare = 0);
+    static QVLabel* create(const std::string& key, float size, bool keepText = false, float bigSize = 0,
+                           float spare = 0);
     static QVLabel* createBoldFont(const std::string& key, float size, bool keepText = false, float bigSize = 0,
                                    float spare = 0);
     /// Bold text that is no key: a number, a name.
@@ -24,8 +25,8 @@ public:
     static QVLabel* createGreenBtnFont(const std::string& key, float size, Color color, float spare = 0);
     static QVLabel* createBlueBtnFont(const std::string& key, float size, Color color, float spare = 0);
     /// Bold, with its placeholders filled; see `setLabelStringWithNum`.
-    static QVLabel* createDescribeFontWithNum(const std::string& key, float size, float value0, float value1 = kNoNumber,
-                                              float value2 = kNoNumber, int decimals = 0);
+    static QVLabel* createDescribeFontWithNum(const std::string& key, float size, float value0,
+                                              float value1 = kNoNumber, float value2 = kNoNumber, int decimals = 0);
 
     // Fixed sizes.
 
@@ -34,7 +35,8 @@ public:
     /// 32, and at most 500 wide.
     static QVLabel* createTitleFont(const std::string& key, bool keepText = false, float bigSize = 0, float spare = 0);
     /// Bold 40.
-    static QVLabel* createDescribeFont(const std::string& key, bool keepText = false, float bigSize = 0, float spare = 0);
+    static QVLabel* createDescribeFont(const std::string& key, bool keepText = false, float bigSize = 0,
+                                       float spare = 0);
     /// Bold 42.
     static QVLabel* createNewGameBtn(const std::string& key, bool keepText = false, float bigSize = 0, float spare = 0);
     static QVLabel* createBtnFont24(const std::string& key, bool keepText = false, float bigSize = 0, float spare = 0);

@@ -10,7 +10,8 @@ class QVLabelBMFont : public BitmapLabel {
 public:
     /// Null when the font cannot be loaded. The image offset has no effect.
     static QVLabelBMFont* createWithBMFont(const std::string& fontFile, const std::string& text,
-                                           Align align = Align::left, float maxLineWidth = 0, Point /*imageOffset*/ = {})
+                                           Align align = Align::left, float maxLineWidth = 0,
+                                           Point /*imageOffset*/ = {})
     {
         return make<QVLabelBMFont>(fontFile, text, align, maxLineWidth);
     }

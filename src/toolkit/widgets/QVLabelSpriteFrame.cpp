@@ -60,7 +60,8 @@ Size QVLabelSpriteFrame::layOutLine(std::u32string_view line, int firstIndex, fl
     float widest = 0;
     bool hasDrawn = false;
     for (int i = 0; i < std::ssize(line); ++i) {
-        SpriteFrame* frame = line[i] == U' ' ? nullptr : frames().get(framePrefix_ + encodeUtf8(line.substr(i, 1)) + ".png");
+        SpriteFrame* frame =
+            line[i] == U' ' ? nullptr : frames().get(framePrefix_ + encodeUtf8(line.substr(i, 1)) + ".png");
         if (!frame) {
             size.width += widest + characterOffset_.x;
             x += widest;

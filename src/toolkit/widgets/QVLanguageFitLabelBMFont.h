@@ -6,7 +6,8 @@
 class QVLanguageFitLabelBMFont : public Node {
 public:
     /// The image offset has no effect.
-    static QVLanguageFitLabelBMFont* createWithBMFontFitLanguage(const std::string& fontName, const std::string& textKey,
+    static QVLanguageFitLabelBMFont* createWithBMFontFitLanguage(const std::string& fontName,
+                                                                 const std::string& textKey,
                                                                  Align alignment = Align::left, int maxLineWidth = 0,
                                                                  Point /*imageOffset*/ = {})
     {

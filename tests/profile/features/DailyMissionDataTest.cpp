@@ -1,5 +1,5 @@
-#include "model/GameData.h"
 #include "profile/features/daily/DailyMissionData.h"
+#include "model/GameData.h"
 
 #include "FeatureTest.h"
 

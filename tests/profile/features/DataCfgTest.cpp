@@ -50,7 +50,8 @@ TEST_F(FeatureTablesTest, ThePassAddsUp)
     for (int level = 1; level <= kPassTopLevel; ++level) {
         const RedudavuvPassCfg row = DataCfg::getRedudavuvPassCfg(level);
         EXPECT_EQ(row.level, level);
-        std::ranges::transform(sums, std::array{row.keysNeeded, row.freeGold, row.freeWands, row.videoGold, row.videoWands},
+        std::ranges::transform(sums,
+                               std::array{row.keysNeeded, row.freeGold, row.freeWands, row.videoGold, row.videoWands},
                                sums.begin(), std::plus());
     }
     EXPECT_EQ(sums, (std::array{1124, 1615, 4, 2610, 5}));

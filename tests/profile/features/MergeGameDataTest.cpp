@@ -52,8 +52,10 @@ TEST_F(MergeGameDataTest, TheOddsImproveWithTheBoard)
         game_->addHighItemTypes(highest);
         EXPECT_EQ(oddsOf([&] { return game_->getRandomBaseItemTypes(); }), odds) << highest;
     }
-    EXPECT_EQ(oddsOf([] { return MergeGameData::checkBaseItemTypeForBubble(kMergeItemBase2); }), (Odds{{-1, 80}, {2, 21}}));
-    EXPECT_EQ(oddsOf([] { return MergeGameData::checkSpecialItemTypeForTypes(kMergeItemBase3); }), (Odds{{100, 70}, {200, 31}}));
+    EXPECT_EQ(oddsOf([] { return MergeGameData::checkBaseItemTypeForBubble(kMergeItemBase2); }),
+              (Odds{{-1, 80}, {2, 21}}));
+    EXPECT_EQ(oddsOf([] { return MergeGameData::checkSpecialItemTypeForTypes(kMergeItemBase3); }),
+              (Odds{{100, 70}, {200, 31}}));
 }
 
 TEST_F(MergeGameDataTest, ATileHoldsOneItem)

@@ -40,7 +40,8 @@ TEST_F(RankedMatchDataTest, TheCatalogueAnswersForAnyDan)
     EXPECT_EQ(RankedMatchData::getRankedMatchDanIconName(28), "RankedMatchDan/1029.png");
     EXPECT_EQ(RankedMatchData::getRankedMatchDanIconName(-1), "RankedMatchDan/1001.png");
     EXPECT_EQ(RankedMatchData::getRankedMatchCfgOfDan(35).needPoints, 3900);
-    const int results[][3] = {{9, 1, 3}, {9, 3, 1}, {9, 4, 0}, {10, 2, -1}, {15, 1, 5}, {16, 1, 7}, {16, 4, -2}, {5, 0, 0}};
+    const int results[][3] = {{9, 1, 3},  {9, 3, 1},  {9, 4, 0},   {10, 2, -1},
+                              {15, 1, 5}, {16, 1, 7}, {16, 4, -2}, {5, 0, 0}};
     for (const auto& [dan, state, points] : results)
         EXPECT_EQ(RankedMatchData::getPointsOfDanIndex(dan, RankedMatchState(state)), points) << dan << ' ' << state;
 }
@@ -78,7 +79,7 @@ TEST_F(RankedMatchDataTest, PointsLeadUpToTheTopTen)
 {
     const struct {
         int dan, points, added, newDan, newPoints;
-    } cases[] = {{0, 16, 3, 0, 19},      {0, 18, 3, 1, 21},      {0, 49, 3, 2, 52},     {3, 0, -2, 3, 0},
+    } cases[] = {{0, 16, 3, 0, 19},       {0, 18, 3, 1, 21},      {0, 49, 3, 2, 52},     {3, 0, -2, 3, 0},
                  {18, 1995, 7, 19, 2002}, {5, 2098, 3, 19, 2101}, {5, 4000, 3, 19, 4003}};
     for (const auto& c : cases) {
         placePlayer(c.dan, c.points);

@@ -140,42 +140,43 @@ std::vector<gallery::Scene> themeNotices()
 }
 
 const gallery::Scenes kChallenge("challenge", {
-    {"calendar", calendar},
-    {"crown", newSolve, 1.3f},
-    {"box", newSolve, 3.6f},
-    {"trophies", trophies},
-    {"unlock", open<ChallengeUnlockLayer>},
-    {"help", open<ChallengeHelpLayer>},
-    {"help-cups", [](Driver& driver) {
-         open<ChallengeHelpLayer>(driver);
-         driver.wait(1);
-         driver.press("DailyChallengeGuide_btn2");
-     }},
-    {"invitation", open<DailyChallengeTipLayer>},
-});
+                                                  {"calendar", calendar},
+                                                  {"crown", newSolve, 1.3f},
+                                                  {"box", newSolve, 3.6f},
+                                                  {"trophies", trophies},
+                                                  {"unlock", open<ChallengeUnlockLayer>},
+                                                  {"help", open<ChallengeHelpLayer>},
+                                                  {"help-cups",
+                                                   [](Driver& driver) {
+                                                       open<ChallengeHelpLayer>(driver);
+                                                       driver.wait(1);
+                                                       driver.press("DailyChallengeGuide_btn2");
+                                                   }},
+                                                  {"invitation", open<DailyChallengeTipLayer>},
+                                              });
 
 const gallery::Scenes kMissions("missions", {
-    {"list", missions<DailyMissionLayer, 1, 7>},
-    {"tip", boxTip},
-    {"flight", missions<DailyMissionLayer, 2, 10>, 1.7f},
-    {"box", missions<DailyMissionLayer, 2, 10>, 6},
-    {"doubled", doubledBox, 0.2f},
-    {"event", missions<DailyMissionActivityLayer, 1, 7>},
-    {"event-box", missions<DailyMissionActivityLayer, 1, 10>, 6},
-    {"event-start", eventStart},
-});
+                                                {"list", missions<DailyMissionLayer, 1, 7>},
+                                                {"tip", boxTip},
+                                                {"flight", missions<DailyMissionLayer, 2, 10>, 1.7f},
+                                                {"box", missions<DailyMissionLayer, 2, 10>, 6},
+                                                {"doubled", doubledBox, 0.2f},
+                                                {"event", missions<DailyMissionActivityLayer, 1, 7>},
+                                                {"event-box", missions<DailyMissionActivityLayer, 1, 10>, 6},
+                                                {"event-start", eventStart},
+                                            });
 
 const gallery::Scenes kEvents("event", themeNotices());
 
 const gallery::Scenes kPass("pass", {
-    {"guide", inSeason<RedudavuvPassLayer>},
-    {"levels", pass<5, 17>, 5},
-    {"last-lock", pass<30, 40>, 2},
-    {"grand-prize", pass<31, 0>},
-    {"help", open<RedudavuvPassHelpLayer>, 2},
-    {"new-season", inSeason<NewActivity2Layer, kActivityPass>},
-    {"ended", inSeason<Activity2EndLayer, kActivityPass>},
-    {"leftovers", inSeason<Activity2EndClaimLayer, kActivityPass>},
-});
+                                        {"guide", inSeason<RedudavuvPassLayer>},
+                                        {"levels", pass<5, 17>, 5},
+                                        {"last-lock", pass<30, 40>, 2},
+                                        {"grand-prize", pass<31, 0>},
+                                        {"help", open<RedudavuvPassHelpLayer>, 2},
+                                        {"new-season", inSeason<NewActivity2Layer, kActivityPass>},
+                                        {"ended", inSeason<Activity2EndLayer, kActivityPass>},
+                                        {"leftovers", inSeason<Activity2EndClaimLayer, kActivityPass>},
+                                    });
 
 }  // namespace

@@ -69,18 +69,18 @@ void seasonEnd(Driver& driver)
 }
 
 const gallery::Scenes kScenes("ranked", {
-    {"league-searching", table(10)},
-    {"league-ready", table(320), 4},
-    {"league-climbing", table(6, 6), 1.1f},
-    {"league-top-ten", table(2100), 4},
-    {"help", table(0, 0, false), 2.5f},
-    {"promotion", table(298, 3), 4},
-    {"won", result(kGameStatusPkWon, 5200, 4300, 5), 3},
-    {"lost", result(kGameStatusPkLost, 3100, 5200, -1), 3},
-    {"gave-up", result(kGameStatusPkGiveUp, 800, 1500, -1), 3},
-    {"give-up", giveUp},
-    {"season-start", seasonStart},
-    {"season-end", seasonEnd, 3},
-});
+                                            {"league-searching", table(10)},
+                                            {"league-ready", table(320), 4},
+                                            {"league-climbing", table(6, 6), 1.1f},
+                                            {"league-top-ten", table(2100), 4},
+                                            {"help", table(0, 0, false), 2.5f},
+                                            {"promotion", table(298, 3), 4},
+                                            {"won", result(kGameStatusPkWon, 5200, 4300, 5), 3},
+                                            {"lost", result(kGameStatusPkLost, 3100, 5200, -1), 3},
+                                            {"gave-up", result(kGameStatusPkGiveUp, 800, 1500, -1), 3},
+                                            {"give-up", giveUp},
+                                            {"season-start", seasonStart},
+                                            {"season-end", seasonEnd, 3},
+                                        });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "gallery/Gallery.h"
 #include "profile/DataSource.h"
+#include "profile/StatisticsData.h"
 #include "settings/cloud/DeleteAccountLayer.h"
 #include "settings/cloud/SaveProgressLoadingLayer.h"
 #include "settings/cloud/SaveProgressLoginLayer.h"
@@ -13,7 +14,6 @@
 #include "settings/rating/EvaluateLayer.h"
 #include "settings/rating/RateUsLayer.h"
 #include "settings/statistics/StatisticsLayer.h"
-#include "profile/StatisticsData.h"
 
 namespace {
 

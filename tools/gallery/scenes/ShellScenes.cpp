@@ -70,17 +70,19 @@ void spareButtons(Driver& driver)
     menu->alignItemsHorizontally(10);
 }
 
-const gallery::Scenes kScenes("shell", {
-    {"splash", [](Driver& driver) { driver.launch(); }, 0.02f},
-    {"loading", loading, 0.6f},
-    {"developer-menu", developerMenu},
-    {"suspend", [](Driver& driver) { driver.showStage()->addChild(SuspendLayer::create()); }},
-    {"home-first-win", [](Driver& driver) { home(driver, 1, kFishbowlFishMap); }, kUntilFishAreOut},
-    {"home-full", [](Driver& driver) { home(driver, 25, kFishbowlFishMap); }},
-    {"home-spin", homeInSpinEventUnderCutOut},
-    {"home-rewards", rewardsFlying, 0.55f},
-    {"home-fish-speaks", fishSpeaking},
-    {"spare-buttons", spareButtons},
-});
+const gallery::Scenes
+    kScenes("shell",
+            {
+                {"splash", [](Driver& driver) { driver.launch(); }, 0.02f},
+                {"loading", loading, 0.6f},
+                {"developer-menu", developerMenu},
+                {"suspend", [](Driver& driver) { driver.showStage()->addChild(SuspendLayer::create()); }},
+                {"home-first-win", [](Driver& driver) { home(driver, 1, kFishbowlFishMap); }, kUntilFishAreOut},
+                {"home-full", [](Driver& driver) { home(driver, 25, kFishbowlFishMap); }},
+                {"home-spin", homeInSpinEventUnderCutOut},
+                {"home-rewards", rewardsFlying, 0.55f},
+                {"home-fish-speaks", fishSpeaking},
+                {"spare-buttons", spareButtons},
+            });
 
 }  // namespace

@@ -90,8 +90,8 @@ void showControls(Driver& driver)
     Shelf* shelf = Shelf::on(driver);
     QVMenu* menu = shelf->put(QVMenu::create(), 300);
     const auto addButton = [menu](ItemsAction idleAction) {
-        return menu->addChild(
-            QVMenuItemSprite::create(common("Btn_Green_small"), common("Btn_Blue_small"), nullptr, nullptr, idleAction));
+        return menu->addChild(QVMenuItemSprite::create(common("Btn_Green_small"), common("Btn_Blue_small"), nullptr,
+                                                       nullptr, idleAction));
     };
     addButton(kItemsActionAttention);
     addButton(kItemsActionBreathe)->selected();

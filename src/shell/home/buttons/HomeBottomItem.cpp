@@ -42,7 +42,8 @@ bool HomeBottomItem::init(MenuCallback callback, HomeBottomItemTypes type)
         refreshUi(drawsThree == (type == kHomeBottomItemDrawThree));
         break;
     case kHomeBottomItemPlay:
-        buildWideButton("HomeLayer/btn_green.png", modeIcon(drawsThree), "HomeBottomItem_Play", 76, Color::hex(0x14561c));
+        buildWideButton("HomeLayer/btn_green.png", modeIcon(drawsThree), "HomeBottomItem_Play", 76,
+                        Color::hex(0x14561c));
         break;
     case kHomeBottomItemDailyChallenge:
         buildWideButton("HomeLayer/btn_yellow.png", "HomeLayer/challengeIcon.png", "HomeBottomItem_Challenge", 56,

@@ -34,8 +34,8 @@ public:
     void runActionOnSpriteAtIndex(int index, Action* action);
     void runActionOnAllSprites(const ActionMaker& makeAction, bool removeOnCompletion = false, Callback callback = {});
     /// The starts are spread over the duration. Nothing runs on a single letter.
-    void runActionOnAllSpritesSequentially(const ActionMaker& makeAction, float duration, bool removeOnCompletion = false,
-                                           Callback callback = {});
+    void runActionOnAllSpritesSequentially(const ActionMaker& makeAction, float duration,
+                                           bool removeOnCompletion = false, Callback callback = {});
     void runActionOnAllSpritesSequentiallyReverse(const ActionMaker& makeAction, float duration,
                                                   bool removeOnCompletion = false, Callback callback = {});
     void stopActionsOnAllSprites();

@@ -181,7 +181,8 @@ float QVScrollLayer::setContentOffset(Point offset, QVScrollLayerOffsetAnimation
 {
     if (animation == kQVScrollLayerOffsetAnimationNone)
         return jumpTo(offset);
-    return runReportedMove(easedBy(animation, moveTo(secondsTo(offset, speed > 0 ? speed : kGlideSpeed), offset), rate));
+    return runReportedMove(
+        easedBy(animation, moveTo(secondsTo(offset, speed > 0 ? speed : kGlideSpeed), offset), rate));
 }
 
 float QVScrollLayer::setContentOffset(Point offset, float duration)

@@ -30,7 +30,8 @@ public:
     Node* getContainer() const { return container_; }
     Point getContentOffset() const { return container_->getPosition(); }
 
-    /// A view has a listener of its own, on and swallowing at first. The layer's `setSwallowsTouches` does not reach it.
+    /// A view has a listener of its own, on and swallowing at first. The layer's `setSwallowsTouches` does not reach
+    /// it.
     virtual void setTouchEnabled(bool enabled) { touchListener_->enabled = enabled; }
     bool isTouchEnabled() const { return touchListener_->enabled; }
     void setSwallowTouches(bool swallow) { touchListener_->swallows = swallow; }
