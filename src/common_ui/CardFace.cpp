@@ -28,7 +28,7 @@ bool CardFace::init(CardSuitTypes suit, CardNumTypes number, int faceType)
         number >= kCardNumJack ? kCourtLift * size.height : kBigSuitLift * size.height + user->getCardSuitY();
     suitCorner_ = {size.width - user->getCardSuitX(), top};
 
-    addPicture(CardData::getCardSuitFileName(suit, number, true, faceType_), kAnchorBottom, {size.width / 2, foot});
+    addPicture(CardData::getCardPictureFileName(suit, number, faceType_), kAnchorBottom, {size.width / 2, foot});
     addPicture(CardData::getCardSuitFileName(suit, number, false, faceType_), kAnchorTopRight, suitCorner_);
     number_ = addPicture(CardData::getCardNumFileName(suit, number, faceType_), kAnchorTopLeft,
                          {user->getCardNumX() + kCornerMargin, top});

@@ -98,6 +98,15 @@ std::string CardData::getCardSuitFileName(CardSuitTypes suit, CardNumTypes numbe
     return format("CardSuit_%d/%s%s.png", chosenFace(faceType), name, big ? "" : "Small");
 }
 
+std::string CardData::getCardPictureFileName(CardSuitTypes suit, CardNumTypes number, int faceType)
+{
+    const std::string court = getCardSuitFileName(suit, number, true, faceType);
+    if (court.empty() || number < kCardNumJack)
+        return court;
+    // Every court of every suit is a figure of its own, drawn beside the set's suit-blind one.
+    return format("%s/%s.png", court.substr(0, court.size() - 4).c_str(), kSuitNames[suit - kCardSuitClubs]);
+}
+
 std::string CardData::getCardBackFileName(int backType)
 {
     return format("CardBack/cardback_%d.png", backType == kCurrentTheme ? gameUser()->getCardBackType() : backType);

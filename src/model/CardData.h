@@ -40,6 +40,8 @@ public:
     /// The big symbol of a jack, queen or king is its court picture.
     std::string getCardSuitFileName(bool big) const;
     static std::string getCardSuitFileName(CardSuitTypes suit, CardNumTypes number, bool big, int faceType);
+    /// The big picture as the card shows it: for a jack, queen or king its suit's own figure, else the big suit.
+    static std::string getCardPictureFileName(CardSuitTypes suit, CardNumTypes number, int faceType);
     static std::string getCardBackFileName(int backType = kCurrentTheme);
     /// Also tells the profile where that face wants its number and suit symbol.
     static std::string getCardFaceFileName(int faceType = kCurrentTheme);

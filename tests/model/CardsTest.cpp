@@ -17,6 +17,9 @@ TEST_F(CardsTest, PicturesFollowTheCardAndTheChosenTheme)
     EXPECT_EQ(card("KH")->getCardSuitFileName(false), "CardSuit_3/HeartsSmall.png");
     EXPECT_EQ(card("7S")->getCardSuitFileName(true), "CardSuit_3/Spades.png");
     EXPECT_EQ(CardData::getCardSuitFileName(kCardSuitDiamonds, kCardNumTen, true, 9), "CardSuit_9/Diamonds.png");
+    EXPECT_EQ(CardData::getCardPictureFileName(kCardSuitHearts, kCardNumKing, 3), "CardSuit_3/RoleK/Hearts.png");
+    EXPECT_EQ(CardData::getCardPictureFileName(kCardSuitClubs, kCardNumTen, 3), "CardSuit_3/Clubs.png");
+    EXPECT_EQ(CardData::getCardPictureFileName(CardSuitTypes(5), kCardNumQueen, 3), "");
     EXPECT_EQ(CardData::create()->getCardSuitFileName(true), "");
     EXPECT_EQ(CardData::getCardBackFileName(), "CardBack/cardback_12.png");
 }

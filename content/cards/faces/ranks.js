@@ -6,8 +6,8 @@ export const rankNames = ['A', '2', '3', '4', '5', '6', '7', '8', '9', '10', 'J'
 
 /** How far below the others a Q's tail may hang, in heights. */
 const longestTail = 1.13;
-/** A single letter leaves this much of the box's width, which is there for the ten. */
-const letterShare = 0.8;
+/** A single letter may take the whole of the narrow corner box; only a wider one is squeezed. */
+const letterShare = 1;
 
 function outlineOf(font, rank, width, height, gap) {
     const letters = [...rank].map(font);
