@@ -17,6 +17,8 @@ constexpr int kOpponentStep = 100;
 /// From here the opponent sprints: a step a second.
 constexpr int kOpponentSprint = 4000;
 constexpr float kTitleGap = 5;
+/// The move digits stop short of the edge.
+constexpr float kMovesWidth = 64;
 
 QVLabel* barLabel(const std::string& key, Point anchor, float maxWidth)
 {
@@ -48,12 +50,12 @@ bool GameTopLayer::init(GameData* deal)
 void GameTopLayer::addLabels()
 {
     const Point left = resPoint({14, 38});
-    const Point right{getContentSize().width - resNumber(84), left.y};
+    const Point right{getContentSize().width - resNumber(70), left.y};
     scoreTitleLabel_ = addChildAt(barLabel("Score_Des", kAnchorLeft, 175), left);
     scoreLabel_ = addChildAt(barLabel("", kAnchorLeft, 110), left);
     timeLabel_ = addChildAt(barLabel("", kAnchorCenter, 150), {getContentCenter().x, left.y});
     addChildAt(barLabel("Moves_Des", kAnchorRight, 195), right - Point{kTitleGap, 0});
-    movesLabel_ = addChildAt(barLabel("", kAnchorLeft, 76), right);
+    movesLabel_ = addChildAt(barLabel("", kAnchorLeft, kMovesWidth), right);
 
     updateScoreLabelVec2();
     updateScoreLabel();

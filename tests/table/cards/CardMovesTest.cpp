@@ -2,10 +2,12 @@
 
 #include "desktop/java/JavaStandIn.h"
 #include "model/GameConfig.h"
+#include "platform/Notifications.h"
 #include "platform/QVAdController.h"
 #include "table/cards/bar/BottomItemSprite.h"
 #include "table/cards/sprites/DeckItemSprite.h"
 #include "table/cards/sprites/HintsSprite.h"
+#include "toolkit/widgets/QVLabelSpriteFrame.h"
 
 using CardMovesTest = CardTableTest;
 
@@ -219,6 +221,28 @@ TEST_F(CardMovesTest, TheBarMakesRoomForABannerAndStillAnswers)
     QVAdController::dismissBannerAd();
     wait(1);
     EXPECT_NEAR(button->getWorldPosition().y, resting, 0.01f);
+}
+
+TEST_F(CardMovesTest, TheWandCountStaysOnItsButtonWhenItGrowsInMidDeal)
+{
+    giveWands(0);
+    openNewDeal();
+    const BottomItemSprite* wand = nullptr;
+    const QVLabelSpriteFrame* count = nullptr;
+    for (const BottomItemSprite* button : findAll<BottomItemSprite>()) {
+        for (const Node* child : button->getChildren()) {
+            if (const auto* figure = dynamic_cast<const QVLabelSpriteFrame*>(child))
+                std::tie(wand, count) = std::pair(button, figure);
+        }
+    }
+    ASSERT_TRUE(count);
+    for (const auto& [wands, shown] : {std::pair{0, "B"}, {12, "12"}, {123, "123"}, {9999, "9999"}}) {
+        gameUser()->setPropNumber(kPropMagicStick, wands);
+        notifications().post(kGoldDidChanged);
+        EXPECT_EQ(count->getString(), shown);
+        const Rect figure = count->getWorldBox();
+        EXPECT_TRUE(figure.intersection(wand->getWorldBox()) == figure) << shown << " leaves the button";
+    }
 }
 
 TEST_F(CardMovesTest, WithoutTheFingerTheHintSlidesToItsTarget)

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kBounceTag = 100;
 constexpr float kSecondsPerBounce = 1.5f;
-constexpr Color kUnchosenColor{160, 216, 110};
+constexpr Color kUnchosenColor{102, 181, 29};
 
 Size bodySize(HomeBottomItemTypes type)
 {

@@ -28,6 +28,7 @@ constexpr Look kLooks[] = {
 constexpr Point kCaptionLine{0.5f, 0.35f};
 constexpr int kPressedOpacity = 127;
 constexpr int kDisabledOpacity = 102;
+/// The ruby that the wand's picture draws under its count is this wide: every new count is fitted to it.
 constexpr float kWidestCount = 26;
 
 }  // namespace

@@ -22,6 +22,9 @@ constexpr float kMarkY = 375;
 constexpr float kLeadLift = 15;
 constexpr float kHeadOffset = 40;
 constexpr float kNameInset = 100;
+constexpr float kNameSize = 44;
+constexpr float kPlayerNameWidth = 150;
+constexpr float kOpponentNameWidth = 140;
 
 /// The versus intro plays first.
 constexpr float kIntroSeconds = 1.5f;
@@ -49,10 +52,11 @@ bool RankedStrip::init(GameData* deal)
     lead_ = getLead();
 
     const RankedMatchData* league = gameUser()->getRankedMatchData();
-    addBar(player_, "you", league->getHeadId(), boldLabel("LeagueRush_Name", 34, 150));
+    addBar(player_, "you", league->getHeadId(), boldLabel("LeagueRush_Name", kNameSize, kPlayerNameWidth));
     if (const RankedMatchItemData* rival = league->getPlayDataOfId(league->getPkAiId())) {
         const int nameId = PlayNameCfg::getIdOf(*rival);
-        addBar(opponent_, "ai", rival->getHeadId(), plainLabel(PlayNameCfg::getNameOfId(nameId), 34, 150));
+        addBar(opponent_, "ai", rival->getHeadId(),
+               plainLabel(PlayNameCfg::getNameOfId(nameId), kNameSize, kOpponentNameWidth));
         setOpponentPace(*rival);
     } else {
         addBar(opponent_, "ai", 0, nullptr);
