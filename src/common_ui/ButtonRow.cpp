@@ -29,8 +29,7 @@ float shownSize(const QVLabel& label, const Node* face)
 void closeUp(Node* row, Node* shrunk, float factor)
 {
     const auto& items = row->getChildren();
-    const float gap = items.size() < 2 ? 0
-                                       : items[1]->getBoundingBox().left() - items[0]->getBoundingBox().right();
+    const float gap = items.size() < 2 ? 0 : items[1]->getBoundingBox().left() - items[0]->getBoundingBox().right();
     shrunk->setScale(shrunk->getScale() * factor);
     float x = 0;
     for (const auto& item : items) {

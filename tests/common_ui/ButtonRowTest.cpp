@@ -44,7 +44,11 @@ TEST_F(ButtonRowTest, TheTwoWordsOfARowStandAtOneSize)
     };
     const Row rows[] = {
         {"cloud deletion", DeleteAccountLayer::create, {}, 1, {"Save_DeleteBtn", "Save_CancelBtn"}},
-        {"auto-move tip", AutoCardTipLayer::create, {}, 1, {"AutoCardTipLayer_Btn_Later", "AutoCardTipLayer_Btn_TryNow"}},
+        {"auto-move tip",
+         AutoCardTipLayer::create,
+         {},
+         1,
+         {"AutoCardTipLayer_Btn_Later", "AutoCardTipLayer_Btn_TryNow"}},
         {"one more game", OneMoreGame::create, {}, 1, {"OneMoreGame_Menu", "OneMoreGame_Random"}},
         {"lucky theme's reward",
          LuckyThemeLayer::create,
