@@ -1,5 +1,5 @@
 // The merge event's dialogs: its start, missing plays, and the announcement.
-import { art, chest, coin, coinPile, digits, halo, icon, picture, ribbon, sheet, shownAt, sparkle, wand } from '#kit';
+import { coinPile, digits, halo, icon, picture, ribbon, sheet, shownAt, sparkle, wand } from '#kit';
 import { framed, garden } from './garden.js';
 import { baseChain, bolt, piece } from './items.js';
 
@@ -33,7 +33,6 @@ sheet('AlertLayer/MergeNotEnoughLayer', { magicIcon: bolt(72) });
 sheet('AlertLayer/MergeNewItemLayer', {
     ribbon: ribbon(720, 140, '#6a35c2'),
     ...Object.fromEntries(baseChain.map((drawing, index) => [`base_${index + 1}`, piece(drawing, 276)])),
-    harvest: art(340, 300, chest(290, { open: true }), piece(baseChain[5], 110).at(52, 235), coin(56).at(296, 252)),
     goldPile: coinPile(160, 3),
     magic: wand(140),
     mergeMagic: bolt(150),

@@ -1,5 +1,6 @@
 #include "common_ui/ChoiceButtons.h"
 
+#include "common_ui/ButtonRow.h"
 #include "common_ui/Buttons.h"
 #include "toolkit/core/resolution/QVRes.h"
 
@@ -7,6 +8,10 @@ void addChoice(Menu& menu, Point middle, ChoiceButton confirm, ChoiceButton canc
 {
     constexpr float kFontSize = 56;
     const Point offset = resPoint({160, 0});
-    menu.addChildAt(textButton(kBlueButtonSmall, confirm.key, kFontSize, std::move(confirm.action)), middle - offset);
-    menu.addChildAt(textButton(kGreenButtonSmall, cancel.key, kFontSize, std::move(cancel.action)), middle + offset);
+    shareLabelSize({
+        menu.addChildAt(textButton(kBlueButtonSmall, confirm.key, kFontSize, std::move(confirm.action)),
+                        middle - offset),
+        menu.addChildAt(textButton(kGreenButtonSmall, cancel.key, kFontSize, std::move(cancel.action)),
+                        middle + offset),
+    });
 }

@@ -27,8 +27,11 @@ void tell(const std::function<void(Args...)>& callback, Args... args)
 bool RewardedVideoOffer::init(Terms terms)
 {
     terms_ = std::move(terms);
-    if (!QVAdController::isVideoAdAvailable())
+    const bool ready = QVAdController::isVideoAdAvailable();
+    if (!ready)
         QVAdController::prepareVideos();
+    if (terms_.showsLoadingAtOnce)
+        tell(terms_.onReady, ready);
     return true;
 }
 

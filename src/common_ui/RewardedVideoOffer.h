@@ -25,6 +25,9 @@ public:
 
         /// Gives the button its normal or its loading look.
         std::function<void(bool ready)> onReady = {};
+        /// Tells `onReady` already when the offer is made. Otherwise the button looks ready until a press finds that
+        /// there is no video.
+        bool showsLoadingAtOnce = false;
         /// The video was watched to its end: from here to the reward the dialog must not close.
         std::function<void()> onCompleted = {};
         /// Half a second later, once for each completed video.

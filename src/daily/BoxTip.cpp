@@ -10,19 +10,23 @@ constexpr float kSecondsShown = 3;
 
 }  // namespace
 
-void BoxTip::showAt(Point target, const std::vector<Entry>& entries)
+void BoxTip::showAt(Point target, const std::vector<Entry>& entries, Side side)
 {
     close();
     setPosition(target);
+    const bool isBelow = side == Side::below;
+    const Point base = isBelow ? kAnchorTop : kAnchorBottom;
 
     Sprite* pointer = addChild(Sprite::createWithFrame("CommonResources/TipBg1.png"), 1);
-    pointer->setAnchorPoint(kAnchorBottom);
+    pointer->setAnchorPoint(base);
+    pointer->setFlippedY(isBelow);
 
     Sprite* bubble = Sprite::createWithFrame("CommonResources/TipBg.png");
-    bubble->setAnchorPoint(kAnchorBottom);
+    bubble->setAnchorPoint(base);
     const float reach = bubble->getContentSize().width / 2 + resNumber(12);
     const float middle = std::max(reach, std::min(target.x, getParent()->getContentSize().width - reach));
-    addChildAt(bubble, {middle - target.x, pointer->getContentSize().height - resNumber(6)});
+    const float overlap = pointer->getContentSize().height - resNumber(6);  // the pointer's root hides in the bubble
+    addChildAt(bubble, {middle - target.x, isBelow ? -overlap : overlap});
 
     std::vector<Node*> items;
     for (const Entry& entry : entries)

@@ -13,8 +13,11 @@ public:
 
     static BoxTip* create() { return make<BoxTip>(); }
 
+    /// Where the bubble stands: over the point, its pointer down at it, or under it, pointing up.
+    enum class Side { above, below };
+
     /// Pops up with its pointer on that point of the parent, and within the parent's width.
-    void showAt(Point target, const std::vector<Entry>& entries);
+    void showAt(Point target, const std::vector<Entry>& entries, Side side = Side::above);
     void close();
 
 private:

@@ -1,5 +1,6 @@
 #include "dialogs/AutoCardTipLayer.h"
 
+#include "common_ui/ButtonRow.h"
 #include "common_ui/Buttons.h"
 #include "common_ui/Effects.h"
 #include "platform/QVFirebaseHelper.h"
@@ -24,10 +25,12 @@ bool AutoCardTipLayer::init()
 
     const Point row = belowTop(visibleSize_, 900);
     const Point apart = resPoint({162, 0});
-    menu_->addChildAt(textButton(kBlueButtonSmall, "AutoCardTipLayer_Btn_Later", 52, [this] { answer(false); }),
-                      row - apart);
-    menu_->addChildAt(textButton(kGreenButtonSmall, "AutoCardTipLayer_Btn_TryNow", 52, [this] { answer(true); }),
-                      row + apart);
+    shareLabelSize({
+        menu_->addChildAt(textButton(kBlueButtonSmall, "AutoCardTipLayer_Btn_Later", 52, [this] { answer(false); }),
+                          row - apart),
+        menu_->addChildAt(textButton(kGreenButtonSmall, "AutoCardTipLayer_Btn_TryNow", 52, [this] { answer(true); }),
+                          row + apart),
+    });
 
     gameUser()->setDidShowAutoCard(true);
     QVFirebaseHelper::firebaseEvents(kCategory, "DisPlay");

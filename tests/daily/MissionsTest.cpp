@@ -49,6 +49,40 @@ TEST_F(MissionsTest, GoAsksForTheMissionsKindOfDeal)
     EXPECT_EQ(asked, std::vector{kLevelPatternDailyChallenge});
 }
 
+TEST_F(MissionsTest, ABoxsTipHidesNeitherTheTitleNorTheCloseButton)
+{
+    for (const bool isEvent : {false, true}) {
+        SCOPED_TRACE(isEvent ? "event" : "daily");
+        isEvent ? static_cast<QVAlertLayer*>(open<DailyMissionActivityLayer>()) : open<DailyMissionLayer>();
+        wait(1);
+        for (const char* box : {"brownBox", "blueBox", "redBox"}) {
+            SCOPED_TRACE(box);
+            std::map<std::string, Rect> boxes;
+            for (const drive::SeenNode& seen : tree())
+                boxes[seen.facts.frame + seen.facts.key] = seen.box;
+            const auto drawn = std::ranges::find_if(
+                boxes, [&](const auto& seen) { return seen.first.find(box) != std::string::npos; });
+            ASSERT_NE(drawn, boxes.end());
+            tap(drawn->second.center());
+            wait(0.3f);
+
+            Rect tip;
+            for (const drive::SeenNode& seen : tree()) {
+                if (seen.facts.frame == "CommonResources/TipBg.png")
+                    tip = seen.box;
+            }
+            ASSERT_FALSE(tip.isEmpty());
+            EXPECT_FALSE(tip.intersects(boxes.at("bottomLayer_btn_DailyMission")));
+            const auto close = std::ranges::find_if(
+                boxes, [](const auto& seen) { return seen.first.find("close") != std::string::npos; });
+            ASSERT_NE(close, boxes.end());
+            EXPECT_FALSE(tip.intersects(close->second));
+            EXPECT_FALSE(tip.intersects(drawn->second)) << "the box itself stays in sight";
+            wait(4);
+        }
+    }
+}
+
 TEST_F(MissionsTest, MissionsFinishedTogetherPayTheirBoxesInTurn)
 {
     fulfil({1, 2, 3});

@@ -89,6 +89,32 @@ TEST_F(RescueTest, OnlyACompletedVideoBuysAMoveAndBackCannotLoseIt)
     }
 }
 
+TEST_F(RescueTest, WithNoVideoReadyTheRescueWaitsInSightWhereTheShopLetsThePressFindOut)
+{
+    setWallet(0, 0);
+    const std::tuple<const char*, std::function<QVAlertLayer*()>, bool> dialogs[] = {
+        {"rescue", [] { return NoMoreMovesLayer::create(0, false); }, true},
+        {"shop", ShopLayer::create, false},
+    };
+    for (const auto& [what, create, waitsInSight] : dialogs) {
+        SCOPED_TRACE(what);
+        java("isVideoAdAvailable", "false");
+        const auto dialog = open(create());
+        EXPECT_EQ(find<VideoButton>()->isLoading(), waitsInSight);
+        EXPECT_EQ(showsFrame("LoadingIcon"), waitsInSight);
+        EXPECT_EQ(press("VideoButton"), !waitsInSight);
+        EXPECT_TRUE(find<VideoButton>()->isLoading());
+
+        java("isVideoAdAvailable", "true");
+        wait(1);
+        EXPECT_FALSE(find<VideoButton>()->isLoading()) << "a cached video brings the button back";
+        ASSERT_TRUE(press("VideoButton"));
+        ASSERT_TRUE(backOutOf(dialog));
+        EXPECT_EQ(std::exchange(codes, {}), kOneWandMove);
+        wait(1);
+    }
+}
+
 TEST_F(RescueTest, OneWandOfAPackIsUsedAtOnce)
 {
     setWallet(1949, 0);

@@ -3,10 +3,18 @@
 #include "merge/dialogs/MergeNotEnoughLayer.h"
 #include "merge/dialogs/MergeUnlockLayer.h"
 #include "merge/guide/GuideLayer.h"
+#include "toolkit/core/language/QVLocalizedString.h"
 
 namespace {
 
 constexpr int kDay = 86400;
+
+bool isWithin(const Node* node, const Node* ancestor)
+{
+    while (node && node != ancestor)
+        node = node->getParent();
+    return node != nullptr;
+}
 
 struct MergePanelTest : MergeTest {
     void runOutOfPlays()
@@ -137,6 +145,57 @@ TEST_F(MergePanelTest, APieceHeldAtTimeOverDoesNotReturnToTheSavedBoard)
     MergeNewItemLayer::create(kMergeItemNone)->showInNode(stage_);
     up(elsewhere);
     EXPECT_EQ(itemCount(), 0);
+}
+
+TEST_F(MergePanelTest, TheAnnouncementShowsAnItemOnlyForALevelAndOnlyWhatWasCollected)
+{
+    struct Case {
+        const char* what;
+        MergeItemTypes type;
+        bool isTimeUp;
+        const char* title;
+        std::set<std::string> pictures;
+        std::pair<int, int> paid;
+    };
+    const std::string numbers = "MergeNewItemLayer/GoldNum/";
+    const std::string ribbon = "MergeNewItemLayer/ribbon.png";
+    // The event's end comes last: the clock cannot go back.
+    const Case cases[] = {
+        {"a new level", kMergeItemBase4, false, "Merge_NewItem", {ribbon, "MergeNewItemLayer/base_5.png"}, {0, 0}},
+        {"an end that finds the event running", kMergeItemNone, false, "Merge_NewItem", {ribbon}, {0, 0}},
+        {"the end",
+         kMergeItemNone,
+         true,
+         "Merge_End_Tilte",
+         {ribbon, "MergeNewItemLayer/goldPile.png", "MergeNewItemLayer/magic.png", numbers + "2.png", numbers + "4.png",
+          numbers + "1.png"},
+         {24, 1}},
+    };
+    for (const Case& announced : cases) {
+        SCOPED_TRACE(announced.what);
+        put({0, 0}, 102);
+        put({1, 0}, 204);
+        if (announced.isTimeUp)
+            advanceClock(3 * kDay);
+        const std::pair<int, int> before{gameUser()->getGoldCoinsNum(), gameUser()->getPropNumber(kPropMagicStick)};
+        const RefPtr<MergeNewItemLayer> dialog = MergeNewItemLayer::create(announced.type);
+        dialog->showInNode(stage_);
+        wait(2);
+
+        std::set<std::string> pictures;
+        for (const drive::SeenNode& seen : tree()) {
+            if (seen.facts.frame.starts_with("MergeNewItemLayer/") && isWithin(seen.node, dialog))
+                pictures.insert(seen.facts.frame);
+        }
+        EXPECT_EQ(pictures, announced.pictures);
+        EXPECT_TRUE(showsText(localized(announced.title)));
+        EXPECT_EQ(std::pair(gameUser()->getGoldCoinsNum() - before.first,
+                            gameUser()->getPropNumber(kPropMagicStick) - before.second),
+                  announced.paid);
+        tap(windowCenter());
+        wait(1);
+        EXPECT_FALSE(dialog->getParent());
+    }
 }
 
 TEST_F(MergePanelTest, ANewLevelReachedAfterTheEndClosesThePanel)

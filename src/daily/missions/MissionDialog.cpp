@@ -52,8 +52,9 @@ void MissionDialog::showProgressNode()
     for (int box = 1; box <= std::ssize(boxes_); ++box) {
         const Point place = track.origin + track.size.at({kBoxes[box - 1].placeOnBar, 0.5f});
         boxes_[box - 1] = bgNode_->addChildAt(Sprite::create(), place + resPoint({0, 26}));
-        bgNode_->addChildAt(plainLabel(std::to_string(box * kExpPerBox), dress_.markFontSize, 0, dress_.markColor),
-                            place - resPoint({0, 58}));
+        marks_[box - 1] =
+            bgNode_->addChildAt(plainLabel(std::to_string(box * kExpPerBox), dress_.markFontSize, 0, dress_.markColor),
+                                place - resPoint({0, 58}));
     }
     updateProgressTimes();
 }
@@ -121,7 +122,10 @@ void MissionDialog::showTipNode(int box)
     std::vector<BoxTip::Entry> entries{{Sprite::createWithFrame(kGoldIcon), 1.15f, format("+%d", contents.gold)}};
     if (contents.wands > 0)
         entries.push_back({Sprite::createWithFrame(kMagicIcon), 1.1f, format("+%d", contents.wands)});
-    tip_->showAt(boxes_[box - 1]->getPosition() + resPoint({0, 36}), entries);
+    // Over the box the tip would cover the title and the close button, so it points up at the box from under its
+    // mark, which stays readable.
+    const Point foot{boxes_[box - 1]->getPositionX(), marks_[box - 1]->getBoundingBox().bottom()};
+    tip_->showAt(foot, entries, BoxTip::Side::below);
 }
 
 void MissionDialog::hiddenTipNode()

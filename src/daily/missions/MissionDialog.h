@@ -90,6 +90,7 @@ private:
     ProgressBar* bar_ = nullptr;
     Sprite* expIcon_ = nullptr;
     std::array<Sprite*, 3> boxes_{};
+    std::array<Node*, 3> marks_{};  // the experience under each box
     std::vector<DailyMissionItem*> rows_;
     BoxTip* tip_ = nullptr;
     MissionBoxReward* reward_ = nullptr;  // while a box is open

@@ -86,6 +86,7 @@ void NoMoreMovesLayer::addPaidButtons(Point left, Point right)
         .category = kCategory,
         .completedEvent = "Video_NoMoreMoves",
         .onReady = [this](bool ready) { videoButton_->setLoading(!ready); },
+        .showsLoadingAtOnce = true,
         .onCompleted = [this] { layerIsLock(); },
         .onReward = [this] { grantMove(); },
     }));

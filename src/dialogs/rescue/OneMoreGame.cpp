@@ -1,5 +1,6 @@
 #include "dialogs/rescue/OneMoreGame.h"
 
+#include "common_ui/ButtonRow.h"
 #include "common_ui/Buttons.h"
 #include "platform/QVFirebaseHelper.h"
 #include "profile/DataSource.h"
@@ -18,9 +19,12 @@ bool OneMoreGame::init()
 
     const Point row = belowTop(visibleSize_, 820);
     const Point apart = resPoint({162, 0});
-    menu_->addChildAt(textButton(kBlueButtonSmall, "OneMoreGame_Menu", 56, [this] { menuItemAction(); }), row - apart);
-    menu_->addChildAt(textButton(kGreenButtonSmall, "OneMoreGame_Random", 56, [this] { randomItemAction(); }),
-                      row + apart);
+    shareLabelSize({
+        menu_->addChildAt(textButton(kBlueButtonSmall, "OneMoreGame_Menu", 56, [this] { menuItemAction(); }),
+                          row - apart),
+        menu_->addChildAt(textButton(kGreenButtonSmall, "OneMoreGame_Random", 56, [this] { randomItemAction(); }),
+                          row + apart),
+    });
     menu_->addChild(closeButton(visibleSize_, [this] { closItemAction(); }));
     QVFirebaseHelper::firebaseEvents("ShowOneMoreGame");
     return true;

@@ -27,6 +27,8 @@ constexpr Headings kHeadings[] = {
 
 constexpr char kFont[] = "GameText/GameTextY60";
 constexpr float kHeroDepth = 410;
+constexpr float kBonusDepth = 690;
+constexpr float kBonusDepthAlone = kBonusDepth - 130;
 constexpr float kPreviewScale = 3;
 constexpr float kFadeSeconds = 0.3f;
 constexpr float kLeaveSeconds = 0.52f;
@@ -104,14 +106,10 @@ void MergeNewItemLayer::addHeadings()
 
 void MergeNewItemLayer::addPreview()
 {
-    const Point place = belowTop(visibleSize_, kHeroDepth);
-    if (itemType_ == kMergeItemNone) {
-        bgNode_->addChildAt(loopingEffect(kMapAnimationBonusLight, "idle", 3.6f), place);
-        bgNode_->addChildAt(Sprite::createWithFrame("MergeNewItemLayer/harvest.png"), place);
+    if (itemType_ == kMergeItemNone)
         return;
-    }
     preview_ = addChildAt(MergeItemSprite::create(MergeItemData::create(0, 0, itemType_)),
-                          bgNode_->convertToWorldSpace(place), 2);
+                          bgNode_->convertToWorldSpace(belowTop(visibleSize_, kHeroDepth)), 2);
     preview_->setCloseUp(format("MergeNewItemLayer/base_%d.png", itemType_ + 1));
     preview_->setIconScale(1);
     preview_->setTargetScale(kPreviewScale);
@@ -124,7 +122,9 @@ void MergeNewItemLayer::addBonusRow()
         bonuses_.push_back(MergeBonusNode::create(kMergeBonusGold, coinTotal_));
     if (wandTotal_ > 0)
         bonuses_.push_back(MergeBonusNode::create(kMergeBonusMagic, wandTotal_));
-    bgNode_->addChildAt(rowOf({bonuses_.begin(), bonuses_.end()}, 50), belowTop(visibleSize_, 690));
+    // With no item to show, what was collected takes its place in the middle.
+    const float depth = itemType_ == kMergeItemNone ? kBonusDepthAlone : kBonusDepth;
+    bgNode_->addChildAt(rowOf({bonuses_.begin(), bonuses_.end()}, 50), belowTop(visibleSize_, depth));
     for (Node* bonus : bonuses_)
         bonus->setScale(0);
 }

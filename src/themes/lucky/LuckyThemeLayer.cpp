@@ -1,5 +1,6 @@
 #include "themes/lucky/LuckyThemeLayer.h"
 
+#include "common_ui/ButtonRow.h"
 #include "common_ui/Buttons.h"
 #include "common_ui/CardFace.h"
 #include "common_ui/Effects.h"
@@ -231,10 +232,12 @@ void LuckyThemeLayer::showRewardNode()
     const float reveal = showRewardAction(rewardScreen_);
 
     Menu* menu = rewardScreen_->addChild(Menu::create(), 4);
-    menu->addChildAt(textButton(kBlueButtonSmall, "AutoCardTipLayer_Btn_Later", 64, [this] { laterItemAction(); }),
-                     windowCenter() + resPoint({-kButtonsApart, -360}));
-    menu->addChildAt(textButton(kGreenButtonSmall, "LuckyThemeLayer_Des_Now", 64, [this] { nowItemAction(); }),
-                     windowCenter() + resPoint({kButtonsApart, -360}));
+    shareLabelSize({
+        menu->addChildAt(textButton(kBlueButtonSmall, "AutoCardTipLayer_Btn_Later", 64, [this] { laterItemAction(); }),
+                         windowCenter() + resPoint({-kButtonsApart, -360})),
+        menu->addChildAt(textButton(kGreenButtonSmall, "LuckyThemeLayer_Des_Now", 64, [this] { nowItemAction(); }),
+                         windowCenter() + resPoint({kButtonsApart, -360})),
+    });
     menu->setEnabled(false);
     menu->setOpacity(0);
     menu->runAction(sequence(delay(reveal), fadeIn(0.5f), call([menu] { menu->setEnabled(true); })));

@@ -111,7 +111,7 @@ private:
     int bonusNumber_ = 0;
     bool isDoubled_ = false;
     MenuItem* closeButton_ = nullptr;
-    MenuItem* claimButton_ = nullptr;
+    MenuItemSprite* claimButton_ = nullptr;
     RewardedVideoOffer* doubleVideo_ = nullptr;
     Sprite* prizeIcon_ = nullptr;
     quorvanti::QVLabelSpriteFrame* prizeLabel_ = nullptr;

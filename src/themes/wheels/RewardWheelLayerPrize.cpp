@@ -1,3 +1,4 @@
+#include "common_ui/ButtonRow.h"
 #include "common_ui/Buttons.h"
 #include "common_ui/Effects.h"
 #include "common_ui/GoldSprite.h"
@@ -94,6 +95,7 @@ void RewardWheelLayer::showClaimBtn()
                           buttonPlace(-kButtonsApart));
     doubleButton_ =
         menu_->addChildAt(design_.createButton([this] { btnX2ItemAction(); }, true), buttonPlace(kButtonsApart));
+    shareLabelSize({claimButton_, doubleButton_});
     WheelButton::showAction(claimButton_);
     doubleVideo_ = addChild(RewardedVideoOffer::create({
         .completedEvent = design_.doubledEvent,
@@ -125,6 +127,7 @@ void RewardWheelLayer::btnX2ItemAction()
 void RewardWheelLayer::checkRefreshViewx2(bool ready)
 {
     doubleButton_->checkBtnState(ready ? kBtnVideo : kBtnLoading);
+    shareLabelSize({claimButton_, doubleButton_});
 }
 
 void RewardWheelLayer::rewardInterstitialAdsCompletedAction()

@@ -78,11 +78,17 @@ void missions(Driver& driver)
     open<Dialog>(driver);
 }
 
-void boxTip(Driver& driver)
+/// Taps the box whose picture's name holds the word.
+template <class Dialog>
+void boxTip(Driver& driver, std::string_view box)
 {
-    missions<DailyMissionLayer, 0, 3>(driver);
+    missions<Dialog, 0, 3>(driver);
     driver.wait(1);
-    driver.tap(windowCenter() + Point{155, 185});
+    for (const drive::SeenNode& seen : driver.tree()) {
+        if (seen.facts.frame.find(box) != std::string::npos)
+            return driver.tap(seen.box.center());
+    }
+    throw std::runtime_error("no box " + std::string(box));
 }
 
 void doubledBox(Driver& driver)
@@ -155,16 +161,20 @@ const gallery::Scenes kChallenge("challenge", {
                                                   {"invitation", open<DailyChallengeTipLayer>},
                                               });
 
-const gallery::Scenes kMissions("missions", {
-                                                {"list", missions<DailyMissionLayer, 1, 7>},
-                                                {"tip", boxTip},
-                                                {"flight", missions<DailyMissionLayer, 2, 10>, 1.7f},
-                                                {"box", missions<DailyMissionLayer, 2, 10>, 6},
-                                                {"doubled", doubledBox, 0.2f},
-                                                {"event", missions<DailyMissionActivityLayer, 1, 7>},
-                                                {"event-box", missions<DailyMissionActivityLayer, 1, 10>, 6},
-                                                {"event-start", eventStart},
-                                            });
+const gallery::Scenes
+    kMissions("missions",
+              {
+                  {"list", missions<DailyMissionLayer, 1, 7>},
+                  {"tip", [](Driver& driver) { boxTip<DailyMissionLayer>(driver, "redBox"); }},
+                  {"tip-first", [](Driver& driver) { boxTip<DailyMissionLayer>(driver, "brownBox"); }},
+                  {"event-tip", [](Driver& driver) { boxTip<DailyMissionActivityLayer>(driver, "redBox"); }},
+                  {"flight", missions<DailyMissionLayer, 2, 10>, 1.7f},
+                  {"box", missions<DailyMissionLayer, 2, 10>, 6},
+                  {"doubled", doubledBox, 0.2f},
+                  {"event", missions<DailyMissionActivityLayer, 1, 7>},
+                  {"event-box", missions<DailyMissionActivityLayer, 1, 10>, 6},
+                  {"event-start", eventStart},
+              });
 
 const gallery::Scenes kEvents("event", themeNotices());
 

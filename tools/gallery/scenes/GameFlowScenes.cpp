@@ -72,9 +72,11 @@ Opener lesson(int page)
     };
 }
 
-Opener rescue(int wands)
+Opener rescue(int wands, bool videoIsReady = true)
 {
     return [=](Driver& driver) {
+        if (!videoIsReady)
+            driver.java("isVideoAdAvailable", "false");
         gameUser()->setPropNumber(kPropMagicStick, wands);
         open<NoMoreMovesLayer>(0, false)(driver);
     };
@@ -110,6 +112,7 @@ const gallery::Scenes kScenes("flow", {
                                           {"gift", open<GetStuckLayer>(true)},
                                           {"rescue", rescue(3)},
                                           {"rescue-no-wand", rescue(0)},
+                                          {"rescue-no-video", rescue(0, false)},
                                           {"shop", open<ShopLayer>()},
                                           {"level-up", open<LevelUpLayer>()},
                                           {"stay", stay},

@@ -108,6 +108,7 @@ const gallery::Scenes kMergeScenes("merge", {
     {"new-item", [](Driver& driver) { announce(driver, kMergeItemBase5); }},
     {"complete", [](Driver& driver) { announce(driver, kMergeItemBase10); }, 2.5f},
     {"over", [](Driver& driver) { announce(driver, kMergeItemNone, true); }, 2.5f},
+    {"over-too-early", [](Driver& driver) { announce(driver, kMergeItemNone); }, 2.5f},
     {"plays", [](Driver& driver) { openPlays(driver, 0); }},
     {"plays-no-video", [](Driver& driver) { openPlays(driver, 11); }},
 });
