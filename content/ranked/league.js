@@ -61,7 +61,7 @@ sheet('AlertLayer/RankedMatchLayer', {
     numIcon: art(160, 68, rect(0, 5, 160, 58, { fill: '#2c3c82', r: 29 }), icon('trophy', 50).at(30, 34)),
     up: arrow('green', 0),
     down: arrow('red', 180),
-    ...digits('Num/', { size: 33, color: 'white', outlineWidth: 1.5 }),
+    ...digits('Num/', { size: 33, color: 'white', outlineWidth: 1.5, signs: { '+': '+' } }),
 });
 
 const miniRow = (id, color, y) => [plate(176, 52, { color, radius: 14 }).at(100, y), head(id).at(44, y - 2, { scale: 0.36 }), line(78, y - 2, 134, y - 2, '#00000044', 8), icon('trophy', 32).at(164, y - 2)];

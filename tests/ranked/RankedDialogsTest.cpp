@@ -76,6 +76,25 @@ TEST_F(RankedDialogsTest, AGainMovesThePlayerUpAndAnotherOpponentIsFound)
     EXPECT_TRUE(std::ranges::is_sorted(rows, std::greater(), &RankedMatchItem::getCurPoints));
 }
 
+TEST_F(RankedDialogsTest, AClimbingRowSwellsAndCarriesItsNewTotalPastTheRowsItOvertakes)
+{
+    setPoints(9, 4);
+    open(RankedMatchLayer::create(), 0);
+    float largest = 0;
+    for (float waited = 0; waited < 2.45f; waited += 1 / 60.0f) {
+        wait(1 / 60.0f);
+        const RankedMatchItem* climber = playerRow();
+        largest = std::max(largest, climber->getScale());
+        for (const RankedMatchItem* row : findAll<RankedMatchItem>()) {
+            if (row->getPositionY() < climber->getPositionY()) {
+                ASSERT_LE(row->getCurPoints(), climber->getCurPoints()) << waited;
+            }
+        }
+    }
+    EXPECT_NEAR(largest, 1.1f, 0.001f);
+    EXPECT_FALSE(showsButton("LeagueRush_StartBtn"));
+}
+
 TEST_F(RankedDialogsTest, ALossIsTakenAtOnceAndAnArrowTellsOfIt)
 {
     setPoints(9, 0);
@@ -182,6 +201,24 @@ TEST_F(RankedDialogsTest, ALossBelowTheWinningScoreDoesNotPayTheMilestoneAgain)
         ASSERT_TRUE(backOutOf(result));
         EXPECT_EQ(gameUser()->getGoldCoinsNum(), before + paid);
     }
+}
+
+TEST_F(RankedDialogsTest, TheDanComesInAsOnePairAfterTheTitleWaits)
+{
+    setPoints(0, 3);
+    const auto widthOfDan = [this](std::string_view part) {
+        for (const auto& seen : tree()) {
+            if (seen.facts.frame.starts_with(part) || seen.facts.key == part)
+                return seen.box.size.width;
+        }
+        return -1.0f;
+    };
+    openResult(kGameStatusPkWon, 5200, 4300, 0.75f);
+    EXPECT_EQ(widthOfDan("RankedMatchDan/"), 0);
+    EXPECT_EQ(widthOfDan("LeagueRush_Newbie"), 0);
+    wait(0.35f);
+    EXPECT_GT(widthOfDan("RankedMatchDan/"), 0);
+    EXPECT_GT(widthOfDan("LeagueRush_Newbie"), 0);
 }
 
 TEST_F(RankedDialogsTest, AGiveUpHasNeitherBoxNorDouble)

@@ -5,22 +5,33 @@
 namespace {
 
 constexpr float kMargin = 6;
+constexpr int kPodium = 3;
 constexpr float kPause = 0.5f;
-constexpr float kLiftTime = 0.2f;
+constexpr float kSwellScale = 1.1f;
+constexpr float kSwellTime = 0.2f;
 constexpr float kMoveTime = 0.5f;
+constexpr float kSettleTime = 0.7f;
+/// On the screen a climb lifts the player's row by this many rows, however many places it takes.
+constexpr float kClimbRise = 2.3f;
 
 float rowHeight()
 {
     return resNumber(RankedMatchItem::kArtSize.height);
 }
 
-int placeOfPlayer(const LeagueTable::Standings& standings)
+/// The player's row rests this far above the top of the panel that seeks an opponent, and rises with it.
+float restAbovePanel()
+{
+    return resNumber(39.5f, 55.5f);
+}
+
+}  // namespace
+
+int LeagueTable::placeOfPlayer(const Standings& standings)
 {
     const auto player = std::ranges::find_if(standings, [](const auto& entrant) { return entrant->isPlayer(); });
     return static_cast<int>(player - standings.begin()) + 1;
 }
-
-}  // namespace
 
 bool LeagueTable::init(Size size, float foot, const Standings& standings, bool showArrows)
 {
@@ -39,7 +50,7 @@ bool LeagueTable::init(Size size, float foot, const Standings& standings, bool s
     playerRow_ = rows_.at(kRankedPlayerId);
     playerY_ = playerRow_->getPositionY();
     list_->setDelegate(this);
-    scrollTo(offsetShowing(playerRow_->getIndex()));
+    scrollTo(offsetResting(playerRow_->getIndex()));
     return true;
 }
 
@@ -48,12 +59,20 @@ Point LeagueTable::slotOf(int place) const
     return list_->getContentSize().at(kAnchorTop) - Point{0, kMargin + (place - 0.5f) * rowHeight()};
 }
 
-float LeagueTable::offsetShowing(int place) const
+float LeagueTable::offsetPutting(int place, float bottom) const
 {
-    constexpr int kPodium = 3;
     const float top = getContentSize().height - list_->getContentSize().height;
-    const float centred = (getContentSize().height + foot_) / 2 - slotOf(place).y;
-    return place <= kPodium ? top : std::max(top, std::min(centred, 0.0f));
+    return place <= kPodium ? top : std::clamp(bottom - (slotOf(place).y - rowHeight() / 2), top, 0.0f);
+}
+
+float LeagueTable::offsetResting(int place) const
+{
+    return offsetPutting(place, restAbovePanel());
+}
+
+float LeagueTable::offsetAfterClimb(int place) const
+{
+    return offsetPutting(place, restAbovePanel() + kClimbRise * rowHeight());
 }
 
 void LeagueTable::scrollTo(float offset)
@@ -72,10 +91,13 @@ void LeagueTable::stickPlayerRow()
 
 void LeagueTable::coverFoot(float seconds)
 {
-    runAction(tween(seconds, covered_, foot_, [this](float covered) {
-        covered_ = covered;
-        stickPlayerRow();
-    }));
+    // Off the podium the rows rise with the panel, so that the player's row keeps resting on it.
+    const float from = list_->getContentOffset().y;
+    const float to = playerRow_->getIndex() > kPodium ? std::min(from + foot_, 0.0f) : from;
+    runAction(backOut(tween(seconds, 0, 1, [this, from, to](float progress) {
+        covered_ = progress * foot_;
+        scrollTo(std::lerp(from, to, progress));
+    })));
 }
 
 void LeagueTable::showStandings(const Standings& standings)
@@ -87,7 +109,7 @@ void LeagueTable::showStandings(const Standings& standings)
         row->setPosition(slotOf(place));
     }
     playerY_ = playerRow_->getPositionY();
-    scrollTo(offsetShowing(playerRow_->getIndex()));
+    scrollTo(offsetResting(playerRow_->getIndex()));
 }
 
 float LeagueTable::showGain(const Standings& standings)
@@ -110,17 +132,21 @@ float LeagueTable::showClimb(const Standings& standings, int place)
     for (RankedMatchItemData* entrant : standings) {
         RankedMatchItem* row = rows_.at(entrant->getId());
         const int index = ++next;
-        Action* move = row == playerRow_ ? nullptr : sineInOut(moveTo(kMoveTime, slotOf(index)));
+        Action* move = row == playerRow_ ? nullptr : moveTo(kMoveTime, slotOf(index));
         row->runAction(
-            sequence(delay(kPause), call([row, index] { row->updataIndex(index); }), delay(kLiftTime), move));
+            sequence(delay(kPause), call([row, index] { row->updataIndex(index); }), delay(kSwellTime), move));
     }
 
-    const auto travel = [this, fromY = playerY_, toY = slotOf(place).y, fromOffset = list_->getContentOffset().y,
-                         toOffset = offsetShowing(place)](float progress) {
-        playerY_ = std::lerp(fromY, toY, progress);
-        scrollTo(std::lerp(fromOffset, toOffset, progress));
+    const auto travel = [this](float y) {
+        playerY_ = y;
+        stickPlayerRow();
     };
-    Action* climb = sequence(delay(kPause), call([this] { playerRow_->showUpAction(); }), scaleTo(kLiftTime, 1.05f),
-                             spawn(sineInOut(tween(kMoveTime, 0, 1, travel)), scaleTo(kMoveTime, 1)), delay(0.7f));
+    const auto scroll = [this](float offset) { scrollTo(offset); };
+    Action* climb =
+        sequence(delay(kPause), spawn(scaleTo(kSwellTime, kSwellScale), call([this] { playerRow_->showUpAction(); })),
+                 spawn(tween(kMoveTime, playerY_, slotOf(place).y, travel),
+                       sineOut(tween(kMoveTime, list_->getContentOffset().y, offsetAfterClimb(place), scroll)),
+                       scaleTo(kSwellTime, 1)),
+                 delay(kSettleTime));
     return playerRow_->runAction(climb)->getDuration();
 }

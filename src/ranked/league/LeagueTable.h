@@ -20,16 +20,24 @@ public:
 
     /// Shows other entrants, at once.
     void showStandings(const Standings& standings);
+    /// The player's place in them.
+    static int placeOfPlayer(const Standings& standings);
+    int getPlayerPlace() const { return playerRow_->getIndex(); }
     /// Adds the player's pending points and moves the rows to their new places. Returns the seconds that takes.
     float showGain(const Standings& standings);
-    /// The foot is being covered: the player's row keeps above it from now on.
+    /// The foot is being covered, in so many seconds: the player's row keeps above it from now on.
     void coverFoot(float seconds);
 
     void scrollLayerDidScroll(QVScrollLayer*) override { stickPlayerRow(); }
 
 private:
     Point slotOf(int place) const;
-    float offsetShowing(int place) const;
+    /// The list's offset that puts the player's row, at that place, so high above the list's foot. The podium is
+    /// shown from the top.
+    float offsetPutting(int place, float bottom) const;
+    /// Just above the panel that covers the foot.
+    float offsetResting(int place) const;
+    float offsetAfterClimb(int place) const;
     void scrollTo(float offset);
     void stickPlayerRow();
     float showClimb(const Standings& standings, int place);

@@ -10,16 +10,15 @@ namespace {
 
 constexpr int kNoPlace = -1;
 constexpr float kMiddle = 64;  // art pixels above the row's bottom
-constexpr float kClimbTime = 0.7f;
 
 Point along(float x)
 {
     return resPoint({x, kMiddle});
 }
 
-QVLabelSpriteFrame* pointsFigure(int points)
+QVLabelSpriteFrame* pointsFigure(const std::string& figure)
 {
-    return QVLabelSpriteFrame::create(std::to_string(points), "RankedMatchLayer/Num/");
+    return QVLabelSpriteFrame::create(figure, "RankedMatchLayer/Num/");
 }
 
 }  // namespace
@@ -38,10 +37,10 @@ bool RankedMatchItem::init(RankedMatchItemData* entrant, int index, bool showArr
     head_ = addChildAt(Sprite::create(), along(154));
     head_->setScale(0.8f);
     arrow_ = addChildAt(Sprite::create(), along(222));
-    points_ = pointsFigure(0);
+    points_ = pointsFigure("0");
     pointsBadge_ = addBadge(points_, 648);
     if (entrant->isPlayer() && entrant->getChangePoints() > 0)
-        changeBadge_ = addBadge(pointsFigure(entrant->getChangePoints()), 484);
+        changeBadge_ = addBadge(pointsFigure("+" + std::to_string(entrant->getChangePoints())), 484);
     setIndex(index);
     showEntrant();
     if (showArrows)
@@ -110,23 +109,23 @@ void RankedMatchItem::updateUi(int index, RankedMatchItemData* entrant)
 void RankedMatchItem::showPointsAction()
 {
     playSound(kSoundEffectTreasureDigGet);
-    collectPoints(0);
+    collectPoints();
 }
 
 void RankedMatchItem::showUpAction()
 {
     playSound(kSoundEffectRankMoveUp);
     addChildAt(passingEffect(kGameAnimationPkIndexUp, "1"), getContentCenter(), 10);
-    collectPoints(kClimbTime);
+    // The row climbs with its new total, so it never passes a row of more points showing fewer.
+    collectPoints();
 }
 
-void RankedMatchItem::collectPoints(float wait)
+void RankedMatchItem::collectPoints()
 {
     constexpr float kMergeTime = 0.2f;
-    runAfter(wait, [this] { addChildAt(passingEffect(kGameAnimationPkIndexUp, "2"), getContentCenter(), 10); });
+    addChildAt(passingEffect(kGameAnimationPkIndexUp, "2"), getContentCenter(), 10);
     if (changeBadge_)
-        changeBadge_->runAction(
-            sequence(delay(wait), moveTo(kMergeTime, pointsBadge_->getPosition()), scaleTo(0.1f, 0), hide()));
-    pointsBadge_->runAction(sequence(delay(wait + kMergeTime), call([this] { setCurPoints(data_->getCurPoints()); }),
+        changeBadge_->runAction(sequence(moveTo(kMergeTime, pointsBadge_->getPosition()), scaleTo(0.1f, 0), hide()));
+    pointsBadge_->runAction(sequence(delay(kMergeTime), call([this] { setCurPoints(data_->getCurPoints()); }),
                                      scaleTo(0.05f, 0), scaleTo(0.2f, 1.09f), scaleTo(0.2f, 1)));
 }

@@ -30,7 +30,7 @@ public:
     void updateUi(int index, RankedMatchItemData* entrant);
     /// Takes a new place, with the arrow that tells the move.
     void updataIndex(int index);
-    /// The pending points fly into the total: at once, or after the flourish of a climb.
+    /// The pending points fly into the total, in place or as the row swells to climb.
     void showPointsAction();
     void showUpAction();
 
@@ -38,7 +38,7 @@ private:
     void showEntrant();
     void showUpOrDown();
     Sprite* addBadge(Node* figure, float x);
-    void collectPoints(float wait);
+    void collectPoints();
     Color inkColor() const;
 
     RefPtr<RankedMatchItemData> data_;

@@ -17,6 +17,8 @@ namespace {
 constexpr Color kNightBlue{29, 41, 87};
 constexpr float kShortestSearch = 2;
 constexpr float kLongestSearch = 3.01f;
+/// A climb holds the search back by this much.
+constexpr float kClimbStartDelay = 0.5f;
 
 /// The height at which the banner ends and the dans begin.
 float bannerFoot()
@@ -134,7 +136,9 @@ void RankedMatchLayer::didShowActionDone()
 void RankedMatchLayer::applyPendingPoints(RankedMatchItemData& player)
 {
     const bool promoted = league_->addPoints(player.getChangePoints(), &player);
-    const float seconds = table_->showGain(league_->sortAndUpdatePlayData(false));
+    const LeagueTable::Standings standings = league_->sortAndUpdatePlayData(false);
+    const bool climbs = LeagueTable::placeOfPlayer(standings) != table_->getPlayerPlace();
+    const float seconds = table_->showGain(standings);
 
     // Closing before the promotion has opened would skip it, and with it the new opponents.
     isMovingPoints_ = true;
@@ -146,7 +150,7 @@ void RankedMatchLayer::applyPendingPoints(RankedMatchItemData& player)
             showDans();
     });
     if (!promoted)
-        findOpponentAfter(std::max(kShortestSearch, seconds + 0.5f));
+        findOpponentAfter(kShortestSearch + (climbs ? kClimbStartDelay : 0));
 }
 
 void RankedMatchLayer::showRankedMatchLevelUpLayer()
@@ -182,7 +186,7 @@ void RankedMatchLayer::showMatchPkNode()
     league_->setPkAiId(drawOpponent(league_->getPkAiId()));
     versus_->showMatch(*league_->getPlayDataOfId(kRankedPlayerId), *league_->getPlayDataOfId(league_->getPkAiId()),
                        [this] { playItemAction(); });
-    table_->coverFoot(0.15f);
+    table_->coverFoot(VersusPanel::kRiseTime);
 }
 
 // Buttons

@@ -34,7 +34,7 @@ void VersusPanel::showMatch(const RankedMatchItemData& player, const RankedMatch
     addEntrant(opponent, 1);
     Menu* menu = addChildAt(Menu::create(), {});
     menu->addChildAt(textButton(kGreenButtonSmall, "LeagueRush_StartBtn", 68, std::move(onStart)), resPoint({0, -268}));
-    runAction(backOut(moveTo(0.25f, {getPositionX(), getRaisedHeight()})));
+    runAction(backOut(moveTo(kRiseTime, {getPositionX(), getRaisedHeight()})));
 }
 
 void VersusPanel::addEntrant(const RankedMatchItemData& entrant, float side)

@@ -8,6 +8,8 @@ class RankedMatchItemData;
 /// and the start button. It is placed by the middle of its top edge.
 class VersusPanel : public Node {
 public:
+    static constexpr float kRiseTime = 0.25f;
+
     static VersusPanel* create() { return make<VersusPanel>(); }
     bool init();
 

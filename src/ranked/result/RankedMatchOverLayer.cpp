@@ -14,6 +14,7 @@
 namespace {
 
 constexpr float kTitleDelay = 0.8f;
+constexpr float kDanGrowTime = 0.25f;
 
 // The middles of the table's columns, in art pixels.
 constexpr Size kRowSize{680, 90};
@@ -97,9 +98,16 @@ void RankedMatchOverLayer::addOutcome()
 
 void RankedMatchOverLayer::addDan()
 {
+    // The icon stands over its name, and the pair grows from the middle between them.
+    const Point iconPlace = onPage(285, 195);
+    const Point namePlace = onPage(426, 336);
+    const Point middle = (iconPlace + namePlace) / 2;
+    Node* pair = bgNode_->addChildAt(Node::create(), middle);
     const RankedMatchDan dan = league()->getCurDanIndex();
-    popUp(bgNode_->addChildAt(danIcon(dan, 250), onPage(285, 195)), 0.3f);
-    popUp(bgNode_->addChildAt(danName(dan, 38, 240), onPage(426, 336)), kTitleDelay, 0.25f);
+    pair->addChildAt(danIcon(dan, 250), iconPlace - middle);
+    pair->addChildAt(danName(dan, 38, 240), namePlace - middle);
+    pair->setScale(0);
+    pair->runAction(sequence(delay(kTitleDelay), scaleTo(kDanGrowTime, 1)));
 }
 
 Node* RankedMatchOverLayer::getHeaderNode() const

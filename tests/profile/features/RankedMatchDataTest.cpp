@@ -156,6 +156,30 @@ TEST_F(RankedMatchDataTest, OpponentsMoveWhileThePlayerIsAway)
     }
 }
 
+TEST_F(RankedMatchDataTest, ANewSeasonAfterALongAbsenceKeepsItsDealtPointsUntilTimePassesInIt)
+{
+    league_->setRankedMatchOpenUiTime(now());
+    passDays(45);
+    ASSERT_TRUE(league_->checkCanOpen());
+    std::map<int, int> dealt;
+    for (int id = 2; id <= 10; ++id)
+        dealt[id] = entrant(id)->getCurPoints();
+
+    league_->sortAndUpdatePlayData(true);
+    for (int id = 2; id <= 10; ++id)
+        EXPECT_EQ(entrant(id)->getCurPoints(), dealt[id]) << id;
+
+    // Within the season the drift goes on: 25 hours away move everyone by 3, but for the last opponent.
+    for (int id = 2; id <= 10; ++id)
+        entrant(id)->setCurPoints(10);
+    passSeconds(25 * 3600);
+    league_->setPkAiId(2);
+    league_->sortAndUpdatePlayData(true);
+    EXPECT_EQ(entrant(2)->getCurPoints(), 10);
+    for (int id = 3; id <= 10; ++id)
+        EXPECT_EQ(std::abs(entrant(id)->getCurPoints() - 10), 3) << id;
+}
+
 TEST_F(RankedMatchDataTest, GivingUpIsPendingForThePlayerAndPaysTheOpponent)
 {
     placePlayer(12, 600);

@@ -87,6 +87,8 @@ void RankedMatchData::startNewActivity()
     rankedMatchIsDidtTo10_ = false;
     setRankedMatchContinueTime();
     ResetRankedMatchData();
+    // The opponents move by the time spent away from this season, never by an absence from the last one.
+    rankedMatchOpenUiTime_ = now();
     reportDan(curDanIndex_);
 }
 
