@@ -4,11 +4,15 @@
 #include "common_ui/Effects.h"
 #include "platform/QVFirebaseHelper.h"
 #include "profile/DataSource.h"
+#include "toolkit/core/language/QVLanguageHelper.h"
 #include "toolkit/core/resolution/QVRes.h"
 
 namespace {
 
 constexpr int kPageCount = 4;
+/// German lessons run long, so their captions start a little smaller.
+constexpr float kCaptionSize = 44;
+constexpr float kGermanCaptionSize = 42;
 constexpr int kDimDot = 76;
 constexpr int kDimArrow = 127;
 
@@ -20,7 +24,10 @@ bool HowToPlayLayer::init()
     if (!QVAlertLayer::init())
         return false;
     bgNode_->addChildAt(boldLabel("SetLaley_Des_HowToPlay", 68, 600), belowTop(visibleSize_, 59));
-    caption_ = bgNode_->addChildAt(paragraph("guide_1", 44, {610, 190}), belowTop(visibleSize_, 230));
+    const bool isGerman = QVLanguageHelper::getCurrentLanguage() == kQVLanguageGerman;
+    // Inside the gold rim, and between the title ribbon and the lessons.
+    caption_ = bgNode_->addChildAt(paragraph("guide_1", isGerman ? kGermanCaptionSize : kCaptionSize, {610, 190}),
+                                   belowTop(visibleSize_, 230));
     addLessons();
     addControls();
     showPageState(0);

@@ -1,3 +1,4 @@
+#include "common_ui/TimePlate.h"
 #include "common_ui/VideoButton.h"
 #include "daily/DailyTest.h"
 #include "daily/pass/Activity2EndClaimLayer.h"
@@ -6,6 +7,7 @@
 #include "daily/pass/RedudavuvPassItemNode.h"
 #include "daily/pass/RedudavuvPassLayer.h"
 #include "profile/features/pass/ActivityData2.h"
+#include "toolkit/widgets/QVLabel.h"
 
 namespace {
 
@@ -181,6 +183,30 @@ TEST_F(PassTest, TheAnnouncementComesOnceAndTellsWhetherItWasAccepted)
     ASSERT_TRUE(pressWhenReady("LeagueRush_StartBtn"));
     EXPECT_TRUE(notice->getIsYes());
     EXPECT_EQ(NewActivity2Layer::create(kActivityMerge), nullptr);
+}
+
+TEST_F(PassTest, TheAnnouncementTellsTheTimeLeftAsItOpensAndNoneOnceTheSeasonHasRunOut)
+{
+    constexpr double kHour = 3600;
+    const struct {
+        double left;
+        const char* shown;
+    } cases[] = {
+        {5 * kHour + 3 * 60 + 2.5, "05:03:02"},
+        {3 * 24 * kHour + 0.5 * kHour, "3d"},
+        {0, ""},
+        {-10, ""},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.left);
+        activityData()->startNewActivity();
+        advanceClock(activityData()->getActivityTime() - engine::now() - each.left);
+        Node* felt = showStage();
+        NewActivity2Layer::create(kActivityPass)->showInNode(felt);
+        wait(2);  // and it stands still meanwhile
+        ASSERT_NE(find<TimePlate>(), nullptr);
+        EXPECT_EQ(find<TimePlate>()->getLabel()->getText(), each.shown);
+    }
 }
 
 }  // namespace

@@ -5,10 +5,14 @@
 #include "daily/challenge/ChallengePage.h"
 #include "platform/QVFirebaseHelper.h"
 #include "profile/DataSource.h"
+#include "toolkit/core/language/QVLanguageHelper.h"
 
 namespace {
 
 constexpr char kCategory[] = "DCTipLayer";
+/// The Russian invitation runs long, so it starts smaller.
+constexpr float kInvitationSize = 36;
+constexpr float kRussianInvitationSize = 32;
 
 }  // namespace
 
@@ -21,7 +25,10 @@ bool DailyChallengeTipLayer::init()
     const Point hero = belowTop(visibleSize_, 250);
     bgNode_->addChildAt(turningHalo(Sprite::createWithFrame("WatchVideoLayer/Light.png"), 1.6f), hero);
     bgNode_->addChildAt(Sprite::create("AlertLayer/Sweep3.pvr.ccz"), hero)->setScale(0.676f);
-    bgNode_->addChildAt(paragraph("DailyChallengeTipLayer_Des", 36, {600, 105}), belowTop(visibleSize_, 415));
+    const bool isRussian = QVLanguageHelper::getCurrentLanguage() == kQVLanguageRussian;
+    bgNode_->addChildAt(
+        paragraph("DailyChallengeTipLayer_Des", isRussian ? kRussianInvitationSize : kInvitationSize, {600, 105}),
+        belowTop(visibleSize_, 415));
 
     menu_->addChildAt(textButton(kGreenButtonMid, "AutoCardTipLayer_Btn_TryNow", 56, [this] { nowItemAction(); }),
                       belowTop(visibleSize_, 545));

@@ -3,6 +3,7 @@
 #include "common_ui/TimePlate.h"
 #include "profile/DataSource.h"
 #include "profile/features/pass/ActivityData2.h"
+#include "toolkit/widgets/QVLabel.h"
 
 bool NewActivity2Layer::init(ActivityType type)
 {
@@ -10,8 +11,12 @@ bool NewActivity2Layer::init(ActivityType type)
     if (type != kActivityPass || !EventNotice::init({"Pass_Title", "Pass_StartDes", "LeagueRush_StartBtn"},
                                                     Sprite::create("Activity2/RedudavuvPassBG.png")))
         return false;
-    TimePlate* time = TimePlate::create(activityData()->getActivityTime());
+    // The time is told once, as the notice opens; a season that has already run out tells none.
+    const double end = activityData()->getActivityTime();
+    TimePlate* time = TimePlate::create(end);
     time->stopUpdateTime();
+    if (end <= now())
+        time->getLabel()->setPlainText({});
     addTimePlate(time);
     return true;
 }

@@ -14,7 +14,13 @@ namespace {
 /// Under the last row: the version, the link that deletes the account, and room for a banner.
 constexpr float kFooterHeight = 155;
 constexpr float kFooterLineY = 117.5f;
-constexpr float kFooterMargin = 22;
+/// Two sizes more with the large-font option, as every row label.
+constexpr float kFooterFontSize = 40;
+constexpr float kVersionMargin = 25;
+/// The link stands just inside the rows' left edge.
+constexpr float kDeleteLinkInset = 3;
+constexpr float kDeleteLinkPadding = 5;
+// A pale green: a dark one would vanish into the felt of the list.
 constexpr Color kFooterColor{215, 238, 205};
 
 }  // namespace
@@ -169,10 +175,10 @@ void SettingLayer::addLinkRows()
 void SettingLayer::addVersionLine()
 {
     const std::string version = QVGameCommon::getAppVersion();
-    QVLabel* label = rowLabel({}, 34, 240, kFooterColor);
+    QVLabel* label = rowLabel({}, kFooterFontSize, 240, kFooterColor);
     label->setPlainText(format("Ver:%s", version.empty() ? "0.0.0" : version.c_str()));
     label->setAnchorPoint(kAnchorRight);
-    list_->addChildAt(label, {visibleSize_.width - kFooterMargin, kFooterLineY});
+    list_->addChildAt(label, {list_->getContentSize().width - kVersionMargin, kFooterLineY});
 }
 
 void SettingLayer::showDeleteItem()
@@ -180,15 +186,17 @@ void SettingLayer::showDeleteItem()
     if (!gameUser()->getIsLoginSaveProgress())
         return;
     removeAndClear(deleteItem_);
-    QVLabel* label = rowLabel("Save_DeleteTitle", 34, 430, kFooterColor);
+    QVLabel* label = rowLabel("Save_DeleteTitle", kFooterFontSize, 430, kFooterColor);
     label->setLabelUnderline();
+    label->setAnchorPoint(kAnchorLeft);
     const Size text = label->getLabelContentSize();
-    Node* face = Node::create({text.width + 10, 2 * text.height});
-    face->addChildAt(label, face->getContentCenter());
+    Node* face = Node::create({text.width + 2 * kDeleteLinkPadding, 2 * text.height});
+    face->addChildAt(label, {kDeleteLinkPadding, face->getContentSize().height / 2});
 
     deleteItem_ = QVMenuItemNormalSprite::create(face, [this] { deleteAccountItemAction(); });
     deleteItem_->setAnchorPoint(kAnchorLeft);
-    listMenu_->addChildAt(deleteItem_, {kFooterMargin - 5, kFooterLineY});
+    const float rowsLeft = (list_->getContentSize().width - resNumber(kSettingRowSize.width)) / 2;
+    listMenu_->addChildAt(deleteItem_, {rowsLeft + kDeleteLinkInset, kFooterLineY});
 }
 
 MenuItem* SettingLayer::itemSprite(const std::string& frame)

@@ -27,7 +27,9 @@ constexpr TabSpec kTabs[] = {
     {"ThemesLayer_Effect", "ThemesLayer/cardEff_icon.png", 4, {44, 28}, 18, 0},
 };
 
-constexpr Size kListSize{725, 668};
+constexpr Size kListSize{725, 680};
+/// From the panel's top down to the list's: just under the gold rim of the tray, which cells must not slide over.
+constexpr float kListTopDrop = 64;
 constexpr int kTabsZOrder = 10000;
 constexpr int kCellMenuTag = 1;
 constexpr int kNewMarkTag = 10;
@@ -128,7 +130,8 @@ void ThemesLayer::showContentNode()
         return node;
     };
 
-    auto* list = QVInfiniteScrollLayer::create(resSize(kListSize));
+    const Size size = resSize(kListSize);
+    auto* list = QVInfiniteScrollLayer::create(size);
     list->setBounces(kQVScrollLayerBouncesHalf);
     list->setClipToBounds(true);
     list->setTouchEnabled(true);
@@ -138,7 +141,10 @@ void ThemesLayer::showContentNode()
     list->setData(
         ThemesData::getItemCount(type) - firstId(type), makeCell, cell.width, cell.height, gap.width, gap.height,
         [this](int index, Node* node, bool) { refreshCell(index, node); }, spec.perRow, resNumber(spec.topMargin));
-    list_ = contentPanel_->addChildAt(list, {(visibleSize_.width - resNumber(kListSize.width)) / 2, 0}, 2);
+    // Hung from under the rim: its foot runs on below the window, out of sight.
+    const Size panel = contentPanel_->getContentSize();
+    list_ = contentPanel_->addChildAt(
+        list, {(panel.width - size.width) / 2, panel.height - resNumber(kListTopDrop) - size.height}, 2);
 }
 
 void ThemesLayer::refreshCell(int index, Node* cell)

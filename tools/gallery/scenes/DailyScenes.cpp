@@ -133,6 +133,14 @@ void inSeason(Driver& driver)
     open<Dialog, arguments...>(driver);
 }
 
+/// An announcement that opens after its season has run out.
+void lateAnnouncement(Driver& driver)
+{
+    startSeason(driver);
+    driver.advanceClock(activityData()->getActivityTime() - now() + 60);
+    open<NewActivity2Layer, kActivityPass>(driver);
+}
+
 std::vector<gallery::Scene> themeNotices()
 {
     std::vector<gallery::Scene> scenes;
@@ -185,6 +193,7 @@ const gallery::Scenes kPass("pass", {
                                         {"grand-prize", pass<31, 0>},
                                         {"help", open<RedudavuvPassHelpLayer>, 2},
                                         {"new-season", inSeason<NewActivity2Layer, kActivityPass>},
+                                        {"new-season-late", lateAnnouncement},
                                         {"ended", inSeason<Activity2EndLayer, kActivityPass>},
                                         {"leftovers", inSeason<Activity2EndClaimLayer, kActivityPass>},
                                     });

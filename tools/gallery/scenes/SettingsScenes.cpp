@@ -57,9 +57,11 @@ void tapStar(Driver& driver, std::string_view frame, int stars)
     throw std::runtime_error("no such star");
 }
 
+template <bool largeFont>
 void settingsEnd(Driver& driver)
 {
     gameUser()->setIsLoginSaveProgress(true);
+    gameUser()->setIsMaxFontSize(largeFont);
     open<SettingLayer>(driver);
     driver.find<QVScrollLayer>()->setContentOffset({0, 0});
 }
@@ -90,7 +92,8 @@ void ratingCard(Driver& driver, int stars, std::initializer_list<const char*> bu
 // clang-format off
 const gallery::Scenes kScenes("settings", {
     {"list", plain<SettingLayer>},
-    {"list-end", settingsEnd},
+    {"list-end", settingsEnd<false>},
+    {"list-end-large", settingsEnd<true>},
     {"draw-three", [](Driver& driver) { open<SettingLayer>(driver), press(driver, "SetLaley_Des_Draw3"); }, 0.4f},
     {"tip-bar", [](Driver& driver) { open<SettingLayer>(driver)->showModeChangedTipsSprite(kSettingItemCard3On); }, 0.4f},
     {"cut-out", [](Driver& driver) { driver.java("getAndroidPNotchHeight", "80"), open<SettingLayer>(driver); }},
