@@ -12,6 +12,7 @@
 #include "ranked/season/NewRankedMatchStartLayer.h"
 #include "ranked/season/RankedMatchEndLayer.h"
 #include "support/DialogTest.h"
+#include "toolkit/core/language/QVLanguageHelper.h"
 
 namespace {
 
@@ -74,6 +75,14 @@ TEST_F(RankedDialogsTest, AGainMovesThePlayerUpAndAnotherOpponentIsFound)
     std::vector<RankedMatchItem*> rows = findAll<RankedMatchItem>();
     std::ranges::sort(rows, std::greater(), &Node::getPositionY);
     EXPECT_TRUE(std::ranges::is_sorted(rows, std::greater(), &RankedMatchItem::getCurPoints));
+}
+
+TEST_F(RankedDialogsTest, ASentenceMayEndOnItsNumber)
+{
+    QVLanguageHelper::setCurrentLanguage(kQVLanguageRussian);  // its second half is empty on purpose
+    setPoints(13, 0);
+    open(RankedMatchLayer::create(), 0.3f);
+    EXPECT_TRUE(showsText("Очков до повышения: 7"));
 }
 
 TEST_F(RankedDialogsTest, ALossIsTakenAtOnceAndAnArrowTellsOfIt)
