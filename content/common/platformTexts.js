@@ -7,7 +7,7 @@ const rows = {
         | 喜歡這款遊戲嗎？請花一點時間為它評分。 | Нравится игра? Пожалуйста, оцените её.
         | Está gostando do jogo? Deixe sua avaliação. | Gefällt dir das Spiel? Dann bewerte es bitte.
         | Le jeu vous plaît ? Prenez un instant pour le noter. | ¿Te gusta el juego? Dedica un momento a valorarlo.
-        | Podoba Ci się gra? Poświęć chwilę, aby ją ocenić. | Ti piace il gioco? Lascia una valutazione.
+        | Podoba ci się gra? Poświęć chwilę, aby ją ocenić. | Ti piace il gioco? Lascia una valutazione.
         | Vind je het spel leuk? Geef het dan een beoordeling. | ゲームを楽しんでいますか？ぜひ評価をお願いします。
         | 게임이 마음에 드시나요? 평가를 남겨 주세요. | Bạn thích trò chơi chứ? Hãy dành chút thời gian đánh giá nhé.`,
     Rate: `Rate | 去评分 | 去評分 | Оценить | Avaliar | Bewerten | Noter | Valorar | Oceń | Valuta | Beoordelen | 評価する
@@ -24,10 +24,10 @@ const rows = {
         | 문제나 의견을 적어 주세요: | Hãy mô tả vấn đề hoặc ý tưởng của bạn:`,
     Send: `Send | 发送 | 傳送 | Отправить | Enviar | Senden | Envoyer | Enviar | Wyślij | Invia | Verzenden | 送信
         | 보내기 | Gửi`,
-    Saving: `Saving | 正在保存 | 正在儲存 | Сохранение | Salvando | Speichern | Enregistrement | Guardando | Zapisywanie
-        | Salvataggio | Opslaan | 保存中 | 저장 중 | Đang lưu`,
+    Saving: `Saving | 正在保存 | 正在儲存 | Сохранение | Salvando | Wird gespeichert | Enregistrement | Guardando | Zapisywanie
+        | Salvataggio | Bezig met opslaan | 保存中 | 저장 중 | Đang lưu`,
     ImageSavedMessage: `The picture was saved to your album | 图片已保存到相册 | 圖片已儲存到相簿
-        | Изображение сохранено в альбом | A imagem foi salva no seu álbum | Das Bild wurde im Album gespeichert
+        | Изображение сохранено в альбоме | A imagem foi salva no seu álbum | Das Bild wurde im Album gespeichert
         | L’image a été enregistrée dans votre album | La imagen se guardó en tu álbum | Obraz zapisano w albumie
         | L’immagine è stata salvata nell’album | De afbeelding is opgeslagen in je album | 画像をアルバムに保存しました
         | 사진을 앨범에 저장했습니다 | Đã lưu ảnh vào album`,

@@ -31,20 +31,20 @@ const weekdays = [
 texts({
     ...numbered('DailyChallenge_month', months),
     ...numbered('DailyChallenge_wee_', weekdays),
-    DailyChallenge_Title: 'Daily Challenge | 每日挑战 | 每日挑戰 | Вызов дня | Desafio diário | Tagesaufgabe | Défi du jour | Reto diario | Wyzwanie dnia | Sfida del giorno | Daguitdaging | デイリーチャレンジ | 일일 도전 | Thử thách ngày',
+    DailyChallenge_Title: 'Daily Challenge | 每日挑战 | 每日挑戰 | Вызов дня | Desafio diário | Tages-Challenge | Défi du jour | Reto diario | Wyzwanie dnia | Sfida del giorno | Daguitdaging | デイリーチャレンジ | 일일 도전 | Thử thách ngày',
     DailyChallenge_Begin_Btn: 'Play | 开始 | 開始 | Играть | Jogar | Spielen | Jouer | Jugar | Graj | Gioca | Spelen | プレイ | 시작 | Chơi',
     DailyChallenge_Again_Btn: 'Play Again | 再玩一次 | 再玩一次 | Ещё раз | Jogar de novo | Noch einmal | Rejouer | Repetir | Jeszcze raz | Rigioca | Opnieuw | もう一度 | 다시 하기 | Chơi lại',
     DailyChallenge_Unlock_Btn: 'Unlock | 解锁 | 解鎖 | Открыть | Liberar | Öffnen | Débloquer | Desbloquear | Odblokuj | Sblocca | Openen | 解放する | 잠금 해제 | Mở khóa',
     DailyChallenge_HistoryCont: 'Total: | 累计： | 累計： | Всего: | Total: | Gesamt: | Total : | Total: | Razem: | Totale: | Totaal: | 合計： | 누적: | Tổng:',
     DailyChallengeGuide_Title1: 'Crowns and Cups | 皇冠与奖杯 | 皇冠與獎盃 | Короны и кубки | Coroas e taças | Kronen und Pokale | Couronnes et coupes | Coronas y copas | Korony i puchary | Corone e coppe | Kronen en bekers | 王冠とトロフィー | 왕관과 트로피 | Vương miện và cúp',
     DailyChallengeGuide_Des1: `The Daily Challenge is open! Play a new deal every day. | 每日挑战已开启！每天都有新牌局等着你。 | 每日挑戰已開啟！每天都有新牌局等著你。
-        | Вызов дня открыт! Каждый день вас ждёт новый расклад. | O desafio diário chegou! Todo dia há um jogo novo. | Die Tagesaufgabe ist da! Jeden Tag wartet ein neues Spiel.
+        | Вызов дня открыт! Каждый день вас ждёт новый расклад. | O desafio diário chegou! Todo dia há um jogo novo. | Die Tages-Challenge ist da! Jeden Tag wartet ein neues Spiel.
         | Le défi du jour est ouvert ! Une nouvelle donne chaque jour. | ¡Ya está aquí el reto diario! Cada día, una partida nueva. | Wyzwanie dnia odblokowane! Co dzień nowe rozdanie.
         | La sfida del giorno è aperta! Ogni giorno una nuova partita. | De daguitdaging is open! Elke dag een nieuw spel. | デイリーチャレンジ解放！毎日新しいゲームが届きます。
         | 일일 도전이 열렸어요! 매일 새로운 게임이 기다려요. | Thử thách ngày đã mở! Mỗi ngày một ván bài mới.`,
     DailyChallengeGuide_Des2: `Win a day’s deal to earn its crown. You can play missed days too! | 赢下当天的牌局即可获得皇冠，错过的日子也能补玩！ | 贏下當天的牌局即可獲得皇冠，錯過的日子也能補玩！
-        | Решите расклад дня и получите корону. Пропущенные дни тоже доступны! | Vença o jogo do dia e ganhe uma coroa. Dias perdidos também valem! | Gewinne das Spiel des Tages für eine Krone. Verpasste Tage kannst du nachholen!
-        | Gagnez la donne du jour pour sa couronne. Les jours manqués se rattrapent ! | Gana la partida del día y llévate su corona. ¡También los días pasados! | Wygraj rozdanie dnia i zdobądź koronę. Zaległe dni też możesz rozegrać!
+        | Решите расклад дня и получите корону. Пропущенные дни тоже доступны! | Vença o jogo do dia e ganhe uma coroa. Também dá para jogar os dias perdidos! | Gewinne das Spiel des Tages für eine Krone. Verpasste Tage kannst du nachholen!
+        | Gagnez la donne du jour pour sa couronne. Les jours manqués se rattrapent ! | Gana la partida del día y llévate su corona. ¡También puedes jugar los días pasados! | Wygraj rozdanie dnia i zdobądź koronę. Zaległe dni też możesz rozegrać!
         | Vinci la partita del giorno per avere la corona. Puoi recuperare i giorni persi! | Win het spel van de dag voor een kroon. Gemiste dagen kun je inhalen! | その日のゲームに勝つと王冠を獲得。過去の日付にも挑戦できます！
         | 그날의 게임을 이기면 왕관을 받아요. 지난 날짜도 도전할 수 있어요! | Thắng ván của ngày để nhận vương miện. Có thể chơi bù ngày đã lỡ!`,
     DailyChallengeGuide_Des4: `Win 10, 20 or all crowns of a month for coins and cups. | 一个月内赢得10顶、20顶或全部皇冠，即可获得金币和奖杯。 | 一個月內贏得10頂、20頂或全部皇冠，即可獲得金幣和獎盃。

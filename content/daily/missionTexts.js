@@ -16,7 +16,7 @@ const event = (titleKey, bannerKey, themesKey, row) => ({
 
 texts({
     DailyMission_1: 'Win a game | 赢得1局游戏 | 贏得1局遊戲 | Выиграйте партию | Vença um jogo | Gewinne ein Spiel | Gagnez une partie | Gana una partida | Wygraj grę | Vinci una partita | Win een spel | 1回勝利する | 게임 1회 승리 | Thắng 1 ván',
-    DailyMission_2: `Win a Daily Challenge | 完成1次每日挑战 | 完成1次每日挑戰 | Пройдите вызов дня | Vença um desafio diário | Löse eine Tagesaufgabe | Gagnez un défi du jour | Gana un reto diario
+    DailyMission_2: `Win a Daily Challenge | 完成1次每日挑战 | 完成1次每日挑戰 | Пройдите вызов дня | Vença um desafio diário | Gewinne eine Tages-Challenge | Gagnez un défi du jour | Gana un reto diario
         | Wygraj wyzwanie dnia | Vinci una sfida del giorno | Win een daguitdaging | デイリーチャレンジをクリア | 일일 도전 1회 성공 | Thắng 1 thử thách ngày`,
     DailyMission_3: `Earn a challenge crown | 赢得1顶挑战皇冠 | 贏得1頂挑戰皇冠 | Получите корону за вызов | Ganhe uma coroa de desafio | Hol dir eine Tageskrone | Gagnez une couronne de défi | Gana una corona de reto
         | Zdobądź koronę wyzwania | Ottieni la corona di una sfida | Verdien een dagkroon | チャレンジの王冠を獲得 | 도전 왕관 1개 획득 | Nhận 1 vương miện thử thách`,

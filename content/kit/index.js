@@ -1,5 +1,5 @@
 // Everything a feature needs: import { ... } from '#kit'. content/README.md is the manual.
-export { languages } from '../builder/languages.js';
+export { emptyCell, languages } from '../builder/languages.js';
 export { seeded } from '../builder/random.js';
 export { art, column, row, shownAt } from './Art.js';
 export * from './buttons.js';

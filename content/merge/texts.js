@@ -2,11 +2,11 @@
 import { texts } from '#kit';
 
 texts({
-    Merge_Tilte: `Magic Garden | 魔法花园 | 魔法花園 | Волшебный сад | Jardim Mágico | Zaubergarten | Jardin magique
+    Merge_Tilte: `Magic Garden | 魔法花园 | 魔法花園 | Волшебный сад | Jardim mágico | Zaubergarten | Jardin magique
         | Jardín mágico | Magiczny ogród | Giardino magico | Tovertuin | 魔法の庭 | 마법의 정원 | Vườn phép thuật`,
     Merge_Start_Hint: `Merge your way to the golden tree! | 不断合成，种出黄金树！ | 不斷合成，種出黃金樹！
-        | Вырастите золотое дерево! | Combine até a árvore dourada! | Lass den goldenen Baum wachsen!
-        | Faites pousser l’arbre d’or ! | ¡Combina hasta el árbol dorado! | Wyhoduj złote drzewo!
+        | Вырастите золотое дерево! | Combine até chegar à árvore dourada! | Lass den goldenen Baum wachsen!
+        | Faites pousser l’arbre d’or ! | ¡Combina hasta conseguir el árbol dorado! | Wyhoduj złote drzewo!
         | Fai crescere l’albero d’oro! | Laat de gouden boom groeien! | マージして黄金の木を育てよう！
         | 합쳐서 황금 나무를 키우세요! | Ghép để trồng cây vàng!`,
     Merge_Start_Des: `Win card games for energy. Merge plants to earn coins and wands!
@@ -15,10 +15,10 @@ texts({
         | Vença para ter energia. Combine plantas e ganhe moedas e varinhas!
         | Siege bringen Energie. Kombiniere Pflanzen für Münzen und Zauberstäbe!
         | Gagnez de l’énergie aux cartes. Fusionnez des plantes pour des pièces et des baguettes !
-        | Gana partidas para tener energía. ¡Combina plantas por monedas y varitas!
+        | Gana partidas para tener energía. ¡Combina plantas para ganar monedas y varitas!
         | Wygrane dają energię. Łącz rośliny, by zdobyć monety i różdżki!
         | Vinci per avere energia. Unisci le piante per monete e bacchette!
-        | Win potjes voor energie. Combineer planten voor munten en toverstaffen!
+        | Win potjes voor energie. Combineer planten voor munten en toverstokjes!
         | 勝利でエネルギーを獲得。植物をマージしてコインと杖をゲット！
         | 승리해서 에너지를 모으고, 식물을 합쳐 코인과 마법봉을 받으세요!
         | Thắng bài để có năng lượng. Ghép cây để nhận xu và đũa phép!`,
@@ -29,8 +29,8 @@ texts({
         | Il tabellone è pieno! | Het bord is vol! | ボードがいっぱいです！ | 보드가 가득 찼어요! | Bàn đã đầy!`,
     Merge_Des_MaxLevel: `Max level | 最高等级 | 最高等級 | Макс. уровень | Nível máximo | Höchste Stufe | Niveau max.
         | Nivel máximo | Maks. poziom | Livello max | Max. niveau | 最大レベル | 최고 레벨 | Cấp tối đa`,
-    Merge_Btn_MaxLevel: `Collect | 领取 | 領取 | Забрать | Coletar | Abholen | Récupérer | Recoger | Odbierz | Ritira
-        | Pakken | 受け取る | 받기 | Nhận`,
+    Merge_Btn_MaxLevel: `Collect | 领取 | 領取 | Забрать | Resgatar | Abholen | Récupérer | Recoger | Odbierz | Ritira
+        | Ophalen | 受け取る | 받기 | Nhận`,
     Merge_PreviewDes: `The higher you merge, the more treasure drops. | 合成等级越高，掉落的宝物越多。
         | 合成等級越高，掉落的寶物越多。 | Чем выше уровень, тем больше сокровищ.
         | Quanto maior o nível, mais tesouros. | Je höher die Stufe, desto mehr Schätze.
@@ -60,10 +60,10 @@ texts({
         | 贏得牌局，為花園獲得更多能量！ | Побеждайте в пасьянсе, чтобы получить энергию для сада!
         | Vença partidas para ter mais energia no jardim! | Gewinne Partien für mehr Energie im Garten!
         | Gagnez des parties pour obtenir plus d’énergie ! | ¡Gana partidas para conseguir más energía!
-        | Wygrywaj rozdania, by zdobyć więcej energii! | Vinci le partite per ottenere altra energia!
+        | Wygrywaj rozdania, by zdobyć więcej energii! | Vinci partite per ottenere altra energia!
         | Win potjes voor meer energie in je tuin! | ゲームに勝ってエネルギーを集めよう！
         | 카드 게임에서 이겨 에너지를 모으세요! | Thắng ván bài để có thêm năng lượng!`,
-    Merge_PopFree: `Free | 免费 | 免費 | Даром | Grátis | Gratis | Gratuit | Gratis | Gratis | Gratis | Gratis | 無料 | 무료
+    Merge_PopFree: `Free | 免费 | 免費 | Бесплатно | Grátis | Gratis | Gratuit | Gratis | Gratis | Gratis | Gratis | 無料 | 무료
         | Miễn phí`,
     PuzzleLayer_Tap_Continue: `Tap to continue | 点击继续 | 點擊繼續 | Нажмите, чтобы продолжить | Toque para continuar
         | Zum Fortfahren tippen | Touchez pour continuer | Toca para continuar | Dotknij, aby kontynuować

@@ -87,8 +87,8 @@ texts({
         | Puzzels | パズル | 퍼즐 | Ghép hình`,
     PuzzleLayer_Tip_1: `Find puzzle pieces on the cards | 在纸牌上寻找拼图碎片 | 在紙牌上尋找拼圖碎片
         | Ищите кусочки пазла на картах | Encontre peças nas cartas | Finde Puzzleteile auf den Karten
-        | Trouvez des pièces sur les cartes | Encuentra piezas en las cartas | Szukaj puzzli na kartach
-        | Trova i tasselli sulle carte | Vind puzzelstukjes op de kaarten | カードについたピースを探そう
+        | Trouvez des pièces de puzzle sur les cartes | Encuentra piezas en las cartas | Szukaj puzzli na kartach
+        | Trova i pezzi del puzzle sulle carte | Vind puzzelstukjes op de kaarten | カードについたピースを探そう
         | 카드에서 퍼즐 조각을 찾으세요 | Tìm mảnh ghép trên lá bài`,
     PuzzleLayer_Tip_2: `Win the game to keep them | 赢得牌局即可获得碎片 | 贏得牌局即可獲得碎片
         | Победите, чтобы забрать их | Vença para ficar com elas | Gewinne, um sie zu behalten
@@ -97,6 +97,6 @@ texts({
     PuzzleLayer_Tip_3: `Collect 48 to finish a picture | 集齐48块完成一幅画 | 集齊48塊完成一幅畫
         | Соберите 48, и картина готова | Junte 48 e complete o quadro | 48 Teile ergeben ein Bild
         | Réunissez-en 48 pour un tableau | Reúne 48 y completa el cuadro | Zbierz 48, aby ułożyć obraz
-        | Raccogline 48 per un quadro | Met 48 is een plaat compleet | 48個集めて絵を完成させよう
+        | Raccogline 48 per un quadro | Met 48 stukjes is de afbeelding compleet | 48個集めて絵を完成させよう
         | 48개를 모아 그림을 완성하세요 | Gom đủ 48 để hoàn thành tranh`,
 });

@@ -5,7 +5,7 @@ texts({
     1001: 'Well played! | 打得好！ | 打得好！ | Отличная игра! | Bela jogada! | Gut gespielt! | Bien joué ! | ¡Bien jugado! | Dobra gra! | Bella partita! | Goed gespeeld! | お見事！ | 잘했어요! | Chơi hay lắm!',
     1002: 'I knew you could! | 我就知道你行！ | 我就知道你行！ | Я в вас верила! | Eu sabia! | Ich wusste es! | Je le savais ! | ¡Lo sabía! | Wiedziałam! | Lo sapevo! | Ik wist het wel! | さすがだね！ | 해낼 줄 알았어요! | Biết ngay mà!',
     1003: 'What a win! | 赢得漂亮！ | 贏得漂亮！ | Вот это победа! | Que vitória! | Was für ein Sieg! | Quelle victoire ! | ¡Qué victoria! | Co za wygrana! | Che vittoria! | Wat een zege! | すごい勝利！ | 멋진 승리예요! | Thắng đẹp quá!',
-    1004: 'You are my hero! | 你是我的偶像！ | 你是我的偶像！ | Вы мой герой! | Sou seu fã! | Ich bin dein Fan! | Je suis fan ! | ¡Soy tu fan! | Jestem twoim fanem! | Sei un mito! | Ik ben je fan! | あこがれちゃう！ | 나의 영웅! | Bạn đỉnh quá!',
+    1004: 'You are my hero! | 你是我的偶像！ | 你是我的偶像！ | Вы мой герой! | Sou seu fã! | Ich bin dein Fan! | Je suis fan ! | ¡Soy tu fan! | Jestem twoją fanką! | Sei un mito! | Ik ben je fan! | あこがれちゃう！ | 나의 영웅! | Bạn đỉnh quá!',
     1005: 'One more win? | 再赢一局？ | 再贏一局？ | Ещё одну победу? | Mais uma vitória? | Noch ein Sieg? | Encore une victoire ? | ¿Otra victoria? | Jeszcze jedna wygrana? | Un’altra vittoria? | Nog een keer winnen? | もう1勝いく？ | 한 판 더 이길까요? | Thắng thêm ván nữa?',
     2001: 'That tickles! | 好痒呀！ | 好癢呀！ | Щекотно! | Faz cócegas! | Das kitzelt! | Ça chatouille ! | ¡Qué cosquillas! | To łaskocze! | Che solletico! | Dat kietelt! | くすぐったい！ | 간지러워요! | Nhột quá!',
     2002: 'Hello there! | 你好呀！ | 你好呀！ | Привет! | Olá! | Hallo du! | Coucou ! | ¡Hola! | Cześć! | Ciao! | Hallo daar! | こんにちは！ | 안녕하세요! | Xin chào!',
@@ -27,7 +27,7 @@ texts({
     4005: 'Meet my friends! | 见见我的朋友！ | 見見我的朋友！ | Это мои друзья! | Conheça meus amigos! | Das sind meine Freunde! | Voici mes amis ! | ¡Conoce a mis amigos! | Poznaj moją ławicę! | Ecco i miei amici! | Dit zijn mijn vrienden! | 友だちを紹介するね！ | 내 친구들이에요! | Gặp bạn tớ nhé!',
     5001: 'Back so soon? | 这么快就回来啦？ | 這麼快就回來啦？ | Уже вернулись? | Já voltou? | Schon zurück? | Déjà de retour ? | ¿Ya de vuelta? | Już z powrotem? | Già qui? | Nu al terug? | もう戻ったの？ | 벌써 왔어요? | Về sớm thế?',
     5002: 'You can do it! | 你一定行！ | 你一定行！ | У вас получится! | Você consegue! | Du schaffst das! | Tu vas y arriver ! | ¡Tú puedes! | Dasz radę! | Ce la farai! | Je kunt het! | きっとできるよ！ | 할 수 있어요! | Bạn làm được mà!',
-    5003: 'A break does good | 歇一会儿也好 | 歇一會兒也好 | Отдых полезен | Uma pausa faz bem | Eine Pause tut gut | Une pause fait du bien | Un descanso viene bien | Przerwa dobrze robi | Una pausa fa bene | Even pauze doet goed | ひと休みも大事 | 쉬는 것도 좋아요 | Nghỉ chút cũng tốt',
+    5003: 'A break does you good | 歇一会儿也好 | 歇一會兒也好 | Отдых полезен | Uma pausa faz bem | Eine Pause tut gut | Une pause fait du bien | Un descanso viene bien | Przerwa dobrze robi | Una pausa fa bene | Even pauze doet goed | ひと休みも大事 | 쉬는 것도 좋아요 | Nghỉ chút cũng tốt',
     5004: 'Good luck! | 祝你好运！ | 祝你好運！ | Удачи! | Boa sorte! | Viel Glück! | Bonne chance ! | ¡Buena suerte! | Powodzenia! | Buona fortuna! | Veel succes! | がんばって！ | 행운을 빌어요! | Chúc may mắn!',
     5005: 'Aces first! | 先找 A！ | 先找 A！ | Сначала тузы! | Ases primeiro! | Asse zuerst! | Les as d’abord ! | ¡Primero los ases! | Najpierw asy! | Prima gli assi! | Azen eerst! | まずはエースから！ | 에이스부터! | Tìm quân Át trước!',
 });

@@ -16,7 +16,7 @@ texts({
     ThemesGuideLayer_Title:
         'New Theme | 新主题 | 新主題 | Новая тема | Novo tema | Neues Design | Nouveau thème | Nuevo tema | Nowy motyw | Nuovo tema | Nieuw thema | 新しいテーマ | 새 테마 | Chủ đề mới',
     ThemesGuideLayer_Des:
-        'Play among swimming fish! The aquarium is yours for free. | 和小鱼一起玩牌吧！水族馆主题免费送给你。 | 和小魚一起玩牌吧！水族館主題免費送給你。 | Играйте среди рыбок! Аквариум — ваш бесплатно. | Jogue entre os peixes! O aquário é seu de graça. | Spiele zwischen Fischen! Das Aquarium ist gratis. | Jouez parmi les poissons ! L’aquarium est offert. | ¡Juega entre peces! El acuario es gratis. | Graj wśród rybek! Akwarium jest za darmo. | Gioca tra i pesci! L’acquario è gratis. | Speel tussen de vissen! Het aquarium is gratis. | 魚たちと一緒に遊ぼう！水族館テーマは無料です。 | 물고기와 함께 플레이하세요! 수족관 테마는 무료예요. | Chơi cùng đàn cá! Bể cá hoàn toàn miễn phí.',
+        'Play among swimming fish! The aquarium is yours for free. | 和小鱼一起玩牌吧！水族馆主题免费送给你。 | 和小魚一起玩牌吧！水族館主題免費送給你。 | Играйте среди рыбок! Аквариум — ваш бесплатно. | Jogue entre os peixes! O aquário é seu de graça. | Spiele inmitten von Fischen! Das Aquarium ist gratis. | Jouez parmi les poissons ! L’aquarium est offert. | ¡Juega entre peces! El acuario es gratis. | Graj wśród rybek! Akwarium jest za darmo. | Gioca tra i pesci! L’acquario è gratis. | Speel tussen de vissen! Het aquarium is gratis. | 魚たちと一緒に遊ぼう！水族館テーマは無料です。 | 물고기와 함께 플레이하세요! 수족관 테마는 무료예요. | Chơi cùng đàn cá! Bể cá hoàn toàn miễn phí.',
     ThemesGuideLayer_Later:
         'Later | 稍后 | 稍後 | Позже | Depois | Später | Plus tard | Luego | Później | Più tardi | Later | あとで | 나중에 | Để sau',
     ThemesGuideLayer_View:
@@ -44,19 +44,19 @@ texts({
     LuckySpinLayer_Btn_tap:
         'Stop | 停止 | 停止 | Стоп | Parar | Stopp | Stop | Parar | Stop | Ferma | Stop | ストップ | 멈추기 | Dừng',
     LuckySpinLayer_Btn_ClaimX2:
-        'Claim ×2 | 双倍领取 | 雙倍領取 | Взять ×2 | Pegar ×2 | Holen ×2 | Gain ×2 | Cobrar ×2 | Weź ×2 | Ritira ×2 | Pak ×2 | 2倍もらう | 2배 받기 | Nhận ×2',
+        'Claim ×2 | 双倍领取 | 雙倍領取 | Забрать ×2 | Resgatar ×2 | Abholen ×2 | Récupérer ×2 | Recoger ×2 | Odbierz ×2 | Ritira ×2 | Ophalen ×2 | 2倍受け取る | 2배 받기 | Nhận ×2',
     GameOverSpinSpin:
         'Spin | 转动 | 轉動 | Крутить | Girar | Drehen | Tourner | Girar | Zakręć | Gira | Draai | 回す | 돌리기 | Quay',
     GameOver_SpinTitle:
         'Prize Wheel | 奖励转盘 | 獎勵轉盤 | Колесо призов | Roda de prêmios | Gewinnrad | Roue des prix | Ruleta de premios | Koło nagród | Ruota dei premi | Prijzenrad | ごほうびルーレット | 보상 룰렛 | Vòng quay thưởng',
     GameOver_SpinEnable:
-        'Win | 再赢 | 再贏 | До вращения | Vença mais | Gewinne noch | Gagnez encore | Gana | Do losowania | Vinci ancora | Win nog | あと | 앞으로 | Thắng thêm',
+        'Win | 再赢 | 再贏 | До вращения не хватает | Vença mais | Gewinne noch | Gagnez encore | ¡Gana | Do zakręcenia kołem brakuje | Vinci ancora | Win nog | あと | 앞으로 | Thắng thêm',
     GameOver_SpinEnable1:
-        'one more game to spin! | 一局即可转动！ | 一局即可轉動！ | осталась одна победа! | um jogo para girar! | ein Spiel zum Drehen! | une partie pour tourner ! | una partida más para girar! | została jedna wygrana! | una partita per girare! | één spel om te draaien! | 1勝で回せます！ | 한 번 더 이기면 돌릴 수 있어요! | một ván để quay!',
+        'one more game to spin! | 一局即可转动！ | 一局即可轉動！ | одной победы! | um jogo para girar! | ein Spiel zum Drehen! | une partie pour tourner ! | una partida más para girar! | jednej wygranej! | una partita per girare! | één spel om te draaien! | 1勝で回せます！ | 한 번 더 이기면 돌릴 수 있어요! | một ván để quay!',
     GameOver_SpinEnable2:
-        'more games to spin! | 局即可转动！ | 局即可轉動！ | побед(ы)! | jogos para girar! | Spiele zum Drehen! | parties pour tourner ! | partidas más para girar! | wygr.! | partite per girare! | spellen om te draaien! | 勝で回せます！ | 번 더 이기면 돌릴 수 있어요! | ván để quay!',
+        'more games to spin! | 局即可转动！ | 局即可轉動！ | побед! | jogos para girar! | Spiele zum Drehen! | parties pour tourner ! | partidas más para girar! | wygranych! | partite per girare! | spellen om te draaien! | 勝で回せます！ | 번 더 이기면 돌릴 수 있어요! | ván để quay!',
     GameOver_SpinDes1:
-        'Win games to earn free spins. Every spin pays coins or magic wands! | 赢得牌局即可免费转动转盘，每次都有金币或魔法棒！ | 贏得牌局即可免費轉動轉盤，每次都有金幣或魔法棒！ | Побеждайте и крутите колесо бесплатно. Каждый раз — монеты или волшебные палочки! | Vença jogos para ganhar giros. Cada giro dá moedas ou varinhas mágicas! | Gewinne Spiele für Gratis-Drehs. Jeder Dreh bringt Münzen oder Zauberstäbe! | Gagnez des parties pour tourner la roue. Chaque tour offre des pièces ou des baguettes ! | Gana partidas para girar gratis. ¡Cada giro da monedas o varitas mágicas! | Wygrywaj, by kręcić za darmo. Każdy obrót to monety lub różdżki! | Vinci partite per girare gratis. Ogni giro regala monete o bacchette magiche! | Win spellen en draai gratis. Elke draai geeft munten of toverstokken! | ゲームに勝ってルーレットを回そう。コインか魔法の杖が必ず当たる！ | 게임에서 이기고 룰렛을 돌리세요. 코인이나 마법 지팡이를 꼭 드려요! | Thắng để nhận lượt quay miễn phí. Lượt nào cũng có xu hoặc đũa thần!',
+        'Win games to earn free spins. Every spin pays coins or magic wands! | 赢得牌局即可免费转动转盘，每次都有金币或魔法棒！ | 贏得牌局即可免費轉動轉盤，每次都有金幣或魔法棒！ | Побеждайте и крутите колесо бесплатно. Каждый раз — монеты или волшебные палочки! | Vença jogos para ganhar giros. Cada giro dá moedas ou varinhas mágicas! | Gewinne Spiele für Gratis-Drehs. Jeder Dreh bringt Münzen oder Zauberstäbe! | Gagnez des parties pour tourner la roue. Chaque tour offre des pièces ou des baguettes ! | Gana partidas para girar gratis. ¡Cada giro da monedas o varitas mágicas! | Wygrywaj, by kręcić za darmo. Każdy obrót to monety lub różdżki! | Vinci partite per girare gratis. Ogni giro regala monete o bacchette magiche! | Win spellen en draai gratis. Elke draai geeft munten of toverstokjes! | ゲームに勝ってルーレットを回そう。コインか魔法の杖が必ず当たる！ | 게임에서 이기고 룰렛을 돌리세요. 코인이나 마법봉을 꼭 드려요! | Thắng để nhận lượt quay miễn phí. Lượt nào cũng có xu hoặc đũa phép!',
     GameOver_SpinDes2:
         'You have earned a free spin! | 你获得了一次免费转动！ | 你獲得了一次免費轉動！ | Вам доступно вращение! | Você ganhou um giro grátis! | Du hast einen Gratis-Dreh! | Vous avez un tour gratuit ! | ¡Tienes un giro gratis! | Masz darmowy obrót! | Hai vinto un giro gratis! | Je mag gratis draaien! | 無料で1回まわせます！ | 무료 룰렛 기회를 얻었어요! | Bạn có một lượt quay miễn phí!',
     GameOver_SpinTips:

@@ -12,6 +12,7 @@
 #include "ranked/season/NewRankedMatchStartLayer.h"
 #include "ranked/season/RankedMatchEndLayer.h"
 #include "support/DialogTest.h"
+#include "toolkit/core/language/QVLanguageHelper.h"
 
 namespace {
 
@@ -93,6 +94,14 @@ TEST_F(RankedDialogsTest, AClimbingRowSwellsAndCarriesItsNewTotalPastTheRowsItOv
     }
     EXPECT_NEAR(largest, 1.1f, 0.001f);
     EXPECT_FALSE(showsButton("LeagueRush_StartBtn"));
+}
+
+TEST_F(RankedDialogsTest, ASentenceMayEndOnItsNumber)
+{
+    QVLanguageHelper::setCurrentLanguage(kQVLanguageRussian);  // its second half is empty on purpose
+    setPoints(13, 0);
+    open(RankedMatchLayer::create(), 0.3f);
+    EXPECT_TRUE(showsText("Очков до повышения: 7"));
 }
 
 TEST_F(RankedDialogsTest, ALossIsTakenAtOnceAndAnArrowTellsOfIt)

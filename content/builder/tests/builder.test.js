@@ -9,6 +9,7 @@ import { during, part } from '../../kit/parts.js';
 import { coin } from '../../kit/props.js';
 import { rc4 } from '../formats/archive.js';
 import { hashOf } from '../hash.js';
+import { emptyCell, parseRow } from '../languages.js';
 import { contentRoot, filesUnder, projectRoot } from '../places.js';
 import { rasterize } from '../raster.js';
 import { compileSkeleton } from '../skeleton/compile.js';
@@ -152,4 +153,21 @@ test('a part takes on the alpha of its parents', () => {
 
 test('the cipher is RC4', () => {
     assert.equal(rc4(Buffer.from('Plaintext'), Buffer.from('Key')).toString('hex'), 'bbf316e8d940af0ad3');
+});
+
+test('a cell is empty only when it says so, and every cell has the placeholders of English in their order', () => {
+    const withRussian = (english, russian) => [english, english, english, russian, ...Array(10).fill(english)];
+    assert.equal(parseRow(withRussian(' pts', emptyCell)).Ru, '');
+    assert.equal(parseRow(withRussian(' pts', ` ${emptyCell} `)).Ru, '');
+    assert.equal(parseRow(withRussian(' pts', ' очков')).Ru, ' очков', 'a list keeps the spaces around a number');
+    assert.equal(parseRow(rowOf('x').replace(/x \| x \| x \| x/, `x | x | x | ${emptyCell}`)).Ru, '');
+    const faults = [
+        [withRussian('x', ''), /has no text for Ru \(an empty one is written \(empty\)\)/],
+        [withRussian('x', '  '), /has no text for Ru/],
+        [rowOf('x').replace(/x \| x \| x \| x/, 'x | x | x | '), /has no text for Ru/],
+        [withRussian('%d wins', emptyCell), /placeholders "" in Ru, not "%d"/],
+        [withRussian('%d of %s', '%s из %d'), /placeholders "%s %d" in Ru/],
+        [withRussian('100%% of %d', '100% из %d'), /placeholders "%d" in Ru, not "%% %d"/],
+    ];
+    for (const [row, message] of faults) assert.throws(() => parseRow(row), message);
 });
