@@ -82,7 +82,7 @@ TEST_F(ButtonRowTest, TheTwoWordsOfARowStandAtOneSize)
 TEST_F(ButtonRowTest, AWordThatShrinksBesideAnIconKeepsItsGapAndItsMiddle)
 {
     Menu* menu = showStage()->addChild(Menu::create());
-    auto* plain = menu->addChildAt(textButton(kBlueButtonSmall, "DailyMissionLayer_Claim", 30, {}), {120, 200});
+    auto* plain = menu->addChildAt(textButton(kBlueButtonSmall, "DailyMissionLayer_Claim", 22, {}), {120, 200});
     auto* withIcon =
         menu->addChildAt(textButton(kGreenButtonSmall, "LuckySpinLayer_Btn_ClaimX2", 49, {}, kVideoIcon), {360, 200});
     const auto look = [this] {
