@@ -22,7 +22,7 @@ desktop::HostOptions readOptions(desktop::CommandLine& line)
         else if (line.take("--size"))
             options.size = desktop::parseSize(line.value());
         else if (line.take("--language"))
-            options.language = line.value();
+            options.language = desktop::parseLanguage(line.value());
         else if (line.take("--mute"))
             options.muted = true;
         else

@@ -17,8 +17,9 @@ using Signatures = std::map<std::string, std::string>;
 
 std::string kindOfJavaType(const std::string& type)
 {
-    static const std::map<std::string, std::string> kinds = {
-        {"void", "V"}, {"boolean", "Z"}, {"int", "I"}, {"float", "F"}, {"double", "D"}, {"String", "Ljava/lang/String;"}};
+    static const std::map<std::string, std::string> kinds = {{"void", "V"},   {"boolean", "Z"},
+                                                             {"int", "I"},    {"float", "F"},
+                                                             {"double", "D"}, {"String", "Ljava/lang/String;"}};
     return kinds.at(type);
 }
 

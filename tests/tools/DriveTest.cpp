@@ -116,8 +116,9 @@ TEST(DriveTest, ABadCommandIsAnsweredAndFailsTheRunWhichGoesOn)
 
 TEST(DriveTest, ABadOptionIsOneLine)
 {
-    const std::vector<std::string> cases[] = {{"--fast"},       {"--seed", "x"},     {"--size", "0x0"},
-                                              {"--java", "no"}, {"--clock", "noon"}, {"--language"}};
+    const std::vector<std::string> cases[] = {{"--fast"},          {"--seed", "x"},     {"--size", "0x0"},
+                                              {"--java", "no"},    {"--clock", "noon"}, {"--language"},
+                                              {"--language", "xx"}};
     for (const auto& options : cases) {
         const Process::Result result = run("drive", options);
         EXPECT_EQ(result.exitCode, 1) << options[0];

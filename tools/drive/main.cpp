@@ -51,7 +51,7 @@ DriverOptions readOptions(desktop::CommandLine& line)
         else if (line.take("--seed"))
             options.seed = desktop::parseUnsigned(line.value());
         else if (line.take("--language"))
-            options.language = line.value();
+            options.language = desktop::parseLanguage(line.value());
         else if (line.take("--java"))
             addJavaAnswer(options, line.value());
         else

@@ -331,12 +331,14 @@ JavaEntry row(const JavaClass& javaClass, const char* method, Result (*operation
     const auto run = [method, operation](const std::vector<JavaValue>& arguments) -> JavaValue {
         if (arguments.size() != sizeof...(Parameters))
             throw std::runtime_error(format("%s takes %zu argument(s)", method, sizeof...(Parameters)));
-        return [&]<std::size_t... index>(std::index_sequence<index...>) -> JavaValue {
+        return [&]<std::size_t... index>(std::index_sequence<index...>)->JavaValue
+        {
             if constexpr (std::is_void_v<Result>)
                 return operation(argument<Plain<Parameters>>(arguments, index, method)...), JavaValue{};
             else
                 return operation(argument<Plain<Parameters>>(arguments, index, method)...);
-        }(std::index_sequence_for<Parameters...>{});
+        }
+        (std::index_sequence_for<Parameters...>{});
     };
     return {javaClass.getName(), method, signature, run};
 }
