@@ -13,8 +13,8 @@ namespace {
 Process::Result runShared(const std::string& folder, const std::string& function, std::vector<std::string> arguments)
 {
     std::vector<std::string> command = {
-        "bash", "-c", "cd \"$1\" && source \"$2\"/tools/setup.sh && shift 2 && \"$@\"", "setup", folder, PROJECT_SOURCE,
-        function};
+        "bash",         "-c",    "cd \"$1\" && source \"$2\"/tools/setup.sh && shift 2 && \"$@\"", "setup", folder,
+        PROJECT_SOURCE, function};
     command.insert(command.end(), arguments.begin(), arguments.end());
     return Process(command).finish();
 }
@@ -35,11 +35,14 @@ TEST(ScriptsTest, TheGameIsBuiltAgainAfterAnyChangeToWhatItIsMadeOf)
     };
     for (const auto& [change, changes] : cases) {
         const drive::TemporaryFolder tree;
-        const std::string prepare = "mkdir -p src content/node_modules build && touch src/game.cpp content/texts.js "
-                                    "packages.txt && touch -d '-1 hour' src/* content/* content/node_modules . src "
-                                    "content packages.txt && source \"$2\"/tools/setup.sh && start_stamp build/.play-built && "
-                                    "mv build/.play-built.new build/.play-built && ";
-        const Process::Result made = Process({"bash", "-c", "cd \"$1\" && " + prepare + change, "change", tree.getPath(), PROJECT_SOURCE}).finish();
+        const std::string prepare =
+            "mkdir -p src content/node_modules build && touch src/game.cpp content/texts.js "
+            "packages.txt && touch -d '-1 hour' src/* content/* content/node_modules . src "
+            "content packages.txt && source \"$2\"/tools/setup.sh && start_stamp build/.play-built && "
+            "mv build/.play-built.new build/.play-built && ";
+        const Process::Result made =
+            Process({"bash", "-c", "cd \"$1\" && " + prepare + change, "change", tree.getPath(), PROJECT_SOURCE})
+                .finish();
         ASSERT_EQ(made.exitCode, 0) << change << made.output;
         EXPECT_EQ(runShared(tree.getPath(), "has_changed_since", {"build/.play-built"}).exitCode, changes ? 0 : 1)
             << change;
@@ -68,8 +71,9 @@ TEST(ScriptsTest, PlayRefusesWhatTheGameWouldRefuseInTheGamesWords)
         {{"--size", "119x1280"}, "not a size such as 720x1280: 119x1280"},
         {{"--size", "720x1280x"}, "not a size such as 720x1280: 720x1280x"},
         {{"--language", "xx"}, gameSays},
-        {{"--language", "zh_TW"}, "not a language of the game: zh_TW (it speaks en zh zh-Hant ru pt de fr es pl it nl "
-                                  "ja ko vi)"},
+        {{"--language", "zh_TW"},
+         "not a language of the game: zh_TW (it speaks en zh zh-Hant ru pt de fr es pl it nl "
+         "ja ko vi)"},
     };
     for (const auto& [options, problem] : refused) {
         const Process::Result result = runShared(".", "check_game_options", options);
