@@ -36,6 +36,9 @@ as_root() {
     fi
 }
 
+# Set once either installer below has installed something.
+installed_anything=0
+
 # install_packages game|tests|fuzz
 install_packages() {
     if ! command -v dpkg-query >/dev/null; then
@@ -48,6 +51,7 @@ install_packages() {
     echo "Installing Debian packages: ${missing[*]}"
     as_root apt-get update
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
+    installed_anything=1
 }
 
 install_content_packages() {
@@ -57,11 +61,55 @@ install_content_packages() {
     rm -rf content/node_modules
     (cd content && npm ci --no-audit --no-fund)
     cp content/package-lock.json "$installed"
+    installed_anything=1
 }
 
 # is_configured FOLDER SETTING: whether that build exists and its cache holds the setting
 is_configured() {
     [[ -f $1/build.ninja ]] && grep -qx "$2" "$1/CMakeCache.txt"
+}
+
+# has_changed_since STAMP: whether anything a build reads may be newer than the file, or there is no such file.
+# A new, removed or renamed file changes its folder, and installing or upgrading a Debian package the package
+# database. What is built and what npm installs are left out: the lock file stands for the latter.
+has_changed_since() {
+    [[ -f $1 ]] || return 0
+    local installed=()
+    [[ -f /var/lib/dpkg/status ]] && installed=(/var/lib/dpkg/status)
+    [[ -n $(find . "${installed[@]}" \( -path ./.git -o -path './build*' -o -path ./content/node_modules \) -prune \
+        -o -newer "$1" -print -quit) ]]
+}
+
+# start_stamp STAMP: a file for has_changed_since, to be moved into place once the build it starts has succeeded.
+# It is dated a second early, since the clock of file times moves in steps: an edit in the same step still counts.
+start_stamp() {
+    mkdir -p "$(dirname "$1")"
+    touch -d '-1 second' "$1.new"
+}
+
+# check_game_options OPTION...: refuses what the game would refuse, before anything is built for it.
+check_game_options() {
+    local languages="en zh zh-Hant ru pt de fr es pl it nl ja ko vi" side
+    [[ " $* " != *" --help "* ]] || return 0
+    while (($#)); do
+        case $1 in
+        --mute) ;;
+        --profile | --size | --language)
+            [[ $# -gt 1 && $2 != --* ]] || fail "play: $1 needs a value"
+            if [[ $1 == --size ]]; then
+                [[ $2 =~ ^([0-9]{1,5})x([0-9]{1,5})$ ]] || fail "play: not a size such as 720x1280: $2"
+                for side in "${BASH_REMATCH[@]:1}"; do
+                    ((10#$side >= 120 && 10#$side <= 8192)) || fail "play: not a size such as 720x1280: $2"
+                done
+            elif [[ $1 == --language && " $languages " != *" $2 "* ]]; then
+                fail "play: not a language of the game: $2 (it speaks $languages)"
+            fi
+            shift
+            ;;
+        *) fail "play: unknown option $1 (try --help)" ;;
+        esac
+        shift
+    done
 }
 
 # A compiler takes up to a gigabyte, so a small machine runs fewer than it has cores.

@@ -1,6 +1,7 @@
 #include "desktop/CommandLine.h"
 
 #include "desktop/Machine.h"
+#include "toolkit/core/language/QVLanguageHelper.h"
 
 #include <charconv>
 #include <filesystem>
@@ -74,6 +75,17 @@ engine::Size parseSize(const std::string& text)
     if (!isSide(width) || !isSide(height))
         throw std::runtime_error("not a size such as 720x1280: " + text);
     return {*width, *height};
+}
+
+std::string parseLanguage(const std::string& text)
+{
+    const std::vector<std::string_view> codes = QVLanguageHelper::getDeviceCodes();
+    if (std::ranges::find(codes, text) != codes.end())
+        return text;
+    std::string list;
+    for (const std::string_view code : codes)
+        list.append(list.empty() ? "" : " ").append(code);
+    throw std::runtime_error("not a language of the game: " + text + " (it speaks " + list + ")");
 }
 
 int runProgram(int argc, char** argv, const char* usage, int (*body)(CommandLine&))

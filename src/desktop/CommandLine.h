@@ -34,6 +34,8 @@ double parseNumber(const std::string& text);
 unsigned parseUnsigned(const std::string& text);
 /// Pixels, as "720x1280".
 engine::Size parseSize(const std::string& text);
+/// One of the game's languages, as a device names it: "de", "zh-Hant".
+std::string parseLanguage(const std::string& text);
 
 /// Answers --help with the usage; otherwise runs the body and returns its exit code.
 int runProgram(int argc, char** argv, const char* usage, int (*body)(CommandLine&));

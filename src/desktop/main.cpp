@@ -4,7 +4,8 @@
 
 namespace {
 
-constexpr const char* kUsage = R"(Redudavuv, a game of Klondike solitaire. The mouse is the finger, and Esc goes back.
+constexpr const char* kUsage =
+    R"(Redudavuv, a game of Klondike solitaire. The mouse is the finger, and Esc is the back key.
 
   --profile DIR      where progress is kept (default: $XDG_DATA_HOME/redudavuv)
   --size 540x960     the window's size (default: as tall as fits the screen)
@@ -22,7 +23,7 @@ desktop::HostOptions readOptions(desktop::CommandLine& line)
         else if (line.take("--size"))
             options.size = desktop::parseSize(line.value());
         else if (line.take("--language"))
-            options.language = line.value();
+            options.language = desktop::parseLanguage(line.value());
         else if (line.take("--mute"))
             options.muted = true;
         else

@@ -263,6 +263,9 @@ TEST_F(DesktopHostTest, WhatKeepsTheGameFromStartingIsSaidInOneLine)
         {{"--size", "big"}, "not a size"},
         {{"--profile"}, "needs a value"},
         {{"--profile", "/dev/null/profile"}, "cannot write"},
+        {{"--language", "xx"},
+         "not a language of the game: xx (it speaks en zh zh-Hant ru pt de fr es pl it nl ja ko vi)"},
+        {{"--language", "zh-Hant"}, "no display"},
     };
     for (auto [command, problem] : cases) {
         command.insert(command.begin(), Process::built("redudavuv"));

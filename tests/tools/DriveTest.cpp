@@ -57,6 +57,52 @@ TEST(DriveTest, ShowsTheProfileWithoutWrappersAndTheCallsOnce)
     EXPECT_EQ(drive.readLine(), "{\"ok\":true,\"calls\":[]}\n");
 }
 
+TEST(DriveTest, EntryCallsAJavaEntryWithItsArgumentsReadByItsSignature)
+{
+    Process drive({Process::built("drive"), "--language", "de"},
+                  "wait 5\n"
+                  "entry TaichiUserRevenue 2.5\n"
+                  "entry setAdPriceRV 1.25\n"
+                  "entry getAdPriceRV\n"
+                  "entry getLocalizedString Help_Begin_Btn Text/GameText.plist\n"
+                  "entry getLocalizedString \"Help_Begin_Btn\" \"\"\n"
+                  "entry didShareFailed 2 \"a \\\"quoted\\\" text\"\n"
+                  "entry isChartboostEnable\n"
+                  "profile\n");
+    for (int line = 0; line < 3; ++line)
+        EXPECT_EQ(drive.readLine(), "{\"ok\":true}\n");
+    EXPECT_EQ(drive.readLine(), "{\"ok\":true,\"result\":1.25}\n");
+    EXPECT_EQ(drive.readLine(), "{\"ok\":true,\"result\":\"Starten\"}\n");
+    EXPECT_EQ(drive.readLine(), "{\"ok\":true,\"result\":\"\"}\n");
+    EXPECT_EQ(drive.readLine(), "{\"ok\":true}\n");
+    EXPECT_EQ(drive.readLine(), "{\"ok\":true,\"result\":true}\n");
+    const std::string profile = drive.readLine();
+    EXPECT_THAT(profile, HasSubstr(R"("OneDayRevenue":2.5)"));
+    EXPECT_THAT(profile, HasSubstr(R"("m_dAdPriceRV":1.25)"));
+    EXPECT_EQ(drive.finish().exitCode, 0);
+}
+
+TEST(DriveTest, AnEntryRefusesArgumentsThatItsSignatureDoesNotTake)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"entry NoSuchEntry", "there is no Java entry NoSuchEntry"},
+        {"entry TaichiUserRevenue", "TaichiUserRevenue takes a number: an argument is missing"},
+        {"entry TaichiUserRevenue much", "TaichiUserRevenue takes a number: not a number: much"},
+        {"entry checkResetAdPrice 1.5", "checkResetAdPrice takes a whole number: not a whole number: 1.5"},
+        {"entry didPressRateButton now", "didPressRateButton takes no argument"},
+        {"entry videoAdsDidDismiss 1 2", "videoAdsDidDismiss takes a whole number"},
+        {"entry getSaveProgressState 7 a b c", "getSaveProgressState takes a whole number, a text, a text, a text, a "
+                                               "text: an argument is missing"},
+        {"entry didShareFailed 1 \"open",
+         "didShareFailed takes a whole number, a text: a text lacks its closing quote"},
+    };
+    for (const auto& [line, error] : cases) {
+        Process drive({Process::built("drive")}, line + "\n");
+        EXPECT_EQ(drive.readLine(), R"({"ok":false,"error":")" + error + "\"}\n") << line;
+        EXPECT_EQ(drive.finish().exitCode, 1);
+    }
+}
+
 TEST(DriveTest, ABadCommandIsAnsweredAndFailsTheRunWhichGoesOn)
 {
     for (const std::string line : {"dance", "tap 1", "tap 1 2 3", "tap 1 nan", "wait -1", "press NoSuchButton",
@@ -70,8 +116,9 @@ TEST(DriveTest, ABadCommandIsAnsweredAndFailsTheRunWhichGoesOn)
 
 TEST(DriveTest, ABadOptionIsOneLine)
 {
-    const std::vector<std::string> cases[] = {{"--fast"},       {"--seed", "x"},     {"--size", "0x0"},
-                                              {"--java", "no"}, {"--clock", "noon"}, {"--language"}};
+    const std::vector<std::string> cases[] = {{"--fast"},          {"--seed", "x"},     {"--size", "0x0"},
+                                              {"--java", "no"},    {"--clock", "noon"}, {"--language"},
+                                              {"--language", "xx"}};
     for (const auto& options : cases) {
         const Process::Result result = run("drive", options);
         EXPECT_EQ(result.exitCode, 1) << options[0];

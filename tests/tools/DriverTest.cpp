@@ -2,6 +2,8 @@
 
 #include "drive/LayoutFaults.h"
 #include "profile/DataSource.h"
+#include "settings/rating/EvaluateLayer.h"
+#include "table/GameLayer.h"
 
 #include <gmock/gmock.h>
 
@@ -52,6 +54,24 @@ TEST_F(DriverTest, PressTakesTheFrontMostButtonThatATouchReaches)
     addCover(table, {{}, windowSize()});
     EXPECT_FALSE(press("Ok"));
     EXPECT_THAT(pressed_, ElementsAre("free"));
+}
+
+TEST_F(DriverTest, SolveClosesADialogThatIgnoresTheBackKeyThroughItsOwnButton)
+{
+    launch();
+    ASSERT_TRUE(waitForTable());
+    // A new player is shown how to play first.
+    ASSERT_TRUE(closeDialog());
+    ASSERT_TRUE(waitUntil([this] { return !find<QVAlertLayer>(); }));
+    ASSERT_TRUE(find<GameLayer>()->showRateUsLayer());
+    wait(1);
+    back();
+    ASSERT_TRUE(find<EvaluateLayer>());
+
+    EXPECT_TRUE(solve());
+    EXPECT_FALSE(find<EvaluateLayer>());
+    EXPECT_FALSE(appInfo()->getDidRate());
+    EXPECT_FALSE(closeDialog());
 }
 
 TEST_F(DriverTest, TheWallClockMovesWithTheFramesAndAloneInTheBackground)

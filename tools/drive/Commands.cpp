@@ -1,6 +1,7 @@
 #include "drive/Commands.h"
 
 #include "desktop/CommandLine.h"
+#include "platform/bridge/JavaEntries.h"
 
 #include <nlohmann/json.hpp>
 
@@ -35,6 +36,22 @@ public:
         return value;
     }
     Point point() { return {number(), number()}; }
+    /// A word, or a text in double quotes as JSON writes it: "" is the empty text.
+    std::string textWord()
+    {
+        if ((words_ >> std::ws).peek() != '"')
+            return word();
+        std::string quoted(1, static_cast<char>(words_.get()));
+        for (char c; words_.get(c);) {
+            quoted += c;
+            if (c == '\\' && words_.get(c))
+                quoted += c;
+            else if (c == '"')
+                return Json::parse(quoted).get<std::string>();
+        }
+        throw std::runtime_error("a text lacks its closing quote");
+    }
+    bool hasMore() { return !(words_ >> std::ws).eof(); }
     /// The rest of the line, spaces included.
     std::string text()
     {
@@ -77,19 +94,25 @@ void tree(Driver& driver, Request& request)
         nodes.push_back(toJson(seen));
 }
 
+Json plainJson(const JavaValue& value)
+{
+    return std::visit(
+        []<class T>(const T& value) -> Json {
+            if constexpr (std::same_as<T, std::monostate>)
+                return nullptr;
+            else
+                return value;
+        },
+        value);
+}
+
 void calls(Driver& driver, Request& request)
 {
-    const auto plain = []<class T>(const T& value) -> Json {
-        if constexpr (std::same_as<T, std::monostate>)
-            return nullptr;
-        else
-            return value;
-    };
     Json& list = request.answer["calls"] = Json::array();
     for (const Call& call : driver.takeCalls()) {
         Json& entry = list.emplace_back(Json::array({call.name}));
         for (const JavaValue& argument : call.arguments)
-            entry.push_back(std::visit(plain, argument));
+            entry.push_back(plainJson(argument));
     }
 }
 
@@ -120,6 +143,69 @@ void java(Driver& driver, Request& request)
 {
     const std::string method = request.word();
     driver.java(method, request.text());
+}
+
+const char* describeKind(char kind)
+{
+    switch (kind) {
+    case 'Z':
+        return "true or false";
+    case 'I':
+        return "a whole number";
+    case 'F':
+    case 'D':
+        return "a number";
+    default:
+        return "a text";
+    }
+}
+
+JavaValue javaArgument(Request& request, char kind)
+{
+    switch (kind) {
+    case 'Z': {
+        const std::string word = request.word();
+        if (word != "true" && word != "false")
+            throw std::runtime_error("not true or false: " + word);
+        return word == "true";
+    }
+    case 'I': {
+        const double number = request.number();
+        if (number != std::trunc(number) || std::abs(number) > std::numeric_limits<int>::max())
+            throw std::runtime_error(format("not a whole number: %g", number));
+        return static_cast<int>(number);
+    }
+    case 'F':
+        return static_cast<float>(request.number());
+    case 'D':
+        return request.number();
+    default:
+        return request.textWord();
+    }
+}
+
+void callEntry(Driver& driver, Request& request)
+{
+    const std::string method = request.word();
+    const JavaEntry* found = findJavaEntry(method);
+    if (!found)
+        throw std::runtime_error("there is no Java entry " + method);
+    const std::string kinds = found->parameterKinds();
+    std::string wanted;
+    for (const char kind : kinds)
+        wanted += (wanted.empty() ? "" : ", ") + std::string(describeKind(kind));
+    std::vector<JavaValue> arguments;
+    try {
+        for (const char kind : kinds)
+            arguments.push_back(javaArgument(request, kind));
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(method + " takes " + wanted + ": " + error.what());
+    }
+    if (request.hasMore())
+        throw std::runtime_error(method + " takes " + (kinds.empty() ? "no argument" : wanted));
+    const JavaValue result = driver.entry(method, arguments);
+    if (!std::holds_alternative<std::monostate>(result))
+        request.answer["result"] = plainJson(result);
 }
 
 void video(Driver& driver, Request& request)
@@ -164,6 +250,7 @@ constexpr Command kCommands[] = {
     {"foreground", 0, [](Driver& driver, Request&) { driver.foreground(); }},
     {"clock", 1, clock},
     {"java", kFreeText, java},
+    {"entry", kFreeText, callEntry},
     {"video", 1, video},
     {"monkey", 1, [](Driver& driver, Request& request) { driver.monkey(static_cast<int>(request.amount(1e9))); }},
     {"shot", kFreeText, [](Driver& driver, Request& request) { driver.shot(request.text()); }},

@@ -5,6 +5,7 @@
 #include "drive/TemporaryFolder.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Renderer.h"
+#include "platform/bridge/JavaEntries.h"
 #include "shell/AppDelegate.h"
 #include "shell/Loding.h"
 
@@ -176,6 +177,16 @@ void Driver::java(const std::string& method, const std::string& value)
 {
     options_.java[method] = value;
     java_->setAnswer(method, value);
+}
+
+JavaValue Driver::entry(const std::string& method, const std::vector<JavaValue>& arguments)
+{
+    const JavaEntry* entry = findJavaEntry(method);
+    if (!entry)
+        throw std::runtime_error("there is no Java entry " + method);
+    JavaValue result = entry->run(arguments);
+    step();
+    return result;
 }
 
 void Driver::setVideosComplete(bool complete)

@@ -110,6 +110,9 @@ public:
     /// Whether `press` has anything to aim at.
     bool showsButton(std::string_view word) const;
     void back();
+    /// Closes the front-most dialog through its own close, cancel or later button, or with the back key when it has
+    /// none, once it stands. False when no dialog shows. It may take a moment more to leave.
+    bool closeDialog();
     /// Into the edit box that has the focus.
     void type(std::string_view text);
     /// Random touches, drags, back keys and waits, mostly at buttons and cards. A game that quits is launched again.
@@ -123,7 +126,7 @@ public:
     void card(int code);
     /// Drops the card, with those on top of it, on a pile.
     void dragCard(int code, int stack);
-    /// Wins the deal on the table by touches alone, closing any dialog in the way with the back key, and returns as
+    /// Wins the deal on the table by touches alone, closing any dialog in the way with `closeDialog`, and returns as
     /// the win animation starts. False when there is no table, or no way to win. It may stop some moves short.
     bool solve(int movesShort = 0);
 
@@ -161,6 +164,9 @@ public:
 
     /// Sets what the Java side answers, also after a relaunch: `java("getMemoryTotalSize", "2048")`.
     void java(const std::string& method, const std::string& value);
+    /// Calls an exported Java entry as the Java side would, with arguments of the kinds of its signature, then runs a
+    /// frame: `entry("TaichiUserRevenue", {2.5})`. Gives its result: nothing for void.
+    JavaValue entry(const std::string& method, const std::vector<JavaValue>& arguments = {});
     /// Whether the next videos are watched to their end, as at first, or abandoned.
     void setVideosComplete(bool complete);
     /// The Java calls and sounds since the last time.

@@ -101,9 +101,9 @@ private:
 
     void nudge()
     {
-        if (driver_.find<QVAlertLayer>())
-            driver_.back();
-        else if (table_->getIsUseMagic())
+        if (driver_.closeDialog())
+            return;
+        if (table_->getIsUseMagic())
             driver_.tap(windowSize().center());
         else
             driver_.step();

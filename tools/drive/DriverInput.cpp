@@ -1,13 +1,18 @@
 #include "drive/Driver.h"
 
 #include "engine/input/Input.h"
+#include "toolkit/widgets/QVAlertLayer.h"
 
+#include <ranges>
 #include <stdexcept>
 
 namespace drive {
 namespace {
 
 constexpr int kDragFrames = 12;
+/// What a dialog's own way out is called, in frame names and text keys, best first.
+constexpr float kLongestSettling = 10;
+constexpr std::string_view kWaysOut[] = {"close", "cancel", "later"};
 
 bool contains(std::string_view text, std::string_view word)
 {
@@ -31,6 +36,33 @@ std::vector<SeenNode> buttonsNamed(const std::vector<SeenNode>& tree, std::strin
     std::copy_if(tree.rbegin(), tree.rend(), std::back_inserter(buttons),
                  [&](const SeenNode& seen) { return named.contains(seen.node) && !seen.shownBox().isEmpty(); });
     return buttons;
+}
+
+bool containsAnyCase(std::string_view text, std::string_view word)
+{
+    const auto lower = [](unsigned char c) { return std::tolower(c); };
+    return !std::ranges::search(text, word, {}, lower, lower).empty();
+}
+
+/// The front-most live button of the dialog that reads as a way out of it.
+const SeenNode* findWayOut(const std::vector<SeenNode>& dialog)
+{
+    for (const std::string_view word : kWaysOut) {
+        const auto named = [&](const SeenNode& seen) {
+            return containsAnyCase(seen.facts.frame, word) || containsAnyCase(seen.facts.key, word);
+        };
+        std::set<const Node*> buttons;
+        for (const SeenNode& seen : dialog) {
+            if (seen.button && named(seen))
+                buttons.insert(seen.button);
+        }
+        const auto found = std::ranges::find_if(dialog | std::views::reverse, [&](const SeenNode& seen) {
+            return buttons.contains(seen.node) && seen.facts.enabled.value_or(false) && !seen.shownBox().isEmpty();
+        });
+        if (found != std::ranges::rend(dialog))
+            return &*found;
+    }
+    return nullptr;
 }
 
 /// Whether the finger that has just come down is on this button. Only a menu's button can tell.
@@ -115,6 +147,23 @@ void Driver::back()
 {
     input().pressBack();
     step();
+}
+
+bool Driver::closeDialog()
+{
+    const RefPtr<QVAlertLayer> dialog = find<QVAlertLayer>();
+    if (!dialog)
+        return false;
+    // One that is coming or going takes no touch and no key.
+    if (!waitUntil([&] { return !dialog->isBusy() || !dialog->isRunning(); }, kLongestSettling))
+        throw std::runtime_error("the dialog " + classNameOf(dialog) + " never settles");
+    if (!dialog->isRunning())
+        return true;
+    if (const SeenNode* wayOut = findWayOut(lookAt(dialog)))
+        tap(wayOut->shownBox().center());
+    else
+        back();
+    return true;
 }
 
 void Driver::type(std::string_view text)

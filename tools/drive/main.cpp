@@ -20,6 +20,10 @@ constexpr const char* kUsage =
   background, foreground             the life cycle
   clock ISO-TIME, clock +SECONDS     move the wall clock alone
   java METHOD VALUE                  set what the Java side answers
+  entry NAME [ARG]...                call an exported Java entry as the Java side does, with the arguments that its
+                                     signature takes (a text is a word or "in quotes"), and answer its "result":
+                                     entry TaichiUserRevenue 2.5, entry videoAdsDidDismiss 1,
+                                     entry postWillDismissBannerAdNotification, entry getSaveProgressState 1 "" "" "" ""
   video complete, video abandon      how the next videos end
   monkey COUNT                       random input
   shot FILE.png                      a screenshot
@@ -47,7 +51,7 @@ DriverOptions readOptions(desktop::CommandLine& line)
         else if (line.take("--seed"))
             options.seed = desktop::parseUnsigned(line.value());
         else if (line.take("--language"))
-            options.language = line.value();
+            options.language = desktop::parseLanguage(line.value());
         else if (line.take("--java"))
             addJavaAnswer(options, line.value());
         else

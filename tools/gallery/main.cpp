@@ -41,7 +41,7 @@ Options readOptions(desktop::CommandLine& line)
     Options options;
     while (line.hasMore()) {
         if (line.take("--language"))
-            options.language = line.value();
+            options.language = desktop::parseLanguage(line.value());
         else if (line.take("--only"))
             options.only = line.value();
         else if (line.take("--check-only"))

@@ -42,6 +42,8 @@ class JavaClass {
 public:
     constexpr explicit JavaClass(const char* name) : name_(name) {}
 
+    constexpr const char* getName() const { return name_; }
+
     /// Calls a method that returns void.
     template <class... Args>
     void tell(const char* method, const Args&... args) const

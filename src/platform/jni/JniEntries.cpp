@@ -1,24 +1,25 @@
-// What the Java side calls. Each entry only converts; all but the settings and the texts belong on the GL thread.
+// What the Java side calls. Each entry only converts: the work is in the operation of the same name. All but the
+// settings and the texts belong on the GL thread.
 
-#include "BuildSettings.h"
-#include "platform/QVAdController.h"
-#include "platform/QVFirebaseHelper.h"
-#include "platform/ads/QVVideoAdCallback.h"
-#include "platform/bridge/JavaClasses.h"
-#include "platform/extras/QVShareKitHelper.h"
+#include "platform/bridge/JavaEntries.h"
 #include "platform/jni/JniSide.h"
-#include "profile/DataSource.h"
-#include "toolkit/core/language/QVLocalizedString.h"
+#include "toolkit/core/language/QVLanguageHelper.h"
 
 #define EXPORTED(Result, name, ...)                                                                                    \
     extern "C" JNIEXPORT Result JNICALL name([[maybe_unused]] JNIEnv* env, jclass __VA_OPT__(, ) __VA_ARGS__)
 #define ENTRY(Result, method, ...) EXPORTED(Result, Java_com_quorvanti_Redudavuv_QVJniHelper_##method, __VA_ARGS__)
 #define SHARE_KIT_ENTRY(Result, method, ...)                                                                           \
     EXPORTED(Result, Java_com_quorvanti_CoralTwistSpark_QVJniShareKitHelper_##method, __VA_ARGS__)
-#define SETTING(method, setting)                                                                                       \
+#define SETTING(method)                                                                                                \
     ENTRY(jstring, method)                                                                                             \
     {                                                                                                                  \
-        return toJavaString(*env, setting);                                                                            \
+        return toJavaString(*env, javaEntries::setting(#method));                                                      \
+    }
+/// An entry without arguments and without a result.
+#define EVENT(method)                                                                                                  \
+    ENTRY(void, method)                                                                                                \
+    {                                                                                                                  \
+        javaEntries::method();                                                                                         \
     }
 
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* machine, void*)
@@ -30,283 +31,226 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* machine, void*)
 
 // The build's accounts with the networks.
 
-SETTING(getDefaultAdmobAppID, kAdmobAppID)
-SETTING(getDefaultAdmobBannerID, kAdmobDefaultBannerID)
-SETTING(getDefaultAdmobInterstitialID, kAdmobDefaultInterstitialID)
-SETTING(getAdmobLevelBeginInterstitialID, kAdmobLevelBeginInterstitialID)
-SETTING(getDefaultAdmobVideoID, kAdmobDefaultVideoID)
-SETTING(getDefaulVideoBackupsID, kAdmobDefaulVideoBackupsID)
-SETTING(getHMSAdsBannerID, kHMSAdsBannerID)
-SETTING(getHMSAdsRewardID, kHMSAdsRewardID)
-SETTING(getHMSAdsInterstitialID, kHMSAdsInterstitialID)
-SETTING(getHMSAdmobLevelBeginInterstitialID, kHMSAdsLevelBeginInterstitialID)
-SETTING(getAdmobRewardInterstitialID, kAdmobRewardInterstitialID)
-SETTING(getAdmobDefaultNativeIntID, kAdmobDefaultNativeIntID)
-SETTING(getAdmobDefaultVideoNativeID, kAdmobDefaultNativeIntRvID)
-SETTING(getFacebookAdInterstitialID, kFacebookAdInterstitialID)
-SETTING(getFacebookAdVideoID, kFacebookAdVideoID)
-SETTING(getAppLovinDefaultBannerID, kAppLovinDefaultBannerID)
-SETTING(getAppLovinDefaultInterstitialID, kAppLovinDefaultInterstitialID)
-SETTING(getAppLovinDefaultVideoID, kAppLovinDefaultVideoID)
-SETTING(getAmazonAppID, kAmazonAppID)
-SETTING(getAmazonDefaultBannerID, kAmazonDefaultBannerID)
-SETTING(getAmazonDefaultInterstitialID, kAmazonDefaultInterstitialID)
-SETTING(getAmazonDefaultVideoID, kAmazonDefaultVideoID)
-SETTING(getAppsFlyerDEVKEY, kAppsFlyerDEVKEY)
-SETTING(getYouMiAppID, kYouMiAppID)
-SETTING(getYouMiAppSecret, kYouMiAppSecret)
-SETTING(getTapjoyAppID, kTapjoyAppID)
-SETTING(getTapjoyAppSecret, kTapjoyAppSecret)
-SETTING(getLiMeiWallUnitID, kLiMeiPointWallUnitId)
-SETTING(getWapsAppID, kWapsAppID)
-SETTING(getChartboostAppID, kChartboostAppID)
-SETTING(getChartboostAppSecret, kChartboostAppSecret)
-SETTING(getUnityAppID, kUnityAppID)
+SETTING(getDefaultAdmobAppID)
+SETTING(getDefaultAdmobBannerID)
+SETTING(getDefaultAdmobInterstitialID)
+SETTING(getAdmobLevelBeginInterstitialID)
+SETTING(getDefaultAdmobVideoID)
+SETTING(getDefaulVideoBackupsID)
+SETTING(getHMSAdsBannerID)
+SETTING(getHMSAdsRewardID)
+SETTING(getHMSAdsInterstitialID)
+SETTING(getHMSAdmobLevelBeginInterstitialID)
+SETTING(getAdmobRewardInterstitialID)
+SETTING(getAdmobDefaultNativeIntID)
+SETTING(getAdmobDefaultVideoNativeID)
+SETTING(getFacebookAdInterstitialID)
+SETTING(getFacebookAdVideoID)
+SETTING(getAppLovinDefaultBannerID)
+SETTING(getAppLovinDefaultInterstitialID)
+SETTING(getAppLovinDefaultVideoID)
+SETTING(getAmazonAppID)
+SETTING(getAmazonDefaultBannerID)
+SETTING(getAmazonDefaultInterstitialID)
+SETTING(getAmazonDefaultVideoID)
+SETTING(getAppsFlyerDEVKEY)
+SETTING(getYouMiAppID)
+SETTING(getYouMiAppSecret)
+SETTING(getTapjoyAppID)
+SETTING(getTapjoyAppSecret)
+SETTING(getLiMeiWallUnitID)
+SETTING(getWapsAppID)
+SETTING(getChartboostAppID)
+SETTING(getChartboostAppSecret)
+SETTING(getUnityAppID)
 
 ENTRY(jboolean, getAppsFlyerEnable)
 {
-    return true;
+    return javaEntries::getAppsFlyerEnable();
 }
 
 ENTRY(jboolean, isChartboostEnable)
 {
-    return true;
+    return javaEntries::isChartboostEnable();
 }
 
 // Language.
 
 ENTRY(jint, getCurrentLanguage)
 {
-    return QVLanguageHelper::getCurrentLanguage();
+    return javaEntries::getCurrentLanguage();
 }
 
 ENTRY(jstring, getLocalizedString, jstring key, jstring table)
 {
-    auto* texts = QVLocalizedString::sharedInstance();
-    return toJavaString(*env,
-                        texts->getLocalizedStringThreadSafe(fromJavaString(*env, key), fromJavaString(*env, table)));
+    return toJavaString(*env, javaEntries::getLocalizedString(fromJavaString(*env, key), fromJavaString(*env, table)));
 }
 
 // Banners and interstitials.
 
 ENTRY(void, setBannerAdHeightInternal, jfloat y, jfloat height)
 {
-    QVAdController::setBannerAdHeightInternal(y, height);
+    javaEntries::setBannerAdHeightInternal(y, height);
 }
 
-ENTRY(void, postWillShowBannerAdNotification)
-{
-    QVAdController::postWillShowBannerAdNotification();
-}
-
-ENTRY(void, postWillDismissBannerAdNotification)
-{
-    QVAdController::postWillDismissBannerAdNotification();
-}
+EVENT(postWillShowBannerAdNotification)
+EVENT(postWillDismissBannerAdNotification)
 
 ENTRY(void, onBannerAdLoadFail, jint code)
 {
-    QVAdController::onBannerAdLoadFail(code);
+    javaEntries::onBannerAdLoadFail(code);
 }
 
-ENTRY(void, onBannerCustomAdLoadSuccess)
-{
-    QVAdController::onBannerCustomAdLoadSuccess();
-}
+EVENT(onBannerCustomAdLoadSuccess)
 
 ENTRY(jint, getInterstitialPriority)
 {
-    return QVAdController::interstitialAdPriority();
+    return javaEntries::getInterstitialPriority();
 }
 
 ENTRY(void, onInterstitialAdLoadFail, jint code)
 {
-    QVAdController::onInterstitialAdLoadFail(code);
+    javaEntries::onInterstitialAdLoadFail(code);
 }
 
 ENTRY(void, onInterstitialAdDidClose, jint code)
 {
-    QVAdController::onInterstitialAdDidClose(code);
+    javaEntries::onInterstitialAdDidClose(code);
 }
 
 // Rewarded ads.
 
 ENTRY(jboolean, isVideoAdsSoundEnable)
 {
-    return appSetting()->getIsEffectSoundOn();
+    return javaEntries::isVideoAdsSoundEnable();
 }
 
 ENTRY(void, onVideoAdLoadFail, jint code)
 {
-    QVAdController::onRewardVideoAdLoadFail(code);
+    javaEntries::onVideoAdLoadFail(code);
 }
 
 ENTRY(void, videoAdsCompleted, jint platform)
 {
-    QVVideoAdCallback::videoAdsCompleted(static_cast<QVVideoAdsPlatform>(platform));
+    javaEntries::videoAdsCompleted(platform);
 }
 
 ENTRY(void, videoAdsDidShow, jint platform)
 {
-    QVVideoAdCallback::videoAdsDidShow(static_cast<QVVideoAdsPlatform>(platform));
+    javaEntries::videoAdsDidShow(platform);
 }
 
 ENTRY(void, videoAdsDidDismiss, jint platform)
 {
-    QVVideoAdCallback::videoAdsDidDismiss(static_cast<QVVideoAdsPlatform>(platform));
+    javaEntries::videoAdsDidDismiss(platform);
 }
 
 ENTRY(void, videoAdsDidCache, jint platform)
 {
-    QVVideoAdCallback::videoAdsDidCache(static_cast<QVVideoAdsPlatform>(platform));
+    javaEntries::videoAdsDidCache(platform);
 }
 
-ENTRY(void, rewardInterstitialAdsCompleted)
-{
-    QVVideoAdCallback::rewardInterstitialAdsCompleted();
-}
-
-ENTRY(void, rewardInterstitialAdsDidShow)
-{
-    QVVideoAdCallback::rewardInterstitialAdsDidShow();
-}
-
-ENTRY(void, rewardInterstitialAdsDidDismiss)
-{
-    QVVideoAdCallback::rewardInterstitialAdsDidDismiss();
-}
-
-ENTRY(void, rewardInterstitialAdsDidCache)
-{
-    QVVideoAdCallback::rewardInterstitialAdsDidCache();
-}
+EVENT(rewardInterstitialAdsCompleted)
+EVENT(rewardInterstitialAdsDidShow)
+EVENT(rewardInterstitialAdsDidDismiss)
+EVENT(rewardInterstitialAdsDidCache)
 
 // Ad revenue and floor prices.
 
 ENTRY(void, TaichiUserRevenue, jdouble revenue)
 {
-    QVAdController::taichiUserRevenueCount(revenue);
+    javaEntries::TaichiUserRevenue(revenue);
 }
 
 ENTRY(jdouble, getAdPriceInter)
 {
-    return gameUser()->getAdPriceInter();
+    return javaEntries::getAdPriceInter();
 }
 
 ENTRY(void, setAdPriceInter, jdouble price)
 {
-    gameUser()->setAdPriceInter(price);
+    javaEntries::setAdPriceInter(price);
 }
 
 ENTRY(jdouble, getAdPriceInterNative)
 {
-    return gameUser()->getAdPriceInterNative();
+    return javaEntries::getAdPriceInterNative();
 }
 
 ENTRY(void, setAdPriceInterNative, jdouble price)
 {
-    gameUser()->setAdPriceInterNative(price);
+    javaEntries::setAdPriceInterNative(price);
 }
 
 ENTRY(jdouble, getAdPriceRV)
 {
-    return gameUser()->getAdPriceRV();
+    return javaEntries::getAdPriceRV();
 }
 
 ENTRY(void, setAdPriceRV, jdouble price)
 {
-    gameUser()->setAdPriceRV(price);
+    javaEntries::setAdPriceRV(price);
 }
 
 ENTRY(jdouble, getAdPriceRVNative)
 {
-    return gameUser()->getAdPriceRVNative();
+    return javaEntries::getAdPriceRVNative();
 }
 
 ENTRY(void, setAdPriceRVNative, jdouble price)
 {
-    gameUser()->setAdPriceRVNative(price);
+    javaEntries::setAdPriceRVNative(price);
 }
 
 ENTRY(void, checkResetAdPrice, jint days)
 {
-    gameUser()->checkResetAdPrice(days);
+    javaEntries::checkResetAdPrice(days);
 }
 
 // The rating prompt.
 
-ENTRY(void, didPressRateLaterButton)
-{
-    constexpr double kExtraPlays = 5;
-    appInfo()->setShowRatePlayTimes(saturated<int>(appInfo()->getShowRatePlayTimes() + kExtraPlays));
-    appInfo()->setPlayGameTimes(0);
-}
-
-ENTRY(void, didPressRateButton)
-{
-    appInfo()->setDidRate(true);
-}
+EVENT(didPressRateLaterButton)
+EVENT(didPressRateButton)
 
 // Remote configuration and the cloud.
 
-ENTRY(void, firebaseRemoteConfig)
-{
-    QVFirebaseHelper::firebaseRemoteConfig();
-}
+EVENT(firebaseRemoteConfig)
 
 ENTRY(void, getSaveProgressState, jint state, jstring first, jstring second, jstring third, jstring fourth)
 {
-    QVFirebaseHelper::getSaveProgressState(state, fromJavaString(*env, first), fromJavaString(*env, second),
-                                           fromJavaString(*env, third), fromJavaString(*env, fourth));
+    javaEntries::getSaveProgressState(state, fromJavaString(*env, first), fromJavaString(*env, second),
+                                      fromJavaString(*env, third), fromJavaString(*env, fourth));
 }
 
-// Answers to requests that wait for one.
+// Answers to requests that wait for one, and offer walls.
 
-ENTRY(void, didSaveImageToAlbum)
-{
-    pendingRequests().albumSave.end();
-}
-
-ENTRY(void, didShowTapjoyPointWall)
-{
-    pendingRequests().tapjoyWall.end();
-}
-
-ENTRY(void, didShowTapjoyVideoAd)
-{
-    pendingRequests().tapjoyVideo.end();
-}
-
-ENTRY(void, didShowLiMeiPointWall)
-{
-    pendingRequests().liMeiWall.end();
-}
-
-// The game pays nothing for the points of an offer wall.
-
-ENTRY(void, didGetYouMiWallPoints) {}
-ENTRY(void, didGetTapjoyPoints) {}
-ENTRY(void, didGetLiMeiPoints) {}
-ENTRY(void, didGetWapsWallPoints) {}
+EVENT(didSaveImageToAlbum)
+EVENT(didShowTapjoyPointWall)
+EVENT(didShowTapjoyVideoAd)
+EVENT(didShowLiMeiPointWall)
+EVENT(didGetYouMiWallPoints)
+EVENT(didGetTapjoyPoints)
+EVENT(didGetLiMeiPoints)
+EVENT(didGetWapsWallPoints)
 
 // The share kit.
 
 SHARE_KIT_ENTRY(jstring, getWechatAppID)
 {
-    return toJavaString(*env, kWechatAppID);
+    return toJavaString(*env, javaEntries::getWechatAppID());
 }
 
 SHARE_KIT_ENTRY(void, didShowShareUI)
 {
-    pendingRequests().share.end();
+    javaEntries::didShowShareUI();
 }
 
 SHARE_KIT_ENTRY(void, didShare, jint platform)
 {
-    QVShareKitCallback::didShare(platform);
+    javaEntries::didShare(platform);
 }
 
 SHARE_KIT_ENTRY(void, didShareFailed, jint platform, jstring message)
 {
-    QVShareKitCallback::didShareFailed(platform, fromJavaString(*env, message));
+    javaEntries::didShareFailed(platform, fromJavaString(*env, message));
 }

@@ -55,6 +55,13 @@ QVLanguageType QVLanguageHelper::getDeviceLanguage()
     return isTraditional ? kQVLanguageChineseTraditional : type;
 }
 
+std::vector<std::string_view> QVLanguageHelper::getDeviceCodes()
+{
+    std::vector<std::string_view> codes;
+    std::ranges::transform(kLanguages, std::back_inserter(codes), &Language::deviceCode);
+    return codes;
+}
+
 void QVLanguageHelper::prepareForOtherThreads()
 {
     environment();

@@ -31,6 +31,8 @@ public:
     static void setCurrentLanguage(QVLanguageType language);
     /// English when the game does not speak the device's language.
     static QVLanguageType getDeviceLanguage();
+    /// The languages the game speaks, as a device names them: "en" ... "zh-Hant" ... "vi".
+    static std::vector<std::string_view> getDeviceCodes();
     /// Makes the shared instances behind a text look-up, so that no other thread has to.
     static void prepareForOtherThreads();
 
