@@ -16,7 +16,10 @@ constexpr char kOpponentClock[] = "opponent clock";
 constexpr int kOpponentStep = 100;
 /// From here the opponent sprints: a step a second.
 constexpr int kOpponentSprint = 4000;
+/// Our titles end in their colon, with no space after it.
 constexpr float kTitleGap = 5;
+/// The widest a title may be, in art pixels, before it shrinks.
+constexpr float kTitleWidth = 195;
 /// The move digits stop short of the edge.
 constexpr float kMovesWidth = 64;
 
@@ -51,10 +54,10 @@ void GameTopLayer::addLabels()
 {
     const Point left = resPoint({14, 38});
     const Point right{getContentSize().width - resNumber(70), left.y};
-    scoreTitleLabel_ = addChildAt(barLabel("Score_Des", kAnchorLeft, 175), left);
+    scoreTitleLabel_ = addChildAt(barLabel("Score_Des", kAnchorLeft, kTitleWidth), left);
     scoreLabel_ = addChildAt(barLabel("", kAnchorLeft, 110), left);
     timeLabel_ = addChildAt(barLabel("", kAnchorCenter, 150), {getContentCenter().x, left.y});
-    addChildAt(barLabel("Moves_Des", kAnchorRight, 195), right - Point{kTitleGap, 0});
+    addChildAt(barLabel("Moves_Des", kAnchorRight, kTitleWidth), right - Point{kTitleGap, 0});
     movesLabel_ = addChildAt(barLabel("", kAnchorLeft, kMovesWidth), right);
 
     updateScoreLabelVec2();
@@ -69,6 +72,7 @@ void GameTopLayer::showDeal(GameData* deal, bool replay)
     stopUpdateTime();
     stopAiUpdateTime();
     gameData_ = deal;
+    // Only a replay plays on against the clock it had: a fresh race must not inherit the last one's ended countdown.
     if (!replay)
         rankedSecondsLeft_ = kRankedSeconds;
     showTime(deal->getIsPkLevel() ? rankedSecondsLeft_ : deal->getPlayTime());

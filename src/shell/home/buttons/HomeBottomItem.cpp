@@ -10,6 +10,12 @@ namespace {
 constexpr int kBounceTag = 100;
 constexpr float kSecondsPerBounce = 1.5f;
 constexpr Color kUnchosenColor{102, 181, 29};
+// Places are fractions of the button's body.
+constexpr Point kToggleIcon{0.5f, 0.68f};
+constexpr Point kToggleLabel{0.5f, 0.27f};
+constexpr Point kWideIcon{0.15f, 0.52f};
+constexpr Point kDrawThreeIcon{0.15f, 0.5f};
+constexpr Point kWideLabel{0.58f, 0.55f};
 
 Size bodySize(HomeBottomItemTypes type)
 {
@@ -44,9 +50,10 @@ bool HomeBottomItem::init(MenuCallback callback, HomeBottomItemTypes type)
     case kHomeBottomItemPlay:
         buildWideButton("HomeLayer/btn_green.png", modeIcon(drawsThree), "HomeBottomItem_Play", 76,
                         Color::hex(0x14561c));
+        placePlayIcon(drawsThree);
         break;
     case kHomeBottomItemDailyChallenge:
-        buildWideButton("HomeLayer/btn_yellow.png", "HomeLayer/challengeIcon.png", "HomeBottomItem_Challenge", 56,
+        buildWideButton("HomeLayer/btn_yellow.png", "HomeLayer/challengeIcon.png", "HomeBottomItem_Challenge", 64,
                         Color::hex(0x7a3507));
         break;
     }
@@ -60,19 +67,20 @@ Sprite* HomeBottomItem::addPicture(const std::string& frame, Point place)
 
 void HomeBottomItem::buildToggle(bool drawThree)
 {
+    // The glow is a pill of our own that fills the toggle's half of the plate beneath, so it sits in the middle.
     glow_ = addPicture(drawThree ? "HomeLayer/select2.png" : "HomeLayer/select1.png", kAnchorCenter);
-    icon_ = addPicture(modeIcon(drawThree), {0.5f, 0.7f});
+    icon_ = addPicture(modeIcon(drawThree), kToggleIcon);
     icon_->setScale(0.56f);
-    label_ = body_->addChildAt(boldLabel(drawThree ? "HomeBottomItem_3Card" : "HomeBottomItem_1Card", 32, 150),
-                               getContentSize().at({0.5f, 0.25f}));
+    label_ = body_->addChildAt(boldLabel(drawThree ? "HomeBottomItem_3Card" : "HomeBottomItem_1Card", 34, 140),
+                               getContentSize().at(kToggleLabel));
 }
 
 void HomeBottomItem::buildWideButton(const std::string& plate, const std::string& icon, const std::string& key,
                                      float fontSize, Color outline)
 {
     addPicture(plate, kAnchorCenter);
-    icon_ = addPicture(icon, {0.17f, 0.55f});
-    label_ = body_->addChildAt(boldLabel(key, fontSize, 290, kWhite), getContentSize().at({0.6f, 0.56f}));
+    icon_ = addPicture(icon, kWideIcon);
+    label_ = body_->addChildAt(boldLabel(key, fontSize, 300, kWhite), getContentSize().at(kWideLabel));
     label_->setOutline(outline, 2);
 }
 
@@ -90,8 +98,14 @@ void HomeBottomItem::refresPlayIcon(bool drawThree)
     if (getTag() != kHomeBottomItemPlay)
         return;
     icon_->setFrame(modeIcon(drawThree));
+    placePlayIcon(drawThree);
     if (!body_->getActionByTag(kBounceTag))
         body_->runAction(sequence(scaleTo(0.08f, 1, 0.6f), scaleTo(0.08f, 1)), kBounceTag);
+}
+
+void HomeBottomItem::placePlayIcon(bool drawThree)
+{
+    icon_->setPosition(getContentSize().at(drawThree ? kDrawThreeIcon : kWideIcon));
 }
 
 float HomeBottomItem::bounce(float squashSeconds)

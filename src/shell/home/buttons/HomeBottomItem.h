@@ -39,6 +39,7 @@ private:
     void buildWideButton(const std::string& plate, const std::string& icon, const std::string& key, float fontSize,
                          Color outline);
     Sprite* addPicture(const std::string& frame, Point place);
+    void placePlayIcon(bool drawThree);
     float bounce(float squashSeconds);
 
     Node* body_ = nullptr;

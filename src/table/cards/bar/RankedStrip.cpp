@@ -79,6 +79,7 @@ void RankedStrip::addBar(Racer& racer, const std::string& frames, int headId, QV
     racer.fill = NineSlice::createWithFrame("RankedMatchPkLayer/" + frames + "Progress.png", {10, 10, 130, 10});
     racer.fill->setAnchorPoint(racer.side < 0 ? kAnchorLeft : kAnchorRight);
     racer.fill->setContentSize(fillSize(racer.shownScore));
+    // Our track is rimmed evenly above and below, so the fill and the name sit on its middle line.
     racer.bar->addChildAt(racer.fill, outerEnd);
 
     racer.bar->addChildAt(name, outerEnd - resPoint({racer.side * kNameInset, 0}));
@@ -115,6 +116,7 @@ int RankedStrip::getLead() const
     return (opponent_.shownScore > player_.shownScore) - (opponent_.shownScore < player_.shownScore);
 }
 
+/// The leader's bar is raised, also in a race resumed with a lead, as every later change of the lead raises it.
 float RankedStrip::getBarY(const Racer& racer) const
 {
     return resNumber(kBarY + racer.side * lead_ * kLeadLift);
