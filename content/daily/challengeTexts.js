@@ -31,6 +31,8 @@ const weekdays = [
 texts({
     ...numbered('DailyChallenge_month', months),
     ...numbered('DailyChallenge_wee_', weekdays),
+    // The year beside the month's name in the calendar's title; Chinese, Japanese and Korean put it first.
+    DailyChallenge_year: '%d | %d年 | %d年 | %d | %d | %d | %d | %d | %d | %d | %d | %d年 | %d년 | %d',
     DailyChallenge_Title: 'Daily Challenge | 每日挑战 | 每日挑戰 | Вызов дня | Desafio diário | Tages-Challenge | Défi du jour | Reto diario | Wyzwanie dnia | Sfida del giorno | Daguitdaging | デイリーチャレンジ | 일일 도전 | Thử thách ngày',
     DailyChallenge_Begin_Btn: 'Play | 开始 | 開始 | Играть | Jogar | Spielen | Jouer | Jugar | Graj | Gioca | Spelen | プレイ | 시작 | Chơi',
     DailyChallenge_Again_Btn: 'Play Again | 再玩一次 | 再玩一次 | Ещё раз | Jogar de novo | Noch einmal | Rejouer | Repetir | Jeszcze raz | Rigioca | Opnieuw | もう一度 | 다시 하기 | Chơi lại',

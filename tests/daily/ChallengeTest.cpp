@@ -212,6 +212,51 @@ TEST_F(ChallengeTest, WinningTheTwentiethDayOfAnEarlierMonthPaysItsBox)
     EXPECT_EQ(coinsGained(), 100 + 500);
 }
 
+/// The calendar's title in each language: the month and the year, or the year first where the language writes it so.
+class ChallengeTitleTest : public DailyTest, public testing::WithParamInterface<std::pair<const char*, const char*>> {
+protected:
+    ChallengeTitleTest() : DailyTest({.clock = "2024-03-15T12:00:00", .language = GetParam().first}) {}
+
+    /// The texts on the title's band, from left to right, with a bar between them.
+    std::string titleTexts() const
+    {
+        const std::vector<drive::SeenNode> seen = tree();
+        Rect band;
+        for (const drive::SeenNode& node : seen) {
+            if (node.facts.frame.ends_with("DailyChallengeLayer/timeBg.png"))
+                band = node.box;
+        }
+        std::vector<std::pair<float, std::string>> texts;
+        for (const drive::SeenNode& node : seen) {
+            if (!node.facts.text.empty() && node.box.intersects(band))
+                texts.emplace_back(node.box.left(), node.facts.text);
+        }
+        std::ranges::sort(texts);
+        std::string line;
+        for (const auto& [x, text] : texts)
+            line += (line.empty() ? "" : "|") + text;
+        return line;
+    }
+};
+
+TEST_P(ChallengeTitleTest, WritesTheYearWhereTheLanguageDoes)
+{
+    open<DailyChallengeLayer>(false);
+    wait(0.6f);
+    EXPECT_EQ(titleTexts(), GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ChallengeTitleTest,
+                         testing::Values(std::pair{"en", "March|2024"}, std::pair{"de", "März|2024"},
+                                         std::pair{"vi", "Tháng 3|2024"}, std::pair{"ja", "2024年|3月"},
+                                         std::pair{"zh", "2024年|3月"}, std::pair{"zh-Hant", "2024年|3月"},
+                                         std::pair{"ko", "2024년|3월"}),
+                         [](const auto& info) {
+                             std::string name = info.param.first;
+                             std::ranges::replace(name, '-', '_');
+                             return name;
+                         });
+
 /// The box tip at opening, for each box, beside the band that holds the selected date and the total.
 class ChallengeTipTest : public DailyTest, public testing::WithParamInterface<std::tuple<Size, const char*>> {
 protected:

@@ -24,22 +24,70 @@ std::string linesOf(const TextLayout& layout)
     return encodeUtf8(text);
 }
 
+TextFormat wrappingAt(float width)
+{
+    TextFormat format;
+    format.maxLineWidth = width;
+    return format;
+}
+
 TEST(TextLayoutTest, LinesBreakWhereReadersExpect)
 {
-    TextFormat fiveLetters;
-    fiveLetters.maxLineWidth = 50;
-    const std::pair<const char*, const char*> cases[] = {{"ab cd ef", "abcd|ef"},
-                                                         {"abcde   f", "abcde|f"},
-                                                         {"abcdefg", "abcde|fg"},
-                                                         {"a\nb", "a|b"},
-                                                         {"ab-cde", "ab-|cde"},
-                                                         {"ab cd !", "ab|cd!"},
-                                                         {"一二三四五六", "一二三四五|六"},
-                                                         {"一二三四五。", "一二三四|五。"},
-                                                         {"가나 다라마", "가나|다라마"},
-                                                         {"a\xff\xe4\xb8", "a\ufffd\ufffd"}};
-    for (const auto& [text, lines] : cases)
-        EXPECT_EQ(linesOf(layOutText(decodeUtf8(text), fiveLetters, Monospace())), lines);
+    struct Case {
+        const char* text;
+        float width;
+        const char* lines;
+    };
+    const Case cases[] = {
+        {"ab cd ef", 50, "abcd|ef"},
+        {"abcde   f", 50, "abcde|f"},
+        {"abcdefg", 50, "abcde|fg"},
+        {"a\nb", 50, "a|b"},
+        {"ab-cde", 50, "ab-|cde"},
+        {"ab cd !", 50, "ab|cd!"},
+        {"a\xff\xe4\xb8", 50, "a\ufffd\ufffd"},
+        // No line starts with a small kana, the long-vowel mark or a closing mark, nor ends with an opening one.
+        {"あいうえおっか", 50, "あいうえ|おっか"},
+        {"あいうえカード", 50, "あいうえ|カード"},
+        {"一二三四五」六七", 50, "一二三|四五」六七"},
+        {"一二三四「五六」", 50, "一二三四|「五六」"},
+        // Nor does one letter stand alone on the last line, or alone before a stop.
+        {"一二三四五六", 50, "一二三四|五六"},
+        {"一二三四五。六七", 50, "一二三|四五。六七"},
+        // Japanese breaks where a phrase ends, not inside a compound, a katakana word or a word and its okurigana.
+        {"王冠を集める", 40, "王冠を|集める"},
+        {"毎日新しいゲーム", 60, "毎日新しい|ゲーム"},
+        {"報酬を受け取ろう！", 60, "報酬を|受け取ろう！"},
+        {"テーマをお楽しみに", 60, "テーマを|お楽しみに"},
+        // Chinese prefers the end of a clause, when no line is added for it.
+        {"赢下牌局可获得皇冠，错过也能补", 130, "赢下牌局可获得皇冠，|错过也能补"},
+        // Korean breaks at its spaces, least gladly after a word of one syllable, and inside a word only when it has
+        // to.
+        {"가나 다라마", 50, "가나|다라마"},
+        {"가나다 새 라마바", 50, "가나다|새라마바"},
+        {"가나다라마바사", 50, "가나다라마|바사"},
+        // A Latin word among Chinese or Japanese stays whole; a word joiner keeps two letters together.
+        {"下にABCと入力", 50, "下にABC|と入力"},
+        {"一二三四\u2060五六", 50, "一二三|四五六"},
+    };
+    for (const auto& [text, width, lines] : cases)
+        EXPECT_EQ(linesOf(layOutText(decodeUtf8(text), wrappingAt(width), Monospace())), lines) << text;
+}
+
+TEST(TextLayoutTest, ABoxSparesAWordWithALineOrALittleShrinking)
+{
+    // Two lines of four letters must break inside 王冠; a box with room for a third takes it instead.
+    const std::u32string text = U"はい。王冠を得た";
+    EXPECT_EQ(linesOf(layOutText(text, wrappingAt(40), Monospace())), "はい。王|冠を得た");
+    EXPECT_EQ(linesOf(layOutText(text, {.dimensions = {40, 30}}, Monospace())), "はい。|王冠を|得た");
+
+    // A box of two lines shrinks its text a little further, but not much, to keep the word whole.
+    const TextLayout shrunk = layOutText(text, {.dimensions = {47, 20}, .shrinksToFit = true}, Monospace());
+    EXPECT_EQ(linesOf(shrunk), "はい。|王冠を得た");
+    EXPECT_NEAR(shrunk.scale, 0.92f, 0.01f);
+    const TextLayout torn = layOutText(text, {.dimensions = {44, 20}, .shrinksToFit = true}, Monospace());
+    EXPECT_EQ(linesOf(torn), "はい。王|冠を得た");
+    EXPECT_EQ(torn.scale, 1);
 }
 
 TEST(TextLayoutTest, ABoxAlignsAndShrinksItsText)

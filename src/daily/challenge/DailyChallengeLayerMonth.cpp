@@ -7,6 +7,8 @@
 #include "daily/challenge/DailyChallengeLayer.h"
 #include "daily/challenge/IconNode.h"
 #include "daily/challenge/MonthProgress.h"
+#include "toolkit/core/language/QVLanguageHelper.h"
+#include "toolkit/core/language/QVLocalizedString.h"
 #include "toolkit/core/resolution/QVRes.h"
 
 namespace {
@@ -25,6 +27,34 @@ void writeLine(Node* holder, Point anchor, float maxWidth, float gap, const std:
 {
     holder->removeAllChildren();
     holder->addChild(rowOf(nodes, resNumber(gap), resNumber(maxWidth)))->setAnchorPoint(anchor);
+}
+
+/// The languages that write the year before the month, and the gap between the two in art pixels: none in "2025年3月",
+/// a space in "2025년 3월".
+struct YearFirst {
+    QVLanguageType language;
+    float gap;
+};
+constexpr YearFirst kYearFirst[] = {
+    {kQVLanguageChinese, 0}, {kQVLanguageChineseTraditional, 0}, {kQVLanguageJapanese, 0}, {kQVLanguageKorean, 14}};
+constexpr float kMonthYearGap = 22;
+constexpr float kTitleSize = 50;
+
+/// The month's name and the year ("March 2025"), or the year and the month where the year comes first.
+void writeMonthTitle(Node* holder, int year, int month)
+{
+    std::string yearText = localized("DailyChallenge_year");
+    if (const std::size_t number = yearText.find("%d"); number != std::string::npos)
+        yearText.replace(number, 2, std::to_string(year));
+    QVLabel* monthLabel = boldLabel(monthNameKey(month), kTitleSize);
+    QVLabel* yearLabel = plainLabel(yearText, kTitleSize);
+
+    const QVLanguageType language = QVLanguageHelper::getCurrentLanguage();
+    const auto* yearFirst = std::ranges::find(kYearFirst, language, &YearFirst::language);
+    if (yearFirst == std::end(kYearFirst))
+        writeLine(holder, kAnchorCenter, 370, kMonthYearGap, {monthLabel, yearLabel});
+    else
+        writeLine(holder, kAnchorCenter, 370, yearFirst->gap, {yearLabel, monthLabel});
 }
 
 }  // namespace
@@ -133,8 +163,7 @@ void DailyChallengeLayer::dailyChallengeItemAction(DailyChallengeItem* item)
 
 void DailyChallengeLayer::refreshUi()
 {
-    writeLine(monthTitle_, kAnchorCenter, 370, 22,
-              {boldLabel(monthNameKey(month_), 50), plainLabel(std::to_string(year_), 50)});
+    writeMonthTitle(monthTitle_, year_, month_);
     leftArrow_->setEnabled(monthNumber(year_, month_) > 1);
     rightArrow_->setEnabled(monthNumber(year_, month_) < presentMonthNumber());
     progress_->showMonth(solvedCount_ - newSolves_, static_cast<int>(dayItems_.size()));

@@ -1,6 +1,10 @@
 #include "engine/text/TextLayout.h"
 
+#include "engine/text/LineBreaks.h"
+
+#include <algorithm>
 #include <bit>
+#include <limits>
 #include <optional>
 
 namespace engine {
@@ -12,30 +16,20 @@ constexpr char32_t kLastCodePoint = 0x10ffff;
 constexpr float kFitTolerance = 0.01f;
 constexpr float kShrinkStep = 0.96f;
 constexpr float kSmallestScale = 0.25f;
+/// A text that fits only by breaking inside a word may shrink a little further to keep its words whole.
+constexpr float kSmallestToSpareAWord = 0.9f;
 
-constexpr std::u32string_view kNeverStartsLine =
-    U",.!?:;)%、。，．！？：；）」』】》〉…・ー々ぁぃぅぇぉっゃゅょァィゥェォッャュョ”’";
-constexpr std::u32string_view kNeverEndsLine = U"(（「『【《〈“‘";
+/// What a break costs the reader, against the room it leaves at the end of its line: a line with a third of it empty
+/// costs a little less than a break between two letters that may belong to one word.
+constexpr float kRaggedness = 2.5f;
+/// A box with room to spare may take another line rather than break inside a word.
+constexpr float kExtraLineCost = 3.5f;
 
-bool isSpace(char32_t letter)
+float costOf(BreakQuality quality)
 {
-    return letter == ' ' || letter == '\t' || letter == '\r' || letter == 0x200b || letter == 0x3000;
-}
-
-/// Chinese and Japanese. Korean has spaces, and breaks at them.
-bool isWrittenWithoutSpaces(char32_t letter)
-{
-    return (letter >= 0x2e80 && letter <= 0x9fff) || (letter >= 0xf900 && letter <= 0xfaff) ||
-           (letter >= 0xff00 && letter <= 0xffef);
-}
-
-bool canBreakBetween(char32_t left, char32_t right)
-{
-    if (isSpace(right) || kNeverStartsLine.find(right) != kNeverStartsLine.npos ||
-        kNeverEndsLine.find(left) != kNeverEndsLine.npos)
-        return false;
-    const bool afterHyphen = left == '-' && (right < '0' || right > '9');
-    return isSpace(left) || afterHyphen || isWrittenWithoutSpaces(left) || isWrittenWithoutSpaces(right);
+    // A break of quality "never" is one forced inside a word too long for its line.
+    constexpr float kCosts[] = {30, 6, 3, 1, 0};
+    return kCosts[static_cast<int>(quality)];
 }
 
 /// Breaks a text into lines and places them, with the font at some scale.
@@ -45,9 +39,27 @@ public:
         : text_(text), format_(format), font_(font), scale_(scale),
           wrapWidth_(format.dimensions.width > 0 ? format.dimensions.width : format.maxLineWidth)
     {
-        for (std::size_t start = 0; !text.empty() && start <= text.size();)
-            start = takeLine(start);
+        std::vector<Paragraph> paragraphs;
+        for (std::size_t start = 0; !text.empty() && start <= text.size();) {
+            const std::size_t end = std::min(text.find('\n', start), text.size());
+            paragraphs.push_back(measure(start, end));
+            start = end + 1;
+        }
+        std::size_t spareLines = roomForMoreLines(paragraphs);
+        for (Paragraph& paragraph : paragraphs) {
+            if (weighsItsBreaks(text.substr(paragraph.begin, paragraph.end - paragraph.begin)))
+                spareLines -= chooseKindestLines(paragraph, spareLines);
+            // Spaces at the end of a line that does not wrap still take their room.
+            for (std::size_t start = paragraph.begin; const std::size_t end : paragraph.ends) {
+                const float width = wrapWidth_ > 0 ? paragraph.inkWidth(start, end) : paragraph.pens.back();
+                lines_.push_back({start, end, width});
+                start = end;
+            }
+        }
     }
+
+    /// Whether a line breaks inside what is most likely a word.
+    bool tearsWord() const { return tearsWord_ || brokeWord_; }
 
     bool fits() const
     {
@@ -67,7 +79,7 @@ public:
             layout.lines.emplace_back(x, top - lineHeight(), line.width, lineHeight());
             for (std::size_t i = line.start; i < line.end; ++i) {
                 x += gapBefore(i, line.start);
-                if (!isSpace(text_[i]))
+                if (!isInvisible(text_[i]))
                     layout.letters.push_back({text_[i], static_cast<int>(i), {x, top}});
                 x += advanceOf(i);
             }
@@ -82,31 +94,142 @@ private:
         float width;
     };
 
-    /// Returns where the next line starts.
-    std::size_t takeLine(std::size_t start)
-    {
-        Line line{start, start, 0};
-        float inkWidth = 0;
-        std::optional<Line> atLastBreak;
-        for (; line.end < text_.size() && text_[line.end] != '\n'; ++line.end) {
-            const std::size_t i = line.end;
-            if (i > start && canBreakBetween(text_[i - 1], text_[i]))
-                atLastBreak = {start, i, inkWidth};
-            line.width += gapBefore(i, start) + advanceOf(i);
-            if (isSpace(text_[i]))
-                continue;
-            if (i > start && wrapWidth_ > 0 && line.width > wrapWidth_ + kFitTolerance) {
-                brokeWord_ |= !atLastBreak;
-                return lines_.emplace_back(atLastBreak.value_or(Line{start, i, inkWidth})).end;
-            }
-            inkWidth = line.width;
+    /// A text between line feeds, with the places where it may break and where its lines end.
+    struct Paragraph {
+        std::u32string_view text;
+        std::size_t begin, end;
+        /// The pen before each letter and after the last.
+        std::vector<float> pens;
+        /// The gap between two letters, which a line that starts at the second does not have.
+        std::vector<float> gaps;
+        std::vector<LineBreak> breaks;
+        std::vector<std::size_t> ends;
+
+        /// From the first letter to the last one that is not a space.
+        float inkWidth(std::size_t start, std::size_t stop) const
+        {
+            while (stop > start && isSpace(text[stop - 1]))
+                --stop;
+            return stop == start ? 0 : pens[stop - begin] - pens[start - begin] - gaps[start - begin];
         }
-        if (wrapWidth_ > 0)
-            line.width = inkWidth;
-        return lines_.emplace_back(line).end + 1;
+    };
+
+    Paragraph measure(std::size_t begin, std::size_t end)
+    {
+        Paragraph paragraph{text_, begin, end, {0}, {}, {}, {}};
+        for (std::size_t i = begin; i < end; ++i) {
+            paragraph.gaps.push_back(gapBefore(i, begin));
+            paragraph.pens.push_back(paragraph.pens.back() + paragraph.gaps.back() + advanceOf(i));
+        }
+        paragraph.gaps.push_back(0);
+        if (wrapWidth_ <= 0) {
+            paragraph.ends = {end};
+            return paragraph;
+        }
+        paragraph.breaks = findLineBreaks(text_.substr(begin, end - begin));
+        for (LineBreak& place : paragraph.breaks)
+            place.position += begin;
+        takeFewestLines(paragraph);
+        return paragraph;
     }
 
-    float advanceOf(std::size_t i) const { return font_.advance(text_[i]) * scale_; }
+    /// Each line as long as it can be. Adds to the breaks those forced inside a word that is wider than a line.
+    void takeFewestLines(Paragraph& paragraph)
+    {
+        const auto fits = [&](std::size_t start, std::size_t end) {
+            return paragraph.inkWidth(start, end) <= wrapWidth_ + kFitTolerance;
+        };
+        std::vector<LineBreak> forced;
+        auto next = paragraph.breaks.begin();
+        for (std::size_t start = paragraph.begin; !fits(start, paragraph.end);) {
+            std::optional<std::size_t> last;
+            for (; next != paragraph.breaks.end() && fits(start, next->position); ++next)
+                last = next->position;
+            // Else before the first letter that no longer fits, though at least one letter goes on the line.
+            for (std::size_t i = start + 1; !last && i < paragraph.end; ++i) {
+                if (!isSpace(text_[i]) && !fits(start, i + 1)) {
+                    last = forced.emplace_back(i, BreakQuality::never).position;
+                    brokeWord_ = true;
+                }
+            }
+            if (!last)
+                break;
+            start = paragraph.ends.emplace_back(*last);
+        }
+        paragraph.ends.push_back(paragraph.end);
+        paragraph.breaks.insert(paragraph.breaks.end(), forced.begin(), forced.end());
+        std::ranges::sort(paragraph.breaks, {}, &LineBreak::position);
+    }
+
+    /// The lines that a box with a height could still hold.
+    std::size_t roomForMoreLines(const std::vector<Paragraph>& paragraphs) const
+    {
+        if (format_.dimensions.height <= 0 || wrapWidth_ <= 0)
+            return 0;
+        std::size_t lines = 0;
+        for (const Paragraph& paragraph : paragraphs)
+            lines += paragraph.ends.size();
+        const float step = lineHeight() + format_.lineSpacing;
+        const auto room =
+            static_cast<std::size_t>((format_.dimensions.height + format_.lineSpacing + kFitTolerance) / step);
+        return room > lines ? room - lines : 0;
+    }
+
+    /// Breaks where the lines read best: at the ends of phrases rather than inside words, with no line far shorter
+    /// than the others, and no more lines than the fewest unless the box has room and a word is spared. Returns the
+    /// lines it took beyond the fewest.
+    std::size_t chooseKindestLines(Paragraph& paragraph, std::size_t spareLines)
+    {
+        std::vector<LineBreak> places{{paragraph.begin, BreakQuality::best}};
+        places.insert(places.end(), paragraph.breaks.begin(), paragraph.breaks.end());
+        places.push_back({paragraph.end, BreakQuality::best});
+        const std::size_t last = places.size() - 1;
+        const std::size_t fewest = paragraph.ends.size();
+        const std::size_t most = fewest + spareLines;
+
+        constexpr float kUnreached = std::numeric_limits<float>::infinity();
+        struct Step {
+            float cost = kUnreached;
+            std::size_t from = 0;
+        };
+        // steps[n][j]: the cheapest way to lay out the text up to place j in n lines.
+        std::vector<std::vector<Step>> steps(most + 1, std::vector<Step>(places.size()));
+        steps[0][0].cost = 0;
+        for (std::size_t lines = 0; lines < most; ++lines) {
+            for (std::size_t i = 0; i < last; ++i) {
+                if (steps[lines][i].cost == kUnreached)
+                    continue;
+                for (std::size_t j = i + 1; j <= last; ++j) {
+                    const float width = paragraph.inkWidth(places[i].position, places[j].position);
+                    // A word that is wider than a line still makes a line of its own.
+                    if (j > i + 1 && width > wrapWidth_ + kFitTolerance)
+                        break;
+                    const float room = std::max(0.0f, wrapWidth_ - width) / wrapWidth_;
+                    const float cost =
+                        steps[lines][i].cost + (j == last ? 0 : costOf(places[j].quality) + kRaggedness * room * room);
+                    if (cost < steps[lines + 1][j].cost)
+                        steps[lines + 1][j] = {cost, i};
+                }
+            }
+        }
+
+        const auto totalCost = [&](std::size_t lines) {
+            return steps[lines][last].cost + kExtraLineCost * static_cast<float>(lines > fewest ? lines - fewest : 0);
+        };
+        std::size_t lines = fewest;
+        for (std::size_t count = 1; count <= most; ++count) {
+            if (totalCost(count) < totalCost(lines))
+                lines = count;
+        }
+        paragraph.ends.assign(lines, 0);
+        for (std::size_t j = last; lines > 0; j = steps[lines--][j].from) {
+            paragraph.ends[lines - 1] = places[j].position;
+            tearsWord_ |= places[j].quality <= BreakQuality::poor;
+        }
+        return paragraph.ends.size() > fewest ? paragraph.ends.size() - fewest : 0;
+    }
+
+    float advanceOf(std::size_t i) const { return text_[i] == kWordJoiner ? 0 : font_.advance(text_[i]) * scale_; }
     float gapBefore(std::size_t i, std::size_t lineStart) const
     {
         return i == lineStart ? 0 : (font_.kerning(text_[i - 1], text_[i]) + format_.kerning) * scale_;
@@ -125,6 +248,7 @@ private:
     float wrapWidth_;
     std::vector<Line> lines_;
     bool brokeWord_ = false;
+    bool tearsWord_ = false;
 };
 
 }  // namespace
@@ -168,10 +292,15 @@ Rect TextLayout::textBox() const
 
 TextLayout layOutText(std::u32string_view text, const TextFormat& format, const FontMetrics& font)
 {
+    std::optional<TextLayout> tearing;
     for (float scale = 1;; scale *= kShrinkStep) {
         const Typesetter typesetter(text, format, font, scale);
-        if (!format.shrinksToFit || typesetter.fits() || scale <= kSmallestScale)
-            return typesetter.place();
+        if (!format.shrinksToFit || scale <= kSmallestScale || (typesetter.fits() && !typesetter.tearsWord()))
+            return tearing && !typesetter.fits() ? *tearing : typesetter.place();
+        if (typesetter.fits() && !tearing)
+            tearing = typesetter.place();
+        if (tearing && scale < tearing->scale * kSmallestToSpareAWord)
+            return *tearing;
     }
 }
 

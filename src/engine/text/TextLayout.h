@@ -56,7 +56,9 @@ struct TextLayout {
 };
 
 /// Lines break after spaces and hyphens, between the characters of scripts without spaces, and inside a word only
-/// when it is too long for a line.
+/// when it is too long for a line. Chinese, Japanese and Korean keep their rules of where a line may not start or end,
+/// and choose among the places left the ones that keep words whole (see LineBreaks.h); a box with room takes another
+/// line for that, and a text that shrinks to fit may shrink a little further.
 TextLayout layOutText(std::u32string_view text, const TextFormat& format, const FontMetrics& font);
 
 }  // namespace engine

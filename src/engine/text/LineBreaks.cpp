@@ -1,0 +1,218 @@
+#include "engine/text/LineBreaks.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+/// Stops, which end a clause, and closing brackets: no line starts with one.
+constexpr std::u32string_view kStops = U",.!?:;、。，．！？：；…‥";
+constexpr std::u32string_view kClosing = U",.!?:;、。，．！？：；…‥)]}%）］｝」』】》〉〕〗〙〛〟・”’";
+/// Letters that lean on the one before: small kana, the long-vowel mark, the repetition marks.
+constexpr std::u32string_view kLeaning =
+    U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿーゝゞヽヾ々〻ｧｨｩｪｫｬｭｮｯｰ";
+/// Opening brackets: no line ends with one, and a line may break before one.
+constexpr std::u32string_view kOpening = U"([{（［｛「『【《〈〔〖〘〚〝“‘";
+/// Doubled to make one mark.
+constexpr std::u32string_view kDoubled = U"…‥—―";
+
+/// Japanese honorific prefixes, which belong to the kanji after them (お楽しみ, ご褒美).
+constexpr std::u32string_view kPrefixes = U"おご";
+/// Japanese particles of one kana, which end a phrase even between two kanji (王冠を獲得, 赤と黒).
+constexpr std::u32string_view kParticles = U"をがにではもとのへやか";
+/// Chinese words that end a phrase (的) or start one (都, 也, 才, 并, 或), whatever stands beside them.
+constexpr std::u32string_view kChineseEndsPhrase = U"的";
+constexpr std::u32string_view kChineseStartsPhrase = U"都也才并並或";
+
+enum class Kind { hiragana, katakana, ideograph, hangul, other };
+
+bool isIn(std::u32string_view set, char32_t letter)
+{
+    return set.find(letter) != set.npos;
+}
+
+bool isIdeograph(char32_t letter)
+{
+    return (letter >= 0x2e80 && letter <= 0x2fdf) || (letter >= 0x3005 && letter <= 0x3007) ||
+           (letter >= 0x3021 && letter <= 0x3029) || (letter >= 0x3038 && letter <= 0x303b) ||
+           (letter >= 0x3400 && letter <= 0x4dbf) || (letter >= 0x4e00 && letter <= 0x9fff) ||
+           (letter >= 0xf900 && letter <= 0xfaff) || (letter >= 0x20000 && letter <= 0x3134f);
+}
+
+Kind kindOf(char32_t letter)
+{
+    if ((letter >= 0x3041 && letter <= 0x309a) || letter == 0x309d || letter == 0x309e)
+        return Kind::hiragana;
+    if ((letter >= 0x30a1 && letter <= 0x30fa) || (letter >= 0x30fc && letter <= 0x30ff) ||
+        (letter >= 0x31f0 && letter <= 0x31ff) || (letter >= 0xff66 && letter <= 0xff9d))
+        return Kind::katakana;
+    if ((letter >= 0xac00 && letter <= 0xd7a3) || (letter >= 0x1100 && letter <= 0x11ff) ||
+        (letter >= 0x3131 && letter <= 0x318e))
+        return Kind::hangul;
+    return isIdeograph(letter) ? Kind::ideograph : Kind::other;
+}
+
+/// A letter of Chinese or Japanese, not a mark.
+bool isHanOrKana(char32_t letter)
+{
+    const Kind kind = kindOf(letter);
+    return kind != Kind::other && kind != Kind::hangul;
+}
+
+bool isKana(char32_t letter)
+{
+    const Kind kind = kindOf(letter);
+    return kind == Kind::hiragana || kind == Kind::katakana;
+}
+
+/// Scripts without spaces, with their marks and full-width forms: a line may break on either side of these.
+bool breaksAround(char32_t letter)
+{
+    return ((letter >= 0x2e80 && letter <= 0x9fff) && kindOf(letter) != Kind::hangul) ||
+           (letter >= 0xf900 && letter <= 0xfaff) || (letter >= 0xff00 && letter <= 0xffef) ||
+           (letter >= 0x20000 && letter <= 0x3134f);
+}
+
+bool isDigit(char32_t letter)
+{
+    return (letter >= '0' && letter <= '9') || (letter >= 0xff10 && letter <= 0xff19);
+}
+
+bool isJoiner(char32_t letter)
+{
+    return letter == kWordJoiner || letter == 0xfeff;
+}
+
+class Breaker {
+public:
+    explicit Breaker(std::u32string_view text) : text_(text), japanese_(std::ranges::any_of(text, isKana)) {}
+
+    BreakQuality before(std::size_t i) const
+    {
+        const char32_t left = text_[i - 1];
+        const char32_t right = text_[i];
+        if (isSpace(right) || isJoiner(left) || isJoiner(right) || isIn(kClosing, right) || isIn(kLeaning, right) ||
+            isIn(kOpening, left) || (left == right && isIn(kDoubled, left)))
+            return BreakQuality::never;
+        if (isSpace(left))
+            return afterSpace(i);
+        if (left == '-' && !isDigit(right))
+            return BreakQuality::good;
+        if (!breaksAround(left) && !breaksAround(right))
+            return BreakQuality::never;
+        if (isHanOrKana(left) && isHanOrKana(right) && standsAlone(i))
+            return BreakQuality::never;
+        if (isIn(kStops, left))
+            return BreakQuality::best;
+        // A Japanese particle belongs to the quotation before it (「春の訪れ」のテーマ).
+        if (isIn(kClosing, left))
+            return japanese_ && kindOf(right) == Kind::hiragana ? BreakQuality::fair : BreakQuality::good;
+        if (isIn(kOpening, right))
+            return BreakQuality::good;
+        return japanese_ ? inJapanese(i) : inChinese(i);
+    }
+
+private:
+    /// After a stop the best place of all; after a Korean word of one syllable (새, 이, 한) a poorer one, for it
+    /// mostly belongs to the word after it.
+    BreakQuality afterSpace(std::size_t i) const
+    {
+        std::size_t word = i - 1;
+        while (word > 0 && isSpace(text_[word - 1]))
+            --word;
+        if (word == 0)
+            return BreakQuality::good;
+        const char32_t last = text_[word - 1];
+        if (isIn(kStops, last))
+            return BreakQuality::best;
+        const bool isSyllableAlone = kindOf(last) == Kind::hangul && (word == 1 || isSpace(text_[word - 2]));
+        return isSyllableAlone ? BreakQuality::fair : BreakQuality::good;
+    }
+
+    /// A letter alone before a stop, or alone on the last line.
+    bool standsAlone(std::size_t i) const
+    {
+        return i + 1 == text_.size() || isIn(kClosing, text_[i + 1]) || isSpace(text_[i + 1]);
+    }
+
+    bool isPrefix(std::size_t i) const
+    {
+        return isIn(kPrefixes, text_[i]) && i + 1 < text_.size() && isIdeograph(text_[i + 1]) &&
+               (i == 0 || !isIdeograph(text_[i - 1]));
+    }
+
+    /// One kana between kanji that is no particle is okurigana inside a compound verb (受け取る, 取り出す).
+    bool isInsideCompound(std::size_t i) const
+    {
+        return i > 0 && i + 1 < text_.size() && isIdeograph(text_[i - 1]) && isIdeograph(text_[i + 1]) &&
+               !isIn(kParticles, text_[i]);
+    }
+
+    /// A phrase runs from its kanji or katakana to the end of the kana that follow: its okurigana and particles.
+    BreakQuality inJapanese(std::size_t i) const
+    {
+        const Kind left = kindOf(text_[i - 1]);
+        const Kind right = kindOf(text_[i]);
+        if (left == Kind::hiragana) {
+            if (right == Kind::hiragana)
+                return isPrefix(i) ? BreakQuality::good : BreakQuality::fair;
+            const bool isWordInside = right == Kind::ideograph && (isPrefix(i - 1) || isInsideCompound(i - 1));
+            return isWordInside ? BreakQuality::poor : BreakQuality::good;
+        }
+        if ((left == Kind::ideograph && right == Kind::katakana) ||
+            (left == Kind::katakana && right == Kind::ideograph))
+            return BreakQuality::good;
+        if (left == Kind::ideograph || left == Kind::katakana)
+            return right == Kind::other ? BreakQuality::fair : BreakQuality::poor;
+        // A number keeps its counter, a word its particle.
+        return left == Kind::other && right != Kind::other ? BreakQuality::poor : BreakQuality::fair;
+    }
+
+    /// Chinese marks no words; a few that start or end a phrase are known, and a number keeps its measure word.
+    BreakQuality inChinese(std::size_t i) const
+    {
+        const char32_t left = text_[i - 1];
+        const char32_t right = text_[i];
+        if (isDigit(left) && isHanOrKana(right))
+            return BreakQuality::poor;
+        if (!isIdeograph(left) || !isIdeograph(right))
+            return BreakQuality::fair;
+        const bool isCounted = i >= 2 && isDigit(text_[i - 2]);
+        const bool startsPhrase =
+            isIn(kChineseStartsPhrase, right) || (right == U'即' && i + 1 < text_.size() && text_[i + 1] == U'可');
+        return isCounted || startsPhrase || isIn(kChineseEndsPhrase, left) ? BreakQuality::good : BreakQuality::fair;
+    }
+
+    std::u32string_view text_;
+    bool japanese_;
+};
+
+}  // namespace
+
+bool isSpace(char32_t letter)
+{
+    return letter == ' ' || letter == '\t' || letter == '\r' || letter == 0x200b || letter == 0x3000;
+}
+
+bool isInvisible(char32_t letter)
+{
+    return isSpace(letter) || isJoiner(letter);
+}
+
+bool weighsItsBreaks(std::u32string_view paragraph)
+{
+    return std::ranges::any_of(paragraph, [](char32_t letter) { return kindOf(letter) != Kind::other; });
+}
+
+std::vector<LineBreak> findLineBreaks(std::u32string_view paragraph)
+{
+    const Breaker breaker(paragraph);
+    std::vector<LineBreak> breaks;
+    for (std::size_t i = 1; i < paragraph.size(); ++i) {
+        if (const BreakQuality quality = breaker.before(i); quality != BreakQuality::never)
+            breaks.push_back({i, quality});
+    }
+    return breaks;
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// How well a line reads when it breaks before a letter. Chinese and Japanese may break between almost any two
+/// characters, but a reader stumbles over a word torn in two; the typesetter weighs these against a ragged edge.
+enum class BreakQuality {
+    /// Inside a word, or a break that would leave a mark or a lone letter at the start of a line.
+    never,
+    /// Inside what is most likely one word: a compound of kanji, a katakana word, a number and its counter.
+    poor,
+    /// Between two characters of a text without spaces, where nothing tells whether a word ends.
+    fair,
+    /// After a space, a hyphen or a closing bracket; before an opening one; where a phrase ends.
+    good,
+    /// After a stop, where a clause ends.
+    best,
+};
+
+struct LineBreak {
+    /// The line that follows starts at this character.
+    std::size_t position;
+    BreakQuality quality;
+};
+
+/// U+2060, the word joiner: written between two letters, it keeps them on one line. It takes no room.
+inline constexpr char32_t kWordJoiner = 0x2060;
+
+/// Whether a paragraph holds Chinese, Japanese or Korean, whose breaks the typesetter weighs against each other.
+/// Other paragraphs fill each line as far as they can.
+bool weighsItsBreaks(std::u32string_view paragraph);
+
+/// The places where a paragraph (a text without line feeds) may break, in order; those of quality `never` are left out.
+std::vector<LineBreak> findLineBreaks(std::u32string_view paragraph);
+
+/// A line may break after a space, and its spaces at the end take no room.
+bool isSpace(char32_t letter);
+/// Spaces and the word joiner are not drawn.
+bool isInvisible(char32_t letter);
+
+}  // namespace engine
