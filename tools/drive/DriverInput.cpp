@@ -44,6 +44,9 @@ bool containsAnyCase(std::string_view text, std::string_view word)
     return !std::ranges::search(text, word, {}, lower, lower).empty();
 }
 
+// It points into what it was given, so that must outlive the answer.
+const SeenNode* findWayOut(std::vector<SeenNode>&& dialog) = delete;
+
 /// The front-most live button of the dialog that reads as a way out of it.
 const SeenNode* findWayOut(const std::vector<SeenNode>& dialog)
 {
@@ -159,7 +162,8 @@ bool Driver::closeDialog()
         throw std::runtime_error("the dialog " + classNameOf(dialog) + " never settles");
     if (!dialog->isRunning())
         return true;
-    if (const SeenNode* wayOut = findWayOut(lookAt(dialog)))
+    const std::vector<SeenNode> seen = lookAt(dialog);
+    if (const SeenNode* wayOut = findWayOut(seen))
         tap(wayOut->shownBox().center());
     else
         back();
