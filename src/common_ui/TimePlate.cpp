@@ -42,8 +42,9 @@ void TimePlate::stopUpdateTime()
 
 void TimePlate::updateTime()
 {
-    if (const double left = end_ - now(); left > 0)
-        label_->setPlainText(countdownText(left));
-    else
+    // A tick that lands on the end itself still shows nought, not the second before it.
+    const double left = end_ - now();
+    label_->setPlainText(countdownText(left));
+    if (left <= 0)
         stopUpdateTime();
 }

@@ -10,7 +10,7 @@ public:
     /// 250 by 60 art pixels, and always loaded.
     static constexpr char kCommonFrame[] = "CommonResources/timePlate.png";
 
-    /// `end` is in seconds since 1970. The text follows it every second, and stays as it is once it has passed.
+    /// `end` is in seconds since 1970. The text follows it every second and stands at "00:00:00" once it has passed.
     static TimePlate* create(double end, const std::string& frame = kCommonFrame)
     {
         return make<TimePlate>(end, frame);

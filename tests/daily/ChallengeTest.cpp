@@ -8,6 +8,7 @@
 #include "daily/challenge/RoomCupItem.h"
 #include "daily/challenge/TrophyRoomLayer.h"
 #include "drive/Players.h"
+#include "toolkit/core/language/QVLanguageHelper.h"
 
 namespace {
 
@@ -150,6 +151,27 @@ TEST_F(ChallengeTest, TheInvitationLeadsNewcomersToTheCalendarAndOthersToTheDeal
     open<DailyChallengeTipLayer>()->setDailyChallengeTipLayerDelegate(this);
     ASSERT_TRUE(pressWhenReady("TryNow"));
     EXPECT_EQ(played, (Date{2024, 3, 15}));
+}
+
+TEST_F(ChallengeTest, TheInvitationsLinesStandApartOnItsPanelInEveryLanguage)
+{
+    for (int language = kQVLanguageEnglish; language <= kQVLanguageVietnamese; ++language) {
+        SCOPED_TRACE(testing::Message() << "language " << language);
+        QVLanguageHelper::setCurrentLanguage(static_cast<QVLanguageType>(language));
+        open<DailyChallengeTipLayer>();
+        wait(1);
+        std::map<std::string, Rect> boxes;
+        for (const drive::SeenNode& seen : tree())
+            boxes.try_emplace(seen.facts.key.empty() ? seen.facts.frame : seen.facts.key, seen.box);
+        const Rect panel = boxes.at("AlertLayer/BG670x640.png");
+        const Rect play = boxes.at("CommonResources/Btn_Green_Mid.png");
+        const Rect invitation = boxes.at("DailyChallengeTipLayer_Des");
+        const Rect later = boxes.at("AutoCardTipLayer_Btn_Later");
+        EXPECT_GT(play.bottom(), panel.bottom() + 10) << "clear of the rim";
+        EXPECT_GT(invitation.bottom(), play.top());
+        EXPECT_LT(later.top(), panel.bottom());
+        EXPECT_GT(later.bottom(), 0);
+    }
 }
 
 TEST_F(ChallengeTest, TheTrophyRoomRecordsOldCupsAndTurnsTheCalendar)

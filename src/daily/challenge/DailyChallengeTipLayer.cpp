@@ -13,6 +13,18 @@ constexpr char kCategory[] = "DCTipLayer";
 /// The Russian invitation runs long, so it starts smaller.
 constexpr float kInvitationSize = 36;
 constexpr float kRussianInvitationSize = 32;
+constexpr Size kInvitationBox{620, 105};
+
+// Art pixels below the panel's top. Our play button is 124 tall: any lower and its shadow meets the panel's rim,
+// so it and the line above it sit higher than the picture alone would ask.
+constexpr float kTitleDepth = 59;
+constexpr float kHeroDepth = 285;
+constexpr float kInvitationDepth = 430;
+constexpr float kPlayDepth = 545;
+constexpr float kLaterDepth = 680;
+
+/// "Later" stands on the dimmed table below the panel, where this teal reads at 7.7 to 1.
+constexpr Color kLaterColor{57, 185, 164};
 
 }  // namespace
 
@@ -21,21 +33,21 @@ bool DailyChallengeTipLayer::init()
     loadResources();
     if (!QVAlertLayer::init())
         return false;
-    bgNode_->addChildAt(titleLabel("DailyChallenge_Title"), belowTop(visibleSize_, 59));
-    const Point hero = belowTop(visibleSize_, 250);
+    bgNode_->addChildAt(titleLabel("DailyChallenge_Title"), belowTop(visibleSize_, kTitleDepth));
+    const Point hero = belowTop(visibleSize_, kHeroDepth);
     bgNode_->addChildAt(turningHalo(Sprite::createWithFrame("WatchVideoLayer/Light.png"), 1.6f), hero);
     bgNode_->addChildAt(Sprite::create("AlertLayer/Sweep3.pvr.ccz"), hero)->setScale(0.676f);
     const bool isRussian = QVLanguageHelper::getCurrentLanguage() == kQVLanguageRussian;
     bgNode_->addChildAt(
-        paragraph("DailyChallengeTipLayer_Des", isRussian ? kRussianInvitationSize : kInvitationSize, {600, 105}),
-        belowTop(visibleSize_, 415));
+        paragraph("DailyChallengeTipLayer_Des", isRussian ? kRussianInvitationSize : kInvitationSize, kInvitationBox),
+        belowTop(visibleSize_, kInvitationDepth));
 
     menu_->addChildAt(textButton(kGreenButtonMid, "AutoCardTipLayer_Btn_TryNow", 56, [this] { nowItemAction(); }),
-                      belowTop(visibleSize_, 545));
-    QVLabel* later = boldLabel("AutoCardTipLayer_Btn_Later", 44, 300, {120, 225, 205});
+                      belowTop(visibleSize_, kPlayDepth));
+    QVLabel* later = boldLabel("AutoCardTipLayer_Btn_Later", 40, 230, kLaterColor);
     later->setLabelUnderline();
     menu_->addChildAt(QVMenuItemNormalSprite::create(rowOf({later}), [this] { laterItemAction(); }),
-                      belowTop(visibleSize_, 695));
+                      belowTop(visibleSize_, kLaterDepth));
 
     QVFirebaseHelper::firebaseEvents(kCategory, "DisPlay");
     gameUser()->setDidShowDailyChallengeTipLayer(true);

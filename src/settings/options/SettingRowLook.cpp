@@ -9,6 +9,8 @@ constexpr Color kChosenColor{253, 221, 64};
 constexpr Color kUnchosenColor{50, 163, 95};
 constexpr float kIconX = 46;
 constexpr float kTitleX = 98;
+/// Two points more with the large-font option.
+constexpr float kTitleSize = 44;
 
 }  // namespace
 
@@ -23,7 +25,7 @@ Node* settingRowFace(Size size, const std::string& icon, float iconHeight)
 
 QVLabel* addRowTitle(Node* face, const std::string& key, float maxWidth, float height)
 {
-    QVLabel* title = rowLabel(key, 40, maxWidth);
+    QVLabel* title = rowLabel(key, kTitleSize, maxWidth);
     title->setAnchorPoint(kAnchorLeft);
     return face->addChildAt(title, {resNumber(kTitleX), height * face->getContentSize().height});
 }

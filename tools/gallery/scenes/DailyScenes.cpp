@@ -107,6 +107,16 @@ void eventStart(Driver& driver)
     open<StartMissionActivityLayer>(driver);
 }
 
+/// A mission-event notice that opens after its event has run out.
+void lateEventStart(Driver& driver)
+{
+    driver.setClock(kEventDay);
+    gameUser()->getDailyMissionData()->setDailyMissionType(kDailyMissionFatherDay);
+    gameUser()->getDailyMissionData()->setActivityCoolTime();
+    driver.advanceClock(gameUser()->getDailyMissionData()->getCoolTime() - now() + 60);
+    open<StartMissionActivityLayer>(driver);
+}
+
 void startSeason(Driver& driver)
 {
     driver.showStage();
@@ -182,6 +192,7 @@ const gallery::Scenes
                   {"event", missions<DailyMissionActivityLayer, 1, 7>},
                   {"event-box", missions<DailyMissionActivityLayer, 1, 10>, 6},
                   {"event-start", eventStart},
+                  {"event-start-late", lateEventStart},
               });
 
 const gallery::Scenes kEvents("event", themeNotices());

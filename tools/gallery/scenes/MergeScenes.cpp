@@ -92,6 +92,11 @@ void openPuzzle(Driver& driver, int seenChips, int newChips, bool knowsHelp = tr
 // clang-format off
 const gallery::Scenes kMergeScenes("merge", {
     {"start", [](Driver& driver) { Node* stage = startEvent(driver); MergeUnlockLayer::create()->showInNode(stage); }},
+    {"start-late", [](Driver& driver) {
+                       Node* stage = startEvent(driver);
+                       driver.advanceClock(gameUser()->getActivityTime() - now() + 60);
+                       MergeUnlockLayer::create()->showInNode(stage);
+                   }},
     {"guide-strip", [](Driver& driver) { openPanel(driver); }},
     {"guide-play", [](Driver& driver) { passFirstGuide(driver, 0); }},
     {"guide-drag", [](Driver& driver) { passFirstGuide(driver, 2); }, 2.7f},

@@ -61,6 +61,14 @@ void seasonStart(Driver& driver)
     NewRankedMatchStartLayer::create()->showInNode(felt);
 }
 
+/// A season-start notice that opens after the season has run out.
+void lateSeasonStart(Driver& driver)
+{
+    Node* felt = driver.showStage();
+    driver.advanceClock(season(0)->getRankedMatchContinueTime() - now() + 60);
+    NewRankedMatchStartLayer::create()->showInNode(felt);
+}
+
 void seasonEnd(Driver& driver)
 {
     Node* felt = driver.showStage();
@@ -80,6 +88,7 @@ const gallery::Scenes kScenes("ranked", {
                                             {"gave-up", result(kGameStatusPkGiveUp, 800, 1500, -1), 3},
                                             {"give-up", giveUp},
                                             {"season-start", seasonStart},
+                                            {"season-start-late", lateSeasonStart},
                                             {"season-end", seasonEnd, 3},
                                         });
 
