@@ -5,7 +5,7 @@ import { texts } from '#kit';
 texts({
     GameOver_Title: 'You Win! | 胜利！ | 勝利！ | Победа! | Vitória! | Gewonnen! | Gagné ! | ¡Victoria! | Wygrana! | Vittoria! | Gewonnen! | クリア！ | 승리! | Chiến thắng!',
     GameOverLayerTime_Des: 'Time | 时间 | 時間 | Время | Tempo | Zeit | Temps | Tiempo | Czas | Tempo | Tijd | タイム | 시간 | Thời gian',
-    GameOverLayerMoves_Des: 'Moves | 步数 | 步數 | Ходы | Jogadas | Züge | Coups | Movimientos | Ruchy | Mosse | Zetten | 手数 | 이동 | Nước đi',
+    GameOverLayerMoves_Des: 'Moves | 步数 | 步數 | Ходы | Jogadas | Züge | Coups | Jugadas | Ruchy | Mosse | Zetten | 手数 | 이동 | Nước đi',
     GameOver_Des_Score: 'Score | 得分 | 得分 | Счёт | Pontos | Punkte | Score | Puntos | Wynik | Punti | Score | スコア | 점수 | Điểm',
     GameOver_Best: 'Best score | 最高分 | 最高分 | Рекорд | Recorde | Bestwert | Record | Récord | Rekord | Record | Topscore | ベストスコア | 최고 점수 | Điểm cao nhất',
     Victory_Des: `Today’s Wins | 今日胜局 | 今日勝局 | Победы за день | Vitórias de hoje | Siege heute | Victoires du jour | Victorias de hoy

@@ -45,14 +45,14 @@ function aroundNumber(prefix, row) {
     texts({ [`${prefix}1`]: half(0), [`${prefix}2`]: half(1) });
 }
 
-aroundNumber('LeagueRush_NextLeagueDes', `Next rank in # pts | 再得 # 分即可晋级 | 再得 # 分即可晉級 | Очков до повышения: # | Para subir de divisão: # pts | Noch # Pkt. bis zum Aufstieg
-    | Rang suivant : encore # pts | Para subir de rango: # pts | Do awansu: # pkt | Prossimo grado: ancora # pt | Punten tot promotie: # | 昇格まであと#ポイント | 승급까지 #포인트 | Còn # điểm để thăng hạng`);
+aroundNumber('LeagueRush_NextLeagueDes', `Points to next rank: # | 再得 # 分即可晋级 | 再得 # 分即可晉級 | Очков до повышения: # | Pontos para subir de divisão: # | Noch # Pkt. bis zum Aufstieg
+    | Points avant le rang suivant : # | Puntos para subir de rango: # | Do awansu: # pkt | Prossimo grado: ancora # pt | Punten tot promotie: # | 昇格まであと#ポイント | 승급까지 #포인트 | Còn # điểm để thăng hạng`);
 aroundNumber('LeagueRush_Top10Des', `You are ranked number # overall! | 你的总排名第 # 位！ | 你的總排名第 # 位！ | Вы на #-м месте в общем рейтинге! | Você é o número # no ranking geral! | Du bist insgesamt die Nummer #!
     | Vous êtes numéro # au classement général ! | ¡Eres el número # del ranking general! | Zajmujesz #. miejsce w rankingu ogólnym! | Sei il numero # della classifica generale! | Je bent nummer # van alle spelers! | 総合ランキング#位！ | 전체 랭킹 #위! | Bạn đứng thứ # trên bảng xếp hạng chung!`);
 aroundNumber('LeagueRush_Top1Des', `Number one! Win streak: #! | 第一名！已连胜 # 场 | 第一名！已連勝 # 場 | Вы лидер! Побед подряд: #! | Número um! Vitórias seguidas: #! | Nummer eins! Siege in Folge: #!
     | Numéro un ! Victoires de suite : # ! | ¡Número uno! ¡Racha de #! | Numer jeden! Seria wygranych: #! | Numero uno! Vittorie di fila: #! | Nummer één! Zeges op rij: #! | 第1位！#連勝中 | 1위! #연승 중 | Số một! Chuỗi thắng # ván`);
-aroundNumber('LeagueRush_GiveUpDes', `Giving up costs you # league pts. Are you sure? | 认输将扣除 # 积分，确定吗？ | 認輸將扣除 # 積分，確定嗎？ | Вы потеряете очки лиги: #. Точно сдаться? | Desistir custa # pts da liga. Tem certeza?
-    | Aufgeben kostet dich # deiner Ligapunkte. Bist du sicher? | Abandonner coûte # pts de ligue. Confirmer ? | Rendirte cuesta # pts de liga. ¿Seguro? | Stracisz # pkt ligi. Na pewno? | Arrenderti costa # pt di lega. Confermi?
+aroundNumber('LeagueRush_GiveUpDes', `Giving up costs you # of your league points. Are you sure? | 认输将扣除 # 积分，确定吗？ | 認輸將扣除 # 積分，確定嗎？ | Вы потеряете очки лиги: #. Точно сдаться? | Desistir tira # dos seus pontos da liga. Tem certeza?
+    | Aufgeben kostet dich # deiner Ligapunkte. Bist du sicher? | Abandonner réduit vos points de ligue de #. Confirmer ? | Rendirte resta # a tus puntos de liga. ¿Seguro? | Stracisz # pkt ligi. Na pewno? | Arrenderti costa # pt di lega. Confermi?
     | Opgeven kost je # van je punten. Weet je het zeker? | ギブアップすると#ポイントを失います。よろしいですか？ | 기권하면 #포인트를 잃어요. 계속할까요? | Bỏ cuộc sẽ mất # điểm hạng. Bạn chắc chứ?`);
 
 const metals = {

@@ -68,7 +68,7 @@ TEST_F(RankedDialogsTest, AGainMovesThePlayerUpAndAnotherOpponentIsFound)
     EXPECT_EQ(std::pair(playerRow()->getIndex(), playerRow()->getCurPoints()), std::pair(6, 9));
     wait(3.5f);
     EXPECT_EQ(std::pair(playerRow()->getIndex(), playerRow()->getCurPoints()), std::pair(4, 13));
-    EXPECT_TRUE(showsText("Next rank in 7 pts"));
+    EXPECT_TRUE(showsText("Points to next rank: 7"));
     EXPECT_NE(league->getPkAiId(), 2);
     EXPECT_TRUE(showsButton("LeagueRush_StartBtn"));
 

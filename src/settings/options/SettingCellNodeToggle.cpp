@@ -25,7 +25,8 @@ constexpr SwitchLook kSwitchLooks[] = {
     {kSettingCellFingerHintsOn, kSettingCellFingerHintsOff, "finger", "SetLaley_Des_AutoHintsAnimation"},
 };
 
-constexpr float kSwitchTitleWidth = 485;
+// Ends well clear of the switch, so that a long title never seems to run into it.
+constexpr float kSwitchTitleWidth = 455;
 
 Sprite* switchPicture(bool on)
 {

@@ -5,6 +5,9 @@
 namespace {
 
 constexpr float kAttention = 15;
+// The doubling offer draws its video icon a little smaller, which leaves its words the room they need.
+constexpr float kVideoIconScale = 0.84f;
+constexpr float kVideoWordsWidth = 180;  // art pixels
 
 }  // namespace
 
@@ -19,8 +22,15 @@ bool WheelButton::init(const std::string& key, const std::string& icon, bool sma
 Node* WheelButton::faceFor(BtnType look) const
 {
     const char* frame = isSmall_ ? kGreenButtonSmall : kGreenButtonMid;
-    return look == kBtnVideo ? buttonFace(frame, "LuckySpinLayer_Btn_ClaimX2", 49, kVideoIcon)
-                             : buttonFace(frame, key_, 76, icon_);
+    return look == kBtnVideo ? videoFace(frame) : buttonFace(frame, key_, 76, icon_);
+}
+
+Node* WheelButton::videoFace(const char* frame)
+{
+    Sprite* icon = Sprite::createWithFrame(kVideoIcon);
+    const float gap = icon->getContentSize().width * (1 - kVideoIconScale);
+    icon->setScale(kVideoIconScale);
+    return buttonFace(frame, rowOf({icon, boldLabel("LuckySpinLayer_Btn_ClaimX2", 49, kVideoWordsWidth)}, gap));
 }
 
 void WheelButton::checkBtnState(BtnType look)

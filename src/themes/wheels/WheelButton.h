@@ -20,6 +20,7 @@ public:
 
 private:
     Node* faceFor(BtnType look) const;
+    static Node* videoFace(const char* frame);
 
     std::string key_;
     std::string icon_;
