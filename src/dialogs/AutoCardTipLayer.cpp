@@ -1,7 +1,5 @@
 #include "dialogs/AutoCardTipLayer.h"
 
-#include <algorithm>
-
 #include "common_ui/ButtonRow.h"
 #include "common_ui/Buttons.h"
 #include "common_ui/Effects.h"
@@ -13,8 +11,6 @@ namespace {
 
 constexpr char kCategory[] = "CardMoveTipLayer";
 constexpr float kTextWidth = 615;  // art pixels
-constexpr float kNoteSize = 30;
-constexpr float kLeastNoteSize = 26;
 
 }  // namespace
 
@@ -57,9 +53,9 @@ void AutoCardTipLayer::addExplanation()
                boldLabel("AutoCardTipLayer_Des_3", 36)},
               6, resNumber(kTextWidth));
     bgNode_->addChildAt(line, belowTop(visibleSize_, 730));
-    // The note follows the line's size, but stops where it would grow hard to read; it may wrap then.
-    const float noteSize = std::max(kNoteSize * line->getScale(), kLeastNoteSize);
-    bgNode_->addChildAt(paragraph("AutoCardTipLayer_Des_4", noteSize, {kTextWidth, 76}), belowTop(visibleSize_, 795));
+    Node* note =
+        bgNode_->addChildAt(paragraph("AutoCardTipLayer_Des_4", 30, {kTextWidth, 76}), belowTop(visibleSize_, 795));
+    note->setScale(line->getScale());
 }
 
 void AutoCardTipLayer::answer(bool switchOn)
