@@ -15,7 +15,7 @@ texts({
         | Touchez ici pour obtenir un objet. | Toca aquí para obtener un objeto. | Dotknij, aby dostać przedmiot.
         | Tocca qui per avere un oggetto. | Tik hier voor een voorwerp. | ここをタップしてアイテムを出そう。
         | 여기를 탭해 아이템을 받으세요. | Chạm vào đây để nhận vật phẩm.`,
-    Guide_MergeSecondItem: `Great! Tap again for another one. | 很好！再点一次获得另一个。 | 很好！再點一次獲得另一個。
+    Guide_MergeSecondItem: `Great! Tap again for another one. | 很好！再点一次获得另\u2060一个。 | 很好！再點一次獲得另\u2060一個。
         | Отлично! Нажмите ещё раз. | Ótimo! Toque de novo para obter outro. | Super! Tippe noch einmal.
         | Bravo ! Touchez encore une fois. | ¡Genial! Toca otra vez para obtener otro. | Świetnie! Dotknij jeszcze raz.
         | Ottimo! Tocca ancora per averne un altro. | Goed zo! Tik nog een keer. | いいね！もう一度タップしよう。

@@ -12,7 +12,7 @@ texts({
         | ¡Recoge tu primer premio! | Odbierz pierwszą nagrodę! | Ritira il tuo primo premio! | Haal je eerste beloning op! | 最初の報酬を受け取ろう！ | 첫 보상을 받아 보세요! | Chạm để nhận quà đầu tiên!`,
     Pass_HelpDes1: `Win games to collect keys | 赢得牌局，收集钥匙 | 贏得牌局，收集鑰匙 | Побеждайте и собирайте ключи | Vença jogos e junte chaves | Gewinne Spiele und sammle Schlüssel | Gagnez des parties pour avoir des clés
         | Gana partidas y reúne llaves | Wygrywaj i zbieraj klucze | Vinci partite e raccogli chiavi | Win spellen en verzamel sleutels | 勝利してカギを集めよう | 게임에서 이겨 열쇠를 모으세요 | Thắng ván để gom chìa khóa`,
-    Pass_HelpDes2: `Keys unlock new levels | 钥匙可解锁新等级 | 鑰匙可解鎖新等級 | Ключи открывают новые уровни | As chaves liberam novos níveis | Schlüssel öffnen neue Stufen | Les clés ouvrent des niveaux
+    Pass_HelpDes2: `Keys unlock new levels | 钥匙可解锁新\u2060等级 | 鑰匙可解鎖新\u2060等級 | Ключи открывают новые уровни | As chaves liberam novos níveis | Schlüssel öffnen neue Stufen | Les clés ouvrent des niveaux
         | Las llaves abren nuevos niveles | Klucze otwierają nowe poziomy | Le chiavi aprono nuovi livelli | Sleutels openen nieuwe niveaus | カギで新しいレベルを解放 | 열쇠로 새 레벨을 열어요 | Chìa khóa mở cấp mới`,
     Pass_HelpDes3: `Claim rewards at every level | 每一级都能领取奖励 | 每一級都能領取獎勵 | Забирайте награды на каждом уровне | Pegue prêmios em cada nível | Jede Stufe bringt Belohnungen | Des récompenses à chaque niveau
         | Recoge premios en cada nivel | Odbieraj nagrody na każdym poziomie | Ritira premi a ogni livello | Haal op elk niveau je beloning op | レベルごとに報酬をゲット | 레벨마다 보상을 받으세요 | Nhận thưởng ở mỗi cấp`,

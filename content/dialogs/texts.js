@@ -51,7 +51,7 @@ texts({
     NoMoreMovesLayer_Des: `No moves are left. A magic wand can free a card you need! | 无牌可动了，魔法棒能帮你找出需要的牌！ | 無牌可動了，魔法棒能幫你找出需要的牌！
         | Ходов нет. Волшебная палочка достанет нужную карту! | Sem jogadas. A varinha libera a carta de que você precisa! | Keine Züge mehr. Ein Zauberstab befreit eine passende Karte!
         | Plus aucun coup. La baguette libère une carte utile ! | No quedan jugadas. ¡La varita libera una carta útil! | Brak ruchów. Różdżka uwolni potrzebną kartę!
-        | Mosse finite. La bacchetta libera una carta utile! | Geen zetten meer. Een toverstokje maakt een kaart vrij! | 動かせるカードがありません。魔法の杖で必要なカードを取り出そう！
+        | Mosse finite. La bacchetta libera una carta utile! | Geen zetten meer. Een toverstokje maakt een kaart vrij! | 動かせるカードがあ\u2060り\u2060ま\u2060せ\u2060ん。魔法の杖で必要なカードを取り出そう！
         | 옮길 카드가 없어요. 마법봉으로 필요한 카드를 꺼내세요! | Hết nước đi. Đũa phép sẽ lấy ra lá bài bạn cần!`,
     MagicWand_TryNow: 'Use | 使用 | 使用 | Применить | Usar | Nutzen | Utiliser | Usar | Użyj | Usa | Gebruik | 使う | 사용 | Dùng',
     MagicWand_Later: 'Later | 稍后 | 稍後 | Позже | Depois | Später | Plus tard | Luego | Później | Dopo | Later | あとで | 나중에 | Để sau',
@@ -64,7 +64,7 @@ texts({
     guide_1: `Build the four top piles by suit, from Ace up to King. | 按花色从 A 到 K，把所有牌收到上方四个牌堆。 | 按花色從 A 到 K，把所有牌收到上方四個牌堆。
         | Соберите все карты в четыре верхние стопки: по мастям, от туза до короля. | Leve todas as cartas às quatro pilhas do topo: por naipe, do ás ao rei. | Lege alle Karten auf die vier oberen Stapel: nach Farbe, vom Ass zum König.
         | Montez toutes les cartes sur les quatre piles : par couleur, de l’as au roi. | Lleva todas las cartas a las cuatro bases: por palo, del as al rey. | Ułóż karty na czterech górnych stosach: kolorami, od asa do króla.
-        | Porta tutte le carte nelle quattro basi: per seme, dall’asso al re. | Leg alle kaarten op de vier bovenste stapels: per kleur, van aas tot heer. | 上の4つの組札に、マークごとにAからKまで重ねましょう。
+        | Porta tutte le carte nelle quattro basi: per seme, dall’asso al re. | Leg alle kaarten op de vier bovenste stapels: per kleur, van aas tot heer. | 上の4つの組札に、マークごと\u2060にAからKまで重ねましょう。
         | 모든 카드를 무늬별로 A부터 K까지 위쪽 네 더미에 쌓으세요. | Xếp mọi lá bài lên bốn ô trên cùng: theo chất, từ A đến K.`,
     guide_2: `Stack the columns downwards, red and black in turn. | 在下方各列中，红黑交替、从大到小叠放。 | 在下方各列中，紅黑交替、從大到小疊放。
         | В столбцах кладите карты по убыванию, чередуя красные и чёрные. | Nas colunas, empilhe em ordem decrescente, alternando as cores. | Lege in den Spalten absteigend an, Rot und Schwarz im Wechsel.

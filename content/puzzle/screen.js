@@ -85,7 +85,7 @@ skeleton(
 texts({
     PuzzleLayer_Title: `Puzzles | 拼图 | 拼圖 | Пазлы | Quebra-cabeças | Puzzles | Puzzles | Puzles | Puzzle | Puzzle
         | Puzzels | パズル | 퍼즐 | Ghép hình`,
-    PuzzleLayer_Tip_1: `Find puzzle pieces on the cards | 在纸牌上寻找拼图碎片 | 在紙牌上尋找拼圖碎片
+    PuzzleLayer_Tip_1: `Find puzzle pieces on the cards | 在纸牌上寻找拼\u2060图碎片 | 在紙牌上尋找拼\u2060圖碎片
         | Ищите кусочки пазла на картах | Encontre peças nas cartas | Finde Puzzleteile auf den Karten
         | Trouvez des pièces de puzzle sur les cartes | Encuentra piezas en las cartas | Szukaj puzzli na kartach
         | Trova i pezzi del puzzle sulle carte | Vind puzzelstukjes op de kaarten | カードについたピースを探そう

@@ -99,6 +99,7 @@ const gallery::Scenes kMergeScenes("merge", {
                    }},
     {"guide-strip", [](Driver& driver) { openPanel(driver); }},
     {"guide-play", [](Driver& driver) { passFirstGuide(driver, 0); }},
+    {"guide-again", [](Driver& driver) { passFirstGuide(driver, 1); }, 2.7f},
     {"guide-drag", [](Driver& driver) { passFirstGuide(driver, 2); }, 2.7f},
     {"board", openRichPanel},
     {"bubble", [](Driver& driver) { openRichPanel(driver); tapTile(driver, {0, 4}); }},
