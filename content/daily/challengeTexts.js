@@ -18,22 +18,6 @@ const months = [
     'December | 12月 | 12月 | Декабрь | Dezembro | Dezember | Décembre | Diciembre | Grudzień | Dicembre | December | 12月 | 12월 | Tháng 12',
 ];
 
-// The selected day of each month, as a reader of each language writes a date: %s is the day.
-const dates = [
-    'January %s | 1月%s日 | 1月%s日 | %s января | %s de janeiro | %s. Januar | %s janvier | %s de enero | %s stycznia | %s gennaio | %s januari | 1月%s日 | 1월 %s일 | %s tháng 1',
-    'February %s | 2月%s日 | 2月%s日 | %s февраля | %s de fevereiro | %s. Februar | %s février | %s de febrero | %s lutego | %s febbraio | %s februari | 2月%s日 | 2월 %s일 | %s tháng 2',
-    'March %s | 3月%s日 | 3月%s日 | %s марта | %s de março | %s. März | %s mars | %s de marzo | %s marca | %s marzo | %s maart | 3月%s日 | 3월 %s일 | %s tháng 3',
-    'April %s | 4月%s日 | 4月%s日 | %s апреля | %s de abril | %s. April | %s avril | %s de abril | %s kwietnia | %s aprile | %s april | 4月%s日 | 4월 %s일 | %s tháng 4',
-    'May %s | 5月%s日 | 5月%s日 | %s мая | %s de maio | %s. Mai | %s mai | %s de mayo | %s maja | %s maggio | %s mei | 5月%s日 | 5월 %s일 | %s tháng 5',
-    'June %s | 6月%s日 | 6月%s日 | %s июня | %s de junho | %s. Juni | %s juin | %s de junio | %s czerwca | %s giugno | %s juni | 6月%s日 | 6월 %s일 | %s tháng 6',
-    'July %s | 7月%s日 | 7月%s日 | %s июля | %s de julho | %s. Juli | %s juillet | %s de julio | %s lipca | %s luglio | %s juli | 7月%s日 | 7월 %s일 | %s tháng 7',
-    'August %s | 8月%s日 | 8月%s日 | %s августа | %s de agosto | %s. August | %s août | %s de agosto | %s sierpnia | %s agosto | %s augustus | 8月%s日 | 8월 %s일 | %s tháng 8',
-    'September %s | 9月%s日 | 9月%s日 | %s сентября | %s de setembro | %s. September | %s septembre | %s de septiembre | %s września | %s settembre | %s september | 9月%s日 | 9월 %s일 | %s tháng 9',
-    'October %s | 10月%s日 | 10月%s日 | %s октября | %s de outubro | %s. Oktober | %s octobre | %s de octubre | %s października | %s ottobre | %s oktober | 10月%s日 | 10월 %s일 | %s tháng 10',
-    'November %s | 11月%s日 | 11月%s日 | %s ноября | %s de novembro | %s. November | %s novembre | %s de noviembre | %s listopada | %s novembre | %s november | 11月%s日 | 11월 %s일 | %s tháng 11',
-    'December %s | 12月%s日 | 12月%s日 | %s декабря | %s de dezembro | %s. Dezember | %s décembre | %s de diciembre | %s grudnia | %s dicembre | %s december | 12月%s日 | 12월 %s일 | %s tháng 12',
-];
-
 const weekdays = [
     'Mon | 一 | 一 | Пн | Seg | Mo | Lun | Lun | Pn | Lun | Ma | 月 | 월 | T2',
     'Tue | 二 | 二 | Вт | Ter | Di | Mar | Mar | Wt | Mar | Di | 火 | 화 | T3',
@@ -49,9 +33,6 @@ texts({
     ...numbered('DailyChallenge_wee_', weekdays),
     // The year beside the month's name in the calendar's title; Chinese, Japanese and Korean put it first.
     DailyChallenge_year: '%d | %d年 | %d年 | %d | %d | %d | %d | %d | %d | %d | %d | %d年 | %d년 | %d',
-    ...numbered('DailyChallenge_date', dates),
-    // The first of a month, which French, Italian and Portuguese write as an ordinal: "1er mars", "1º marzo".
-    DailyChallenge_firstDay: '1 | 1 | 1 | 1 | 1º | 1 | 1er | 1 | 1 | 1º | 1 | 1 | 1 | 1',
     DailyChallenge_Title: 'Daily Challenge | 每日挑战 | 每日挑戰 | Вызов дня | Desafio diário | Tages-Challenge | Défi du jour | Reto diario | Wyzwanie dnia | Sfida del giorno | Daguitdaging | デイリーチャレンジ | 일일 도전 | Thử thách ngày',
     DailyChallenge_Begin_Btn: 'Play | 开始 | 開始 | Играть | Jogar | Spielen | Jouer | Jugar | Graj | Gioca | Spelen | プレイ | 시작 | Chơi',
     DailyChallenge_Again_Btn: 'Play Again | 再玩一次 | 再玩一次 | Ещё раз | Jogar de novo | Noch einmal | Rejouer | Repetir | Jeszcze raz | Rigioca | Opnieuw | もう一度 | 다시 하기 | Chơi lại',

@@ -234,43 +234,38 @@ TEST_F(ChallengeTest, WinningTheTwentiethDayOfAnEarlierMonthPaysItsBox)
     EXPECT_EQ(coinsGained(), 100 + 500);
 }
 
-/// The texts that lie on a picture of the calendar, from left to right, with a bar between them.
-std::string textsOn(const std::vector<drive::SeenNode>& seen, std::string_view frame)
-{
-    Rect band;
-    for (const drive::SeenNode& node : seen) {
-        if (node.facts.frame.ends_with(frame))
-            band = node.box;
-    }
-    std::vector<std::pair<float, std::string>> texts;
-    for (const drive::SeenNode& node : seen) {
-        if (!node.facts.text.empty() && node.box.intersects(band))
-            texts.emplace_back(node.box.left(), node.facts.text);
-    }
-    std::ranges::sort(texts);
-    std::string line;
-    for (const auto& [x, text] : texts)
-        line += (line.empty() ? "" : "|") + text;
-    return line;
-}
-
-std::string languageName(std::string language)
-{
-    std::ranges::replace(language, '-', '_');
-    return language;
-}
-
 /// The calendar's title in each language: the month and the year, or the year first where the language writes it so.
 class ChallengeTitleTest : public DailyTest, public testing::WithParamInterface<std::pair<const char*, const char*>> {
 protected:
     ChallengeTitleTest() : DailyTest({.clock = "2024-03-15T12:00:00", .language = GetParam().first}) {}
+
+    /// The texts on the title's band, from left to right, with a bar between them.
+    std::string titleTexts() const
+    {
+        const std::vector<drive::SeenNode> seen = tree();
+        Rect band;
+        for (const drive::SeenNode& node : seen) {
+            if (node.facts.frame.ends_with("DailyChallengeLayer/timeBg.png"))
+                band = node.box;
+        }
+        std::vector<std::pair<float, std::string>> texts;
+        for (const drive::SeenNode& node : seen) {
+            if (!node.facts.text.empty() && node.box.intersects(band))
+                texts.emplace_back(node.box.left(), node.facts.text);
+        }
+        std::ranges::sort(texts);
+        std::string line;
+        for (const auto& [x, text] : texts)
+            line += (line.empty() ? "" : "|") + text;
+        return line;
+    }
 };
 
 TEST_P(ChallengeTitleTest, WritesTheYearWhereTheLanguageDoes)
 {
     open<DailyChallengeLayer>(false);
     wait(0.6f);
-    EXPECT_EQ(textsOn(tree(), "DailyChallengeLayer/timeBg.png"), GetParam().second);
+    EXPECT_EQ(titleTexts(), GetParam().second);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ChallengeTitleTest,
@@ -278,50 +273,11 @@ INSTANTIATE_TEST_SUITE_P(Languages, ChallengeTitleTest,
                                          std::pair{"vi", "Tháng 3|2024"}, std::pair{"ja", "2024年|3月"},
                                          std::pair{"zh", "2024年|3月"}, std::pair{"zh-Hant", "2024年|3月"},
                                          std::pair{"ko", "2024년|3월"}),
-                         [](const auto& info) { return languageName(info.param.first); });
-
-struct SelectedDate {
-    const char* language;
-    const char* today;
-    const char* written;
-};
-
-void PrintTo(const SelectedDate& date, std::ostream* out)
-{
-    *out << date.language << " on " << date.today;
-}
-
-/// The selected day on the band under the calendar, written as a date of each language: its order, the month's case,
-/// the ordinal that some give the first of a month.
-class ChallengeDateTest : public DailyTest, public testing::WithParamInterface<SelectedDate> {
-protected:
-    ChallengeDateTest() : DailyTest({.clock = GetParam().today, .language = GetParam().language}) {}
-};
-
-TEST_P(ChallengeDateTest, WritesTheDayAsTheLanguageDoes)
-{
-    open<DailyChallengeLayer>(false);
-    wait(0.6f);
-    const std::string band = textsOn(tree(), "DailyChallengeLayer/textBg.png");
-    EXPECT_EQ(band.substr(0, band.find('|')), GetParam().written);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Languages, ChallengeDateTest,
-    testing::Values(
-        SelectedDate{"en", "2024-03-20T12:00:00", "March 20"}, SelectedDate{"en", "2024-03-05T12:00:00", "March 5"},
-        SelectedDate{"zh", "2024-03-20T12:00:00", "3月20日"}, SelectedDate{"zh-Hant", "2024-12-01T12:00:00", "12月1日"},
-        SelectedDate{"ru", "2024-03-20T12:00:00", "20 марта"}, SelectedDate{"pt", "2024-03-01T12:00:00", "1º de março"},
-        SelectedDate{"de", "2024-03-20T12:00:00", "20. März"}, SelectedDate{"fr", "2024-03-01T12:00:00", "1er mars"},
-        SelectedDate{"fr", "2024-03-20T12:00:00", "20 mars"},
-        SelectedDate{"es", "2024-09-20T12:00:00", "20 de septiembre"},
-        SelectedDate{"pl", "2024-10-20T12:00:00", "20 października"},
-        SelectedDate{"it", "2024-03-01T12:00:00", "1º marzo"}, SelectedDate{"nl", "2024-03-20T12:00:00", "20 maart"},
-        SelectedDate{"ja", "2024-03-20T12:00:00", "3月20日"}, SelectedDate{"ko", "2024-03-20T12:00:00", "3월 20일"},
-        SelectedDate{"vi", "2024-03-20T12:00:00", "20 tháng 3"}),
-    [](const auto& info) {
-        return languageName(info.param.language) + "_" + std::string(info.param.today).substr(5, 5).replace(2, 1, "_");
-    });
+                         [](const auto& info) {
+                             std::string name = info.param.first;
+                             std::ranges::replace(name, '-', '_');
+                             return name;
+                         });
 
 /// The box tip at opening, for each box, beside the band that holds the selected date and the total.
 class ChallengeTipTest : public DailyTest, public testing::WithParamInterface<std::tuple<Size, const char*>> {

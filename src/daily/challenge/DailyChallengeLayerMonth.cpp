@@ -57,16 +57,6 @@ void writeMonthTitle(Node* holder, int year, int month)
         writeLine(holder, kAnchorCenter, 370, yearFirst->gap, {yearLabel, monthLabel});
 }
 
-/// A day of a month as the reader's language writes a date: "March 20", "20. März", "20 марта", "3月20日".
-std::string dateText(int month, int day)
-{
-    const std::string dayText = day == 1 ? localized("DailyChallenge_firstDay") : std::to_string(day);
-    std::string date = localized(format("DailyChallenge_date%d", month));
-    if (const std::size_t place = date.find("%s"); place != std::string::npos)
-        date.replace(place, 2, dayText);
-    return date;
-}
-
 }  // namespace
 
 int DailyChallengeLayer::getWeeks(int year, int month, int day)
@@ -194,7 +184,9 @@ void DailyChallengeLayer::showHistoryCount(int days)
 
 void DailyChallengeLayer::refreshSelectBtnUi()
 {
-    writeLine(dateLine_, kAnchorLeft, 280, 0, {plainLabel(dateText(month_, selectedDay_), 36, 0, kChallengeGold)});
+    writeLine(dateLine_, kAnchorLeft, 280, 12,
+              {boldLabel(monthNameKey(month_), 36, 0, kChallengeGold),
+               plainLabel(format("%02d", selectedDay_), 36, 0, kChallengeGold)});
 
     const DailyChItemData* record = dayItems_[selectedDay_ - 1]->getDailyData();
     const bool isUnlocked = DailyChallengeData::isIntraday(year_, month_, selectedDay_) ||
