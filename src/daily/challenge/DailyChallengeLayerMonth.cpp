@@ -39,6 +39,8 @@ constexpr YearFirst kYearFirst[] = {
     {kQVLanguageChinese, 0}, {kQVLanguageChineseTraditional, 0}, {kQVLanguageJapanese, 0}, {kQVLanguageKorean, 14}};
 constexpr float kMonthYearGap = 30;
 constexpr float kTitleSize = 54;
+// The selected date and the crown count on the band under the calendar.
+constexpr float kBandTextSize = 38;
 
 /// The month's name and the year ("March 2025"), or the year and the month where the year comes first.
 void writeMonthTitle(Node* holder, int year, int month)
@@ -178,15 +180,15 @@ void DailyChallengeLayer::showHistoryCount(int days)
     Sprite* crown = Sprite::create(kCrownPicture);
     crown->setScale(0.16f);
     writeLine(historyLine_, kAnchorRight, 380, 10,
-              {crown, boldLabel("DailyChallenge_HistoryCont", 36, 0, kChallengeGold),
-               plainLabel(std::to_string(days), 36, 0, kChallengeGold)});
+              {crown, boldLabel("DailyChallenge_HistoryCont", kBandTextSize, 0, kChallengeGold),
+               plainLabel(std::to_string(days), kBandTextSize, 0, kChallengeGold)});
 }
 
 void DailyChallengeLayer::refreshSelectBtnUi()
 {
     writeLine(dateLine_, kAnchorLeft, 280, 12,
-              {boldLabel(monthNameKey(month_), 36, 0, kChallengeGold),
-               plainLabel(format("%02d", selectedDay_), 36, 0, kChallengeGold)});
+              {boldLabel(monthNameKey(month_), kBandTextSize, 0, kChallengeGold),
+               plainLabel(format("%02d", selectedDay_), kBandTextSize, 0, kChallengeGold)});
 
     const DailyChItemData* record = dayItems_[selectedDay_ - 1]->getDailyData();
     const bool isUnlocked = DailyChallengeData::isIntraday(year_, month_, selectedDay_) ||
