@@ -15,6 +15,9 @@ using testing::StartsWith;
 
 Process::Result run(const std::string& program, std::vector<std::string> options, const std::string& script = {})
 {
+    // A program that draws keeps the graphics driver's threads to its end, and the leak check that stops them all at
+    // exit crashes now and then on a busy machine. Leaks are looked for in the tests' own processes.
+    setenv("LSAN_OPTIONS", "detect_leaks=0", 1);
     options.insert(options.begin(), Process::built(program));
     return Process(options, script).finish();
 }
@@ -33,7 +36,8 @@ TEST(DriveTest, TheSameScriptAndSeedGiveTheSameScreenshotAndProfile)
         const std::string script = "wait 8\n" + shot("-table") + "solve\nwait 20\npress GameOver_Ok\nwait 8\n" +
                                    shot("-home") + "tree\nmonkey 30\n" + shot("-later") + "profile\n";
         const Process::Result result = run("drive", {"--seed", seed, "--size", "720x1560"}, script);
-        EXPECT_EQ(result.exitCode, 0) << result.output.substr(0, 1000);
+        EXPECT_EQ(result.exitCode, 0) << result.output.substr(result.output.size() -
+                                                              std::min<std::size_t>(result.output.size(), 2000));
         return result.output;
     };
     const std::string output = play("7", "first");
