@@ -11,7 +11,7 @@ constexpr char kTimer[] = "updateTime";
 
 }  // namespace
 
-bool TimePlate::init(double end, const std::string& frame)
+bool TimePlate::init(double end, const std::string& frame, TimePlateLook look)
 {
     end_ = end;
     Sprite* plate = Sprite::createWithFrame(frame);
@@ -22,7 +22,7 @@ bool TimePlate::init(double end, const std::string& frame)
     addChildAt(loopingEffect(kGameAnimationClockYellow), {0.4f * size.height, size.height / 2}, 2);
 
     const float textWidth = (size.width - 1.25f * size.height) / resNumber(1);
-    label_ = addChildAt(plainLabel(countdownText(0), 38, textWidth, {246, 250, 252}),
+    label_ = addChildAt(plainLabel(countdownText(0), look.size, textWidth, look.color),
                         size.center() + Point{0.35f * size.height, 0}, 1);
     startUpdateTime();
     updateTime();

@@ -54,7 +54,8 @@ TEST_F(TimePlateTest, CountsDownEverySecondAndStopsAtZero)
     }
 }
 
-/// Every notice that tells the time left on the shared plate, with what it tells for a time already past.
+/// Every notice that tells the time left on the shared plate, with what it tells for a time already past,
+/// and in which size and colour it writes the time.
 TEST_F(TimePlateTest, EachNoticeTellsTheTimeLeftAndNoneOnceItHasRunOut)
 {
     const struct {
@@ -62,6 +63,7 @@ TEST_F(TimePlateTest, EachNoticeTellsTheTimeLeftAndNoneOnceItHasRunOut)
         double (*start)();  // the event, and when it ends
         QVAlertLayer* (*create)();
         const char* whenPast;
+        TimePlateLook look = {};
     } notices[] = {
         {"ranked season start",
          [] {
@@ -93,14 +95,15 @@ TEST_F(TimePlateTest, EachNoticeTellsTheTimeLeftAndNoneOnceItHasRunOut)
              activityData()->startNewActivity();
              return activityData()->getActivityTime();
          },
-         []() -> QVAlertLayer* { return RedudavuvPassLayer::create(); }, "00:00:00"},
+         []() -> QVAlertLayer* { return RedudavuvPassLayer::create(); }, "00:00:00", TimePlate::kSmallLook},
         {"event theme discount",  // the discount, and its time, end with the event
          [] {
              gameUser()->getDailyMissionData()->setDailyMissionType(kDailyMissionFatherDay);
              gameUser()->getDailyMissionData()->setActivityCoolTime();
              return gameUser()->getDailyMissionCoolTime();
          },
-         []() -> QVAlertLayer* { return ActivityThemesViewLayer::create(kDailyMissionFatherDay, false); }, "no plate"},
+         []() -> QVAlertLayer* { return ActivityThemesViewLayer::create(kDailyMissionFatherDay, false); }, "no plate",
+         TimePlate::kThemesLook},
     };
     const struct {
         double left;
@@ -114,6 +117,11 @@ TEST_F(TimePlateTest, EachNoticeTellsTheTimeLeftAndNoneOnceItHasRunOut)
             advanceClock(notice.start() - now() - time.left);
             notice.create()->showInNode(felt);
             EXPECT_EQ(shownAfter(0.5f), time.shown ? time.shown : notice.whenPast);
+            if (const TimePlate* plate = find<TimePlate>()) {
+                EXPECT_EQ(plate->getLabel()->getFontSize(),
+                          QVLabel::createWithText("0", notice.look.size)->getFontSize());
+                EXPECT_EQ(plate->getLabel()->getColor(), notice.look.color);
+            }
         }
     }
 }

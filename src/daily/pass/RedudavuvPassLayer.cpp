@@ -64,7 +64,8 @@ void RedudavuvPassLayer::addHeader()
     const Point bar = belowTop(visibleSize_, kHeaderHeight - kMenuBarHeight / 2);
     bgNode_->addChildAt(passSprite("menuBG"), bar, 2)->setScale(1.6f);
     keyBar_ = bgNode_->addChildAt(PassKeyBar::create(), bar - resPoint({146, 0}), 3);
-    bgNode_->addChildAt(TimePlate::create(seasonEnd_, passFrame("timeBG")), bar + resPoint({236, 0}), 3);
+    bgNode_->addChildAt(TimePlate::create(seasonEnd_, passFrame("timeBG"), TimePlate::kSmallLook),
+                        bar + resPoint({236, 0}), 3);
 
     const Point corners = belowTop(visibleSize_, 58) - Point{0, QVGameCommon::getiPhoneXFringeHeight()};
     const auto addCornerButton = [&](const char* picture, float side, void (RedudavuvPassLayer::*action)()) {

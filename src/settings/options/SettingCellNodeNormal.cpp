@@ -34,11 +34,11 @@ bool SettingCellNodeNormal::init(SettingCellType type, MenuCallback callback)
         return false;
 
     Node* face = settingRowFace(kSettingRowSize, look->icon);
-    addRowTitle(face, look->key, look->valueKey ? 280 : 560);
+    addRowTitle(face, look->key, look->valueKey ? 280 : 530);
     trailing_ = face->addChildAt(Node::create(), resPoint({698, kSettingRowSize.height / 2}));
     trailing_->addChild(Sprite::createWithFrame("SettingLayer/arrow.png"));
     if (look->valueKey)
-        trailing_->addChildAt(rowLabel(look->valueKey, 38, 260), resPoint({-34, 0}))->setAnchorPoint(kAnchorRight);
+        trailing_->addChildAt(rowLabel(look->valueKey, 44, 260), resPoint({-34, 0}))->setAnchorPoint(kAnchorRight);
     return MenuItemSprite::init(face, nullptr, nullptr, std::move(callback));
 }
 

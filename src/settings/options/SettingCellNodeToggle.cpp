@@ -25,7 +25,7 @@ constexpr SwitchLook kSwitchLooks[] = {
     {kSettingCellFingerHintsOn, kSettingCellFingerHintsOff, "finger", "SetLaley_Des_AutoHintsAnimation"},
 };
 
-// Ends well clear of the switch, so that a long title never seems to run into it.
+// Ends well clear of the switch, so that a long title never seems to run into it; so does the line below it.
 constexpr float kSwitchTitleWidth = 455;
 
 Sprite* switchPicture(bool on)
@@ -76,7 +76,7 @@ Node* SettingCellNodeToggle::getNormalSprite() const
     face->addChildAt(switchPicture(cellType_ == look->on), resPoint({718, kSettingRowSize.height / 2}));
     const QVLabel* title = addRowTitle(face, look->key, kSwitchTitleWidth, look->secondKey ? 0.66f : 0.5f);
     if (look->secondKey) {
-        QVLabel* secondLine = rowLabel(look->secondKey, 26, kSwitchTitleWidth, {215, 238, 205});
+        QVLabel* secondLine = rowLabel(look->secondKey, 28, kSwitchTitleWidth);
         secondLine->setAnchorPoint(kAnchorLeft);
         face->addChildAt(secondLine, title->getPosition() - resPoint({0, 43}));
     }

@@ -41,7 +41,7 @@ QVLabel* rowLabel(const std::string& key, float size, float maxWidth, Color colo
 bool OptionPill::init(const std::string& key, bool chosen)
 {
     pill_ = addChild(Sprite::create());
-    label_ = addChild(boldLabel(key, 34, 144));
+    label_ = addChild(boldLabel(key, 38, 150));
     showChosen(chosen);
     setContentSize(pill_->getContentSize());
     setAnchorPoint(kAnchorCenter);

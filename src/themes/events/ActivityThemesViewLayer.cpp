@@ -90,7 +90,9 @@ void ActivityThemesViewLayer::addBuyButton()
                               : buttonFace(kGreenButtonMid, kUseKey, 60);
     menu_->addChildAt(QVMenuItemNormalSprite::create(face, [this] { buyItemAction(); }), {x, resNumber(360)});
     if (isDiscounted_)
-        bgNode_->addChildAt(TimePlate::create(gameUser()->getDailyMissionCoolTime()), {x, resNumber(260)});
+        bgNode_->addChildAt(
+            TimePlate::create(gameUser()->getDailyMissionCoolTime(), TimePlate::kCommonFrame, TimePlate::kThemesLook),
+            {x, resNumber(260)});
 }
 
 void ActivityThemesViewLayer::buyItemAction()

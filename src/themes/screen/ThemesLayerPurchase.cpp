@@ -67,8 +67,9 @@ void ThemesLayer::showBtnBuyVisible()
     if (!isDiscounted_)
         return buyButton_->setNormalImage(plainBuyFace());
     buyButton_->setNormalImage(priceFace(kBuyKey, theme_shop::eventPrice(listed), listed, "ThemesLayer/line.png"));
-    countdown_ = bgNode_->addChildAt(TimePlate::create(gameUser()->getDailyMissionCoolTime()),
-                                     buyButton_->getPosition() - resPoint({0, 92}));
+    countdown_ = bgNode_->addChildAt(
+        TimePlate::create(gameUser()->getDailyMissionCoolTime(), TimePlate::kCommonFrame, TimePlate::kThemesLook),
+        buyButton_->getPosition() - resPoint({0, 92}));
 }
 
 void ThemesLayer::hideBuyButton()
