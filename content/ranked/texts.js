@@ -49,8 +49,9 @@ aroundNumber('LeagueRush_NextLeagueDes', `Points to next rank: # | 再得 # 分�
     | Points avant le rang suivant : # | Puntos para subir de rango: # | Do awansu: # pkt | Prossimo grado: ancora # pt | Punten tot promotie: # | 昇格まであと#ポイント | 승급까지 #포인트 | Còn # điểm để thăng hạng`);
 aroundNumber('LeagueRush_Top10Des', `You are ranked number # overall! | 你的总排名第 # 位！ | 你的總排名第 # 位！ | Вы на #-м месте в общем рейтинге! | Você é o número # no ranking geral! | Du bist insgesamt die Nummer #!
     | Vous êtes numéro # au classement général ! | ¡Eres el número # del ranking general! | Zajmujesz #. miejsce w rankingu ogólnym! | Sei il numero # della classifica generale! | Je bent nummer # van alle spelers! | 総合ランキング#位！ | 전체 랭킹 #위! | Bạn đứng thứ # trên bảng xếp hạng chung!`);
-aroundNumber('LeagueRush_Top1Des', `Number one! Win streak: #! | 第一名！已连胜 # 场 | 第一名！已連勝 # 場 | Вы лидер! Побед подряд: #! | Número um! Vitórias seguidas: #! | Nummer eins! Siege in Folge: #!
-    | Numéro un ! Victoires de suite : # ! | ¡Número uno! ¡Racha de #! | Numer jeden! Seria wygranych: #! | Numero uno! Vittorie di fila: #! | Nummer één! Zeges op rij: #! | 第1位！#連勝中 | 1위! #연승 중 | Số một! Chuỗi thắng # ván`);
+// The run of wins may be one or none, so the sentences name it as a count and end on it, without a cheer.
+aroundNumber('LeagueRush_Top1Des', `Number one! Win streak: # | 第一名！已连胜 # 场 | 第一名！已連勝 # 場 | Вы лидер! Побед подряд: # | Número um! Vitórias seguidas: # | Nummer eins! Siege in Folge: #
+    | Numéro un ! Victoires de suite : # | ¡Número uno! Victorias seguidas: # | Numer jeden! Seria wygranych: # | Numero uno! Vittorie di fila: # | Nummer één! Zeges op rij: # | 第1位！#連勝中 | 1위! #연승 중 | Số một! Chuỗi thắng # ván`);
 aroundNumber('LeagueRush_GiveUpDes', `Giving up costs you # of your league points. Are you sure? | 认输将扣除 # 积分，确定吗？ | 認輸將扣除 # 積分，確定嗎？ | Вы потеряете очки лиги: #. Точно сдаться? | Desistir tira # dos seus pontos da liga. Tem certeza?
     | Aufgeben kostet dich # deiner Ligapunkte. Bist du sicher? | Abandonner réduit vos points de ligue de #. Confirmer ? | Rendirte resta # a tus puntos de liga. ¿Seguro? | Stracisz # pkt ligi. Na pewno? | Arrenderti costa # pt di lega. Confermi?
     | Opgeven kost je # van je punten. Weet je het zeker? | ギブアップすると#ポイントを失います。よろしいですか？ | 기권하면 #포인트를 잃어요. 계속할까요? | Bỏ cuộc sẽ mất # điểm hạng. Bạn chắc chứ?`);
@@ -64,12 +65,17 @@ const metals = {
 };
 const top = 'Top | 前 | 前 | Топ | Top | Top | Top | Top | Top | Top | Top | トップ | 톱 | Top';
 const numbered = (row, number) => row.split('|').map((word) => `${word.trim()} ${number}`);
+// Russian joins "Топ" to its number with a hyphen.
+const russian = languages.indexOf('Ru');
+// The very top is "first place" where "top one" is not said.
+const firstPlace = { Zh: '第1名', Zht: '第1名', Ru: 'Топ-1', Ja: '1位', Ko: '1위' };
 
 for (const [metal, row] of Object.entries(metals))
     ['I', 'II', 'III'].forEach((numeral, index) => texts({ [`LeagueRush_${metal}${index + 1}`]: numbered(row, numeral) }));
-// Chinese names the very top "first place", not "top one".
-const chinese = ['Zh', 'Zht'].map((code) => languages.indexOf(code));
 const placeName = (place) =>
-    numbered(top, place).map((name, column) => (place === 1 && chinese.includes(column) ? '第1名' : name));
+    numbered(top, place).map((name, column) => {
+        if (place === 1 && firstPlace[languages[column]]) return firstPlace[languages[column]];
+        return column === russian ? `Топ-${place}` : name;
+    });
 for (const place of [1000, 500, 100, ...times(10, (index) => index + 1)])
     texts({ [`LeagueRush_Top${place}`]: placeName(place) });

@@ -99,8 +99,9 @@ void NormalItme::updateTimeNum()
 
 void NormalItme::updateTime()
 {
+    // A hidden button stops counting; the home screen starts it again when it shows the button.
     const double secondsLeft = getEndTime() - now();
-    if (secondsLeft < 1)
+    if (!isVisible() || secondsLeft < 1)
         unschedule(kCountdown);
     else
         showCaption(countdownText(secondsLeft));

@@ -25,7 +25,7 @@ public:
     /// The pass's mark counts the rewards to claim, and shows exactly while there are some.
     void showNewSprite() override;
     void hiddenNewSprite() override;
-    /// Starts the countdown, if it has stopped.
+    /// Starts the countdown, if it has stopped: it stops at a tick while the button is hidden or the time is up.
     void updateTimeNum();
     /// Books the pass's pending keys and flies them in. Returns the seconds that takes; 0 when there are none.
     float startCollectionAction();

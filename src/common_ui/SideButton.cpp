@@ -22,7 +22,7 @@ bool SideButton::initOnPlate(MenuCallback callback)
 Sprite* SideButton::showMark(const std::string& frame)
 {
     if (!newMark_)
-        newMark_ = addChildAt(Sprite::createWithFrame(frame), getContentSize().at({0.83f, 0.85f}), kMarkZOrder);
+        newMark_ = addChildAt(Sprite::createWithFrame(frame), getContentSize().at(markPlace_), kMarkZOrder);
     newMark_->setVisible(true);
     return newMark_;
 }

@@ -5,7 +5,7 @@
 /// A small round button at the edge of the home screen or the table. It shrinks under the finger and can wear a mark.
 class SideButton : public MenuItemSprite {
 public:
-    /// The red mark at the top right.
+    /// The red mark near the top right corner.
     virtual void showNewSprite();
     virtual void hiddenNewSprite();
     bool isShowingNewSprite() const { return newMark_ && newMark_->isVisible(); }
@@ -26,4 +26,6 @@ protected:
     static Action* turnLikeAWheel();
 
     Sprite* newMark_ = nullptr;
+    /// Where the mark's centre stands, as fractions of the button's size.
+    Point markPlace_{0.8f, 0.85f};
 };

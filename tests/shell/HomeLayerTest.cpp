@@ -1,6 +1,7 @@
 #include "shell/home/HomeLayer.h"
 
 #include "common_ui/GameBgFitSprite.h"
+#include "common_ui/NormalItme.h"
 #include "common_ui/fish/FishSprite.h"
 #include "daily/challenge/ChallengeUnlockLayer.h"
 #include "daily/pass/RedudavuvPassLayer.h"
@@ -12,6 +13,7 @@
 #include "profile/DataSource.h"
 #include "profile/features/merge/MergeGameData.h"
 #include "profile/features/pass/ActivityData2.h"
+#include "profile/features/ranked/RankedMatchData.h"
 #include "settings/cloud/SaveProgressLoadingLayer.h"
 #include "shell/GameBGLayer.h"
 #include "shell/home/buttons/HomeBottomItem.h"
@@ -194,6 +196,40 @@ TEST_F(HomeLayerTest, AnEventThatRunsOutTakesItsButtonAndThePassMovesUp)
     EXPECT_FALSE(find<MergeMainItemSprite>());
     tap(eventRow);
     EXPECT_TRUE(waitFor<RedudavuvPassLayer>(1));
+}
+
+TEST_F(HomeLayerTest, TheLeaguesCountdownRestsWhileItsButtonIsHidden)
+{
+    HomeLayer* home = goHome(25);
+    NormalItme* league = nullptr;
+    for (NormalItme* button : findAll<NormalItme>())
+        league = button->getType() == kNormalItmeRankedMatch ? button : league;
+    ASSERT_TRUE(league);
+    advanceClock(gameUser()->getRankedMatchData()->getRankedMatchContinueTime() - now() - 100);
+    const auto clockShown = [this] {
+        const std::vector<std::string> shown = texts();
+        const auto clock = std::ranges::find_if(shown, [](const std::string& text) { return text.starts_with("00:"); });
+        return clock == shown.end() ? std::string() : *clock;
+    };
+    // It counts after the entrance, which kept the button hidden for a moment.
+    wait(1.1f);
+    const std::string early = clockShown();
+    wait(2);
+    ASSERT_NE(clockShown(), early);
+    ASSERT_FALSE(early.empty());
+
+    const std::string beforeHiding = clockShown();
+    league->setVisible(false);
+    wait(3);
+    league->setVisible(true);
+    wait(0.1f);
+    EXPECT_EQ(clockShown(), beforeHiding);
+    home->showLefItem();
+    wait(0.1f);
+    const std::string shownAgain = clockShown();
+    EXPECT_NE(shownAgain, beforeHiding);
+    wait(1);
+    EXPECT_NE(clockShown(), shownAgain);
 }
 
 TEST_F(HomeLayerTest, TheFishComeAndGoWithTheBackground)

@@ -3,6 +3,7 @@
 #include "common_ui/Effects.h"
 #include "common_ui/GoldSprite.h"
 #include "common_ui/HintSprite.h"
+#include "common_ui/NormalItme.h"
 #include "common_ui/VideoGoldItem.h"
 #include "platform/GameSound.h"
 #include "platform/Notifications.h"
@@ -135,6 +136,11 @@ float HomeLayer::showLayerAction()
             button->setVisible(true);
             button->runAction(spawn(scaleTo(kEntrance, 1), backOut(moveTo(kEntrance, place))), home::kEntranceTag);
         }
+    }
+    // Their countdowns stopped while the buttons waited hidden for the entrance.
+    for (NormalItme* button : {rankedItem_, passItem_}) {
+        if (button && button->isVisible())
+            button->updateTimeNum();
     }
     logo_->runAction(backOut(scaleTo(kEntrance, 1)));
     return kEntrance;

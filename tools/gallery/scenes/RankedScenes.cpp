@@ -34,6 +34,18 @@ Opener table(int points, int pending = 0, bool seenHelp = true)
     };
 }
 
+/// The top of the table, on a run of a single win.
+void numberOne(Driver& driver)
+{
+    Node* felt = driver.showStage();
+    RankedMatchData* league = season(9000);
+    league->getPlayDataOfId(kRankedPlayerId)->addPoints(4000);
+    league->setCurDanIndex(kRankedMatchDanTop1);
+    league->setBestDanIndex(kRankedMatchDanTop1);
+    league->setWinNum(1);
+    RankedMatchLayer::create()->showInNode(felt);
+}
+
 Opener result(GameStatus status, int score, int opponentScore, int change)
 {
     return [=](Driver& driver) {
@@ -81,6 +93,7 @@ const gallery::Scenes kScenes("ranked", {
                                             {"league-ready", table(320), 4},
                                             {"league-climbing", table(6, 6), 1.1f},
                                             {"league-top-ten", table(2100), 4},
+                                            {"league-number-one", numberOne, 4},
                                             {"help", table(0, 0, false), 2.5f},
                                             {"promotion", table(298, 3), 4},
                                             {"won", result(kGameStatusPkWon, 5200, 4300, 5), 3},

@@ -19,6 +19,7 @@ bool MergeMainItemSprite::init(MenuCallback callback)
 {
     if (!initOnPlate(std::move(callback)))
         return false;
+    markPlace_ = {0.85f, 0.85f};
     addChildAt(Sprite::createWithFrame("HomeLayer/merge1.png"), getContentSize().at({0.5f, 0.56f}), 1);
     checkRefreshView();
     schedule(kCountdown, 1, [this] { updateTime(); });
