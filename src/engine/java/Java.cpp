@@ -9,14 +9,14 @@ struct InstalledSide {
     std::shared_ptr<JavaSide> side;
 };
 
-const char* descriptorOf(const JavaValue& value)
+}  // namespace
+
+const char* javaDescriptorOf(const JavaValue& likeValue)
 {
     constexpr const char* kDescriptors[] = {"V", "Z", "I", "F", "D", "Ljava/lang/String;"};
     static_assert(std::size(kDescriptors) == std::variant_size_v<JavaValue>);
-    return kDescriptors[value.index()];
+    return kDescriptors[likeValue.index()];
 }
-
-}  // namespace
 
 void setJavaSide(std::shared_ptr<JavaSide> side)
 {
@@ -33,8 +33,8 @@ JavaValue JavaClass::call(const char* method, const JavaValue& likeResult, std::
 {
     std::string signature = "(";
     for (const JavaValue& argument : arguments)
-        signature += descriptorOf(argument);
-    signature.append(")").append(descriptorOf(likeResult));
+        signature += javaDescriptorOf(argument);
+    signature.append(")").append(javaDescriptorOf(likeResult));
     return callJava({name_, method, std::move(signature), std::move(arguments)});
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -11,6 +12,14 @@ namespace engine {
 
 /// Nothing (void), a boolean, an int, a float, a double or a String in UTF-8.
 using JavaValue = std::variant<std::monostate, bool, int, float, double, std::string>;
+
+/// A kind's letters in a JNI signature: "V" for nothing, "Z", "I", "F", "D", or "Ljava/lang/String;".
+const char* javaDescriptorOf(const JavaValue& likeValue);
+template <class T>
+const char* javaDescriptorOf()
+{
+    return javaDescriptorOf(JavaValue(std::in_place_type<std::conditional_t<std::is_void_v<T>, std::monostate, T>>));
+}
 
 /// A call of a static method.
 struct JavaCall {

@@ -5,9 +5,9 @@
 namespace engine {
 namespace {
 
-/// Stops, which end a clause, and closing brackets: no line starts with one.
+/// Stops, which end a clause, and closing brackets: no line starts with either.
 constexpr std::u32string_view kStops = U",.!?:;、。，．！？：；…‥";
-constexpr std::u32string_view kClosing = U",.!?:;、。，．！？：；…‥)]}%）］｝」』】》〉〕〗〙〛〟・”’";
+constexpr std::u32string_view kClosingBrackets = U")]}%）］｝」』】》〉〕〗〙〛〟・”’";
 /// Letters that lean on the one before: small kana, the long-vowel mark, the repetition marks.
 constexpr std::u32string_view kLeaning =
     U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿーゝゞヽヾ々〻ｧｨｩｪｫｬｭｮｯｰ";
@@ -29,6 +29,11 @@ enum class Kind { hiragana, katakana, ideograph, hangul, other };
 bool isIn(std::u32string_view set, char32_t letter)
 {
     return set.find(letter) != set.npos;
+}
+
+bool isClosing(char32_t letter)
+{
+    return isIn(kStops, letter) || isIn(kClosingBrackets, letter);
 }
 
 bool isIdeograph(char32_t letter)
@@ -91,7 +96,7 @@ public:
     {
         const char32_t left = text_[i - 1];
         const char32_t right = text_[i];
-        if (isSpace(right) || isJoiner(left) || isJoiner(right) || isIn(kClosing, right) || isIn(kLeaning, right) ||
+        if (isSpace(right) || isJoiner(left) || isJoiner(right) || isClosing(right) || isIn(kLeaning, right) ||
             isIn(kOpening, left) || (left == right && isIn(kDoubled, left)))
             return BreakQuality::never;
         if (isSpace(left))
@@ -105,7 +110,7 @@ public:
         if (isIn(kStops, left))
             return BreakQuality::best;
         // A Japanese particle belongs to the quotation before it (「春の訪れ」のテーマ).
-        if (isIn(kClosing, left))
+        if (isClosing(left))
             return japanese_ && kindOf(right) == Kind::hiragana ? BreakQuality::fair : BreakQuality::good;
         if (isIn(kOpening, right))
             return BreakQuality::good;
@@ -132,7 +137,7 @@ private:
     /// A letter alone before a stop, or alone on the last line.
     bool standsAlone(std::size_t i) const
     {
-        return i + 1 == text_.size() || isIn(kClosing, text_[i + 1]) || isSpace(text_[i + 1]);
+        return i + 1 == text_.size() || isClosing(text_[i + 1]) || isSpace(text_[i + 1]);
     }
 
     bool isPrefix(std::size_t i) const

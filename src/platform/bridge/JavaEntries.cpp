@@ -296,23 +296,6 @@ template <class T>
 using Plain = std::remove_cvref_t<T>;
 
 template <class T>
-constexpr const char* kindOf()
-{
-    if constexpr (std::is_void_v<T>)
-        return "V";
-    else if constexpr (std::same_as<T, bool>)
-        return "Z";
-    else if constexpr (std::same_as<T, int>)
-        return "I";
-    else if constexpr (std::same_as<T, float>)
-        return "F";
-    else if constexpr (std::same_as<T, double>)
-        return "D";
-    else
-        return "Ljava/lang/String;";
-}
-
-template <class T>
 const T& argument(const std::vector<JavaValue>& arguments, std::size_t index, const char* method)
 {
     const T* value = std::get_if<T>(&arguments[index]);
@@ -326,8 +309,8 @@ template <class Result, class... Parameters>
 JavaEntry row(const JavaClass& javaClass, const char* method, Result (*operation)(Parameters...))
 {
     std::string signature = "(";
-    (signature.append(kindOf<Plain<Parameters>>()), ...);
-    signature.append(")").append(kindOf<Result>());
+    (signature.append(engine::javaDescriptorOf<Plain<Parameters>>()), ...);
+    signature.append(")").append(engine::javaDescriptorOf<Result>());
     const auto run = [method, operation](const std::vector<JavaValue>& arguments) -> JavaValue {
         if (arguments.size() != sizeof...(Parameters))
             throw std::runtime_error(format("%s takes %zu argument(s)", method, sizeof...(Parameters)));
