@@ -16,6 +16,8 @@ if(REDUDAVUV_SANITIZE)
     add_compile_options(-O1 ${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)  # the instrumented code misleads it
     add_link_options(${sanitizers})
+    add_library(sanitizer_defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerDefaults.cpp)
+    link_libraries(sanitizer_defaults)
 endif()
 
 find_program(CCACHE ccache)

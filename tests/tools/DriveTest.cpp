@@ -15,9 +15,6 @@ using testing::StartsWith;
 
 Process::Result run(const std::string& program, std::vector<std::string> options, const std::string& script = {})
 {
-    // A program that draws keeps the graphics driver's threads to its end, and the leak check that stops them all at
-    // exit crashes now and then on a busy machine. Leaks are looked for in the tests' own processes.
-    setenv("LSAN_OPTIONS", "detect_leaks=0", 1);
     options.insert(options.begin(), Process::built(program));
     return Process(options, script).finish();
 }
