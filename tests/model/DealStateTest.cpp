@@ -103,6 +103,42 @@ TEST_F(DealStateTest, ADealInProgressSurvivesSaving)
     EXPECT_TRUE(record->getIsBackSLCard());
 }
 
+/// Every field of a step, in the order undo meets them.
+std::string describe(const RegretStackData& step)
+{
+    std::string text = format("from %d%s:", step.getRegretStackIndex(), step.getDidUsedMagicStick() ? " by wand" : "");
+    for (const RegretData* record : step.getRegretsArray())
+        text += format(" %d %d>%d at %d%s%s", record->getCardIndex(), record->getOriginStackIndex(),
+                       record->getToStackIndex(), record->getRankIndex(), record->getIsFaceUp() ? " up" : "",
+                       record->getIsBackSLCard() ? " turned" : "");
+    return text;
+}
+
+TEST_F(DealStateTest, ALongUndoListComesBackStepForStep)
+{
+    dealLevel(g_level3TableDiff1, g_level3TableDiff1.records.front());
+    constexpr int kSteps = 1200;
+    std::vector<std::string> steps;
+    for (int i = 0; i < kSteps; ++i) {
+        const CardData* moved = deal->getCardStackData(i % 7)->getLastCard();
+        RegretStackData* step = RegretStackData::create(static_cast<CardStackIndex>(i % 13));
+        step->setDidUsedMagicStick(i % 5 == 0);
+        for (int card = 0; card <= i % 3; ++card)
+            step->addRegretCard(moved, static_cast<CardStackIndex>((i + card) % 13), i % 19, i % 7 == 0, card == 1);
+        deal->addRegertCardStack(step);
+        steps.push_back(describe(*step));
+    }
+
+    saveAndRestore();
+
+    for (int i = kSteps - 1; i >= 0; --i) {
+        ASSERT_FALSE(deal->isEmptyRegertCardStack()) << i;
+        ASSERT_EQ(describe(*deal->getLastRegertCardStack()), steps[i]) << i;
+        deal->removeRegertLastCardStack();
+    }
+    EXPECT_TRUE(deal->isEmptyRegertCardStack());
+}
+
 TEST_F(DealStateTest, ADamagedRecordStillHasThirteenPiles)
 {
     arrange({{0, "AH"}, {1, "2H"}, {2, "3H"}});

@@ -2,10 +2,11 @@
 
 #include "engine/base/Object.h"
 
-#include <list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -71,7 +72,7 @@ public:
     static Dictionary* create() { return make<Dictionary>(); }
 
     int count() const { return static_cast<int>(entries_.size()); }
-    bool contains(std::string_view key) const { return index_.contains(key); }
+    bool contains(std::string_view key) const { return positionOf(key).has_value(); }
 
     /// Null when the key is missing or its value is no T.
     template <class T = Object>
@@ -97,10 +98,20 @@ public:
     auto end() const { return entries_.end(); }
 
 private:
-    Object* find(std::string_view key) const;
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
 
-    std::list<Entry> entries_;
-    std::unordered_map<std::string_view, std::list<Entry>::iterator> index_;
+    Object* find(std::string_view key) const;
+    std::optional<std::size_t> positionOf(std::string_view key) const;
+    void reindex();
+
+    // Most dictionaries hold a record's handful of fields, and an archive holds thousands of them: a scan finds
+    // a key among so few sooner than a hash, and an index would cost more memory than the entries. Only a long
+    // dictionary keeps one.
+    std::vector<Entry> entries_;
+    std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> index_;
 };
 
 }  // namespace engine

@@ -64,6 +64,7 @@ Array* converted(const Array* source, Object* convert(Object*))
     if (!source)
         return nullptr;
     Array* copy = Array::create();
+    copy->items().reserve(source->count());
     for (auto item = source->begin(); item != source->end() && *item; ++item)
         copy->add(convert(*item));
     return copy;
@@ -163,8 +164,10 @@ Dictionary* QVCoder::getObjectDictionary(QVCoding* object)
     QVCoder* coder = create();
     object->encodeWithCoder(coder);
 
+    // Every envelope names the same class, and a text never changes: one copy serves them all.
+    static const RefPtr<String> className = String::create(kCoderClass);
     Dictionary* envelope = Dictionary::create();
-    envelope->set(kClassKey, String::create(kCoderClass));
+    envelope->set(kClassKey, className.get());
     envelope->set(kValueKey, coder->values_);
     return envelope;
 }

@@ -18,11 +18,12 @@ constexpr auto kValues = [] {
     return values;
 }();
 
-/// Appends the first bytes of a 24-bit group.
-void appendBytes(std::string& bytes, unsigned group, int count)
+/// Writes the first bytes of a 24-bit group and returns where the next ones go.
+char* putBytes(char* out, unsigned group, int count)
 {
     for (int i = 0; i < count; ++i)
-        bytes += static_cast<char>(group >> (16 - 8 * i));
+        *out++ = static_cast<char>(group >> (16 - 8 * i));
+    return out;
 }
 
 }  // namespace
@@ -44,8 +45,9 @@ std::string QVBase64Encode::encode(std::string_view bytes)
 
 std::optional<std::string> QVBase64Encode::decodeBase64(std::string_view text)
 {
-    std::string bytes;
-    bytes.reserve(text.size() * 3 / 4);
+    // Every character in the alphabet gives six bits; the others give nothing.
+    std::string bytes(text.size() / 4 * 3 + 2, '\0');
+    char* out = bytes.data();
     const std::size_t padding = text.find(kPad);
     unsigned group = 0;
     int pending = 0;
@@ -54,18 +56,18 @@ std::optional<std::string> QVBase64Encode::decodeBase64(std::string_view text)
             continue;
         group |= kValues[c] << (18 - kBitsPerCharacter * pending);
         if (++pending == 4) {
-            appendBytes(bytes, group, 3);
+            out = putBytes(out, group, 3);
             group = pending = 0;
         }
     }
 
-    if (padding == text.npos)
-        return bytes;
-    if (pending == 1) {
+    if (padding != text.npos && pending == 1) {
         std::fputs("base64Decode: encoding incomplete: at least 2 bits missing\n", stderr);
         return std::nullopt;
     }
-    appendBytes(bytes, group, pending - 1);
+    if (padding != text.npos && pending > 1)
+        out = putBytes(out, group, pending - 1);
+    bytes.resize(out - bytes.data());
     return bytes;
 }
 

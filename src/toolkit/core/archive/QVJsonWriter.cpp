@@ -87,14 +87,18 @@ void QVJsonWriter::appendString(std::string_view text)
 {
     constexpr std::string_view kEscaped = "\"\\\b\f\n\r\t";
     constexpr std::string_view kLetters = "\"\\bfnrt";
+    const auto isPlain = [](char c) { return static_cast<unsigned char>(c) >= ' ' && c != '"' && c != '\\'; };
     json_ += '"';
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) >= ' ' && c != '"' && c != '\\')
-            json_ += c;
-        else if (const std::size_t index = kEscaped.find(c); index != kEscaped.npos)
+    for (auto next = text.begin(); next != text.end(); ++next) {
+        const auto plain = next;
+        next = std::find_if_not(plain, text.end(), isPlain);
+        json_.append(plain, next);
+        if (next == text.end())
+            break;
+        if (const std::size_t index = kEscaped.find(*next); index != kEscaped.npos)
             json_ += {'\\', kLetters[index]};
         else
-            json_ += format("\\u%04x", c);
+            json_ += format("\\u%04x", *next);
     }
     json_ += '"';
 }
