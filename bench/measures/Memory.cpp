@@ -4,8 +4,10 @@
 #include "bench/measures/Measures.h"
 #include "drive/player/DailyPlayer.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace bench {
@@ -29,6 +31,32 @@ double peakMegabytes(pid_t process)
     throw std::runtime_error("the system does not tell a process's peak memory");
 }
 
+/// The peak of this process, leaving out the player's searches for a winning line: the driver's own work, which no
+/// player carries, and which can take more memory than the game.
+class GamePeak {
+public:
+    /// Before a search: what the game has reached so far counts.
+    void takeIn() { peak_ = std::max(peak_, peakMegabytes(getpid())); }
+
+    /// After one: the heap gives back what the search held, and the process's peak starts again from what is left.
+    void leaveOutSearch()
+    {
+        malloc_trim(0);
+        std::ofstream marks("/proc/self/clear_refs");
+        if (!(marks << "5" << std::flush))
+            throw std::runtime_error("the system does not let a process start its peak memory anew");
+    }
+
+    double get()
+    {
+        takeIn();
+        return peak_;
+    }
+
+private:
+    double peak_ = 0;
+};
+
 double barePeakMegabytes()
 {
     WatchedProgram bare = WatchedProgram::bare();
@@ -50,12 +78,16 @@ void measurePeakMemory()
         screen.gather();
         frame % (kFramesPerLook * kLooksPerDrawing) == 0 ? screen.show() : screen.upload();
     };
-    Driver driver({.clock = "2026-06-08T18:00:00", .afterFrame = look});
+    GamePeak peak;
+    Driver driver({.clock = "2026-06-08T18:00:00",
+                   .afterFrame = look,
+                   .beforeSearch = [&peak] { peak.takeIn(); },
+                   .afterSearch = [&peak] { peak.leaveOutSearch(); }});
     drive::DailyPlayer player(driver);
     for (int day = 0; day < kDays; ++day) {
         player.playDay();
     }
-    const double game = peakMegabytes(getpid());
+    const double game = peak.get();
     printRow("peak memory over 60 days", game - bare, kPeakMemory, format("%.0f MB, bare %.0f", game, bare));
 }
 

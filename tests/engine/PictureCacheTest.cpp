@@ -106,6 +106,21 @@ TEST_F(PictureCacheTest, NoTruncatedPictureLoadsAndADamagedOneDrawsNothing)
     EXPECT_EQ(timesMissed("picture " + damaged), 1);
 }
 
+TEST_F(PictureCacheTest, PicturesWithAndWithoutOpacityDecodePremultiplied)
+{
+    // A file with opacity decodes in place; one without goes through a conversion first.
+    Image picture(3, 1, kBlue);
+    picture.at(0, 0) = premultiplied(kRed.withAlpha(128));
+    picture.at(1, 0) = kTransparent;
+    ASSERT_TRUE(picture.saveOpaque(folder() + "opaque.png"));
+    const std::pair<std::string, std::vector<Color>> cases[] = {
+        {write("translucent.png", picture), picture.pixels},
+        {folder() + "opaque.png", {{128, 0, 0, 255}, kBlack, kBlue}},
+    };
+    for (const auto& [file, expected] : cases)
+        EXPECT_EQ(Image::decode(*files().read(file)).pixels, expected) << file;
+}
+
 TEST_F(PictureCacheTest, AnEncipheredPictureOpensOnlyWithItsKey)
 {
     using namespace std::string_view_literals;

@@ -42,6 +42,10 @@ struct DriverOptions {
     std::map<std::string, std::string> java = {};
     /// Runs after every frame, for those who draw or time them.
     std::function<void()> afterFrame = {};
+    /// Run before and after `solve` searches a deal for a winning line: that search is the driver's, not the game's,
+    /// and it takes more memory than the game does.
+    std::function<void()> beforeSearch = {};
+    std::function<void()> afterSearch = {};
 };
 
 /// A call of a Java method; or a sound, which is named "sound" and has its file as the argument.

@@ -131,7 +131,12 @@ private:
 
     bool findLine()
     {
+        const DriverOptions& options = driver_.getOptions();
+        if (options.beforeSearch)
+            options.beforeSearch();
         const auto line = deals::solve(deal());
+        if (options.afterSearch)
+            options.afterSearch();
         if (!line)
             return false;
         line_ = *line;

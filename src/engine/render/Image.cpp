@@ -82,7 +82,12 @@ bool decodePngOrJpeg(std::string_view bytes, Image& image)
                          SDL_FreeSurface);
     if (!stored || stored->w != image.width || stored->h != image.height)
         return false;
-    const Surface rgba(SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    // Most pictures load as four bytes a pixel already; a converted copy would be a third picture in memory at once.
+    const bool isRgba =
+        stored->format->format == SDL_PIXELFORMAT_RGBA32 && stored->pitch == image.width * kBytesPerPixel;
+    const Surface converted(isRgba ? nullptr : SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_RGBA32, 0),
+                            SDL_FreeSurface);
+    const SDL_Surface* rgba = isRgba ? stored.get() : converted.get();
     if (!rgba)
         return false;
     std::ranges::transform(std::span(static_cast<const Color*>(rgba->pixels), image.pixels.size()),

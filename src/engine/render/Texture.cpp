@@ -7,6 +7,8 @@
 #include "engine/render/gl/Gpu.h"
 #include "engine/scene/Stage.h"
 
+#include <malloc.h>
+
 #include <charconv>
 
 namespace engine {
@@ -61,6 +63,15 @@ float readDetail(const std::string& file)
     float detail = 1;
     std::from_chars(note.data(), note.data() + note.size(), detail);
     return detail >= 1 && detail <= kMostDetail ? detail : 1;
+}
+
+/// The heap may be set to keep what is freed, so that the next picture finds its room at once. Once unused pictures
+/// have gone, the pages they held go back to the system, or each screen would add its own to the process's peak.
+void returnFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace
@@ -144,6 +155,7 @@ void TextureCache::remove(const Texture* texture)
 void TextureCache::removeUnused()
 {
     std::erase_if(textures_, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+    returnFreedMemory();
 }
 
 std::size_t TextureCache::getTotalBytes() const

@@ -65,7 +65,7 @@ public:
 
     void remove(const std::string& key) { textures_.erase(key); }
     void remove(const Texture* texture);
-    /// Drops every picture that only the cache holds.
+    /// Drops every picture that only the cache holds, and gives the memory that frees back to the system.
     void removeUnused();
 
     /// What is cached now. It holds nothing, so a reference count of 1 means unused.
