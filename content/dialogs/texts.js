@@ -53,9 +53,9 @@ texts({
         | Plus aucun coup. La baguette libère une carte utile ! | No quedan jugadas. ¡La varita libera una carta útil! | Brak ruchów. Różdżka uwolni potrzebną kartę!
         | Mosse finite. La bacchetta libera una carta utile! | Geen zetten meer. Een toverstokje maakt een kaart vrij! | 動かせるカードがあ\u2060り\u2060ま\u2060せ\u2060ん。魔法の杖で必要なカードを取り出そう！
         | 옮길 카드가 없어요. 마법봉으로 필요한 카드를 꺼내세요! | Hết nước đi. Đũa phép sẽ lấy ra lá bài bạn cần!`,
-    MagicWand_TryNow: 'Use | 使用 | 使用 | Применить | Usar | Nutzen | Utiliser | Usar | Użyj | Usa | Gebruiken | 使う | 사용 | Dùng',
+    MagicWand_TryNow: 'Use | 使用 | 使用 | Применить | Usar | Nutzen | Utiliser | Usar | Użyj | Usa | Inzetten | 使う | 사용 | Dùng',
     MagicWand_Later: 'Later | 稍后 | 稍後 | Позже | Depois | Später | Plus tard | Luego | Później | Dopo | Later | あとで | 나중에 | Để sau',
-    MagicWand_Watch: 'Watch | 观看 | 觀看 | Смотреть | Assistir | Ansehen | Regarder | Ver | Obejrzyj | Guarda | Bekijken | 見る | 시청 | Xem',
+    MagicWand_Watch: 'Watch | 观看 | 觀看 | Смотреть | Assistir | Ansehen | Regarder | Ver | Obejrzyj | Guarda | Kijken | 見る | 시청 | Xem',
     Shop_Title: 'Wand Shop | 魔法棒商店 | 魔法棒商店 | Магазин | Loja | Zauberladen | Boutique | Tienda | Sklep | Negozio | Winkel | 杖ショップ | 마법봉 상점 | Cửa hàng',
 });
 

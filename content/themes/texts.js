@@ -20,7 +20,7 @@ texts({
     ThemesGuideLayer_Later:
         'Later | 稍后 | 稍後 | Позже | Depois | Später | Plus tard | Luego | Później | Più tardi | Later | あとで | 나중에 | Để sau',
     ThemesGuideLayer_View:
-        'View | 查看 | 查看 | Открыть | Ver | Ansehen | Voir | Ver | Zobacz | Guarda | Bekijken | 見る | 보기 | Xem',
+        'View | 查看 | 查看 | Открыть | Ver | Ansehen | Voir | Ver | Zobacz | Guarda | Kijken | 見る | 보기 | Xem',
     ThemesGuideLayer_Cancel:
         'Cancel | 取消 | 取消 | Отмена | Cancelar | Abbrechen | Annuler | Cancelar | Anuluj | Annulla | Annuleren | キャンセル | 취소 | Hủy',
     ThemesGuideLayer_Use:
@@ -40,7 +40,7 @@ texts({
     LuckyThemeLayer_Des_Refresh:
         'Another | 换一个 | 換一個 | Другая | Trocar | Wechseln | Changer | Cambiar | Zmień | Cambia | Andere | 変更 | 바꾸기 | Đổi',
     LuckyThemeLayer_Des_Now:
-        'Use Now | 立即使用 | 立即使用 | Выбрать | Usar agora | Verwenden | Utiliser | Usar ahora | Użyj teraz | Usa ora | Nu gebruiken | 今すぐ使う | 지금 사용 | Dùng ngay',
+        'Use Now | 立即使用 | 立即使用 | Выбрать | Usar agora | Verwenden | Utiliser | Usar ahora | Użyj teraz | Usa ora | Gebruiken | 今すぐ使う | 지금 사용 | Dùng ngay',
     LuckySpinLayer_Btn_tap:
         'Stop | 停止 | 停止 | Стоп | Parar | Stopp | Stop | Parar | Stop | Ferma | Stop | ストップ | 멈추기 | Dừng',
     LuckySpinLayer_Btn_ClaimX2:
