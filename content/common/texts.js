@@ -9,7 +9,7 @@ const start = `Start | 开始 | 開始 | Начать | Começar | Starten | Com
 texts({
     OK: ok,
     GameOver_Ok: ok,
-    NO: 'No | 取消 | 取消 | Нет | Não | Nein | Non | No | Nie | No | Nee | キャンセル | 취소 | Hủy',
+    NO: 'No | 取消 | 取消 | Нет | Não | Nein | Non | No | Nie | No | Nee | 戻る | 취소 | Hủy',
     Help_Begin_Btn: start,
     LeagueRush_StartBtn: start,
     Loading_Btn: `Loading | 加载中 | 載入中 | Загрузка | Carregando | Wird geladen | Chargement | Cargando | Wczytywanie
