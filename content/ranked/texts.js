@@ -18,7 +18,7 @@ texts({
         | 새 시즌 시작! 상대를 이기고 정상에 오르세요. | Mùa giải mới! Vượt qua đối thủ và vươn lên dẫn đầu.`,
     LeagueRush_Help1: `Outscore your opponent in five minutes | 在五分钟内得分超过对手 | 在五分鐘內得分超過對手 | Обгоните соперника за пять минут | Supere o adversário em cinco minutos | Schlage deinen Gegner in fünf Minuten
         | Battez votre rival en cinq minutes | Supera a tu rival en cinco minutos | Pokonaj rywala w pięć minut | Batti l’avversario in cinque minuti | Versla je rivaal in vijf minuten | 5分以内に相手のスコアを超えよう | 5분 안에 상대보다 높은 점수를 내세요 | Vượt điểm đối thủ trong năm phút`,
-    LeagueRush_Help2: `Win league points and climb the table | 赢取积分，提升排名 | 贏取積分，提升排名 | Получайте очки и поднимайтесь в таблице | Ganhe pontos e suba na tabela | Sammle Ligapunkte und steig in der Tabelle auf
+    LeagueRush_Help2: `Win league points and climb the table | 赢取积分，提升排名 | 贏取積分，提升排名 | Получайте очки и поднимайтесь в таблице | Ganhe pontos e suba na tabela | Sammle Ligapunkte und rück in der Tabelle auf
         | Gagnez des points et montez au classement | Gana puntos y sube en la tabla | Zdobywaj punkty i pnij się w tabeli | Vinci punti e scala la classifica | Win punten en klim in de stand | ポイントを集めて順位を上げよう | 리그 포인트를 모아 순위를 올리세요 | Giành điểm và leo bảng xếp hạng`,
     LeagueRush_Help3: `Rise through the ranks to number one | 不断晋级，成为第一 | 不斷晉級，成為第一 | Повышайте ранг до первого места | Suba de divisão até ser o número um | Steig Rang um Rang bis zur Nummer eins
         | Montez en grade jusqu’à la première place | Asciende hasta ser el número uno | Awansuj aż na pierwsze miejsce | Sali di grado fino al primo posto | Promoveer tot je nummer één bent | 昇格を重ねて1位を目指そう | 승급을 거듭해 1위가 되세요 | Thăng hạng để trở thành số một`,
