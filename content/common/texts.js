@@ -9,12 +9,12 @@ const start = `Start | 开始 | 開始 | Начать | Começar | Starten | Com
 texts({
     OK: ok,
     GameOver_Ok: ok,
-    NO: 'No | 取消 | 取消 | Нет | Não | Nein | Non | No | Nie | No | Nee | いいえ | 아니요 | Không',
+    NO: 'No | 取消 | 取消 | Нет | Não | Nein | Non | No | Nie | No | Nee | 戻る | 취소 | Hủy',
     Help_Begin_Btn: start,
     LeagueRush_StartBtn: start,
-    Loading_Btn: `Loading | 加载中 | 載入中 | Загрузка | Carregando | Lädt | Chargement | Cargando | Wczytywanie
+    Loading_Btn: `Loading | 加载中 | 載入中 | Загрузка | Carregando | Wird geladen | Chargement | Cargando | Wczytywanie
         | Caricamento | Laden | 読み込み中 | 로딩 중 | Đang tải`,
-    Shop_Des_get: `Get | 获取 | 取得 | Получить | Obter | Holen | Obtenir | Obtener | Odbierz | Ottieni | Ontvang
+    Shop_Des_get: `Get | 获取 | 取得 | Получить | Obter | Holen | Obtenir | Obtener | Odbierz | Ottieni | Krijgen
         | ゲット | 받기 | Nhận`,
     DailyMissionLayer_Claim: `Claim | 领取 | 領取 | Забрать | Resgatar | Abholen | Récupérer | Recoger | Odbierz | Ritira
         | Ophalen | 受け取る | 받기 | Nhận`,

@@ -5,7 +5,7 @@ import { texts } from '#kit';
 texts({
     GameOver_Title: 'You Win! | 胜利！ | 勝利！ | Победа! | Vitória! | Gewonnen! | Gagné ! | ¡Victoria! | Wygrana! | Vittoria! | Gewonnen! | クリア！ | 승리! | Chiến thắng!',
     GameOverLayerTime_Des: 'Time | 时间 | 時間 | Время | Tempo | Zeit | Temps | Tiempo | Czas | Tempo | Tijd | タイム | 시간 | Thời gian',
-    GameOverLayerMoves_Des: 'Moves | 步数 | 步數 | Ходы | Jogadas | Züge | Coups | Jugadas | Ruchy | Mosse | Zetten | 手数 | 이동 | Nước đi',
+    GameOverLayerMoves_Des: 'Moves | 步数 | 步數 | Ходы | Jogadas | Züge | Coups | Jugadas | Ruchy | Mosse | Zetten | 手数 | 이동 횟수 | Nước đi',
     GameOver_Des_Score: 'Score | 得分 | 得分 | Счёт | Pontos | Punkte | Score | Puntos | Wynik | Punti | Score | スコア | 점수 | Điểm',
     GameOver_Best: 'Best score | 最高分 | 最高分 | Рекорд | Recorde | Bestwert | Record | Récord | Rekord | Record | Topscore | ベストスコア | 최고 점수 | Điểm cao nhất',
     Victory_Des: `Today’s Wins | 今日胜局 | 今日勝局 | Победы за день | Vitórias de hoje | Siege heute | Victoires du jour | Victorias de hoy
@@ -24,8 +24,8 @@ texts({
     GamePattern_Btn_Replay: 'Replay | 重玩本局 | 重玩本局 | Переиграть | Repetir | Wiederholen | Rejouer | Repetir | Powtórz | Rigioca | Opnieuw | やり直す | 다시 하기 | Chơi lại',
     GamePattern_Btn_DailyChallenge: `Daily Challenge | 每日挑战 | 每日挑戰 | Вызов дня | Desafio diário | Tages-Challenge | Défi du jour | Reto diario
         | Wyzwanie dnia | Sfida del giorno | Daguitdaging | デイリーチャレンジ | 일일 도전 | Thử thách ngày`,
-    SetLaley_Des_Draw1: 'Draw 1 | 翻一张 | 翻一張 | По 1 карте | Virar 1 | 1 ziehen | Tirer 1 | Robar 1 | Po 1 karcie | Pesca 1 | Trek 1 | 1枚めくり | 1장 뽑기 | Rút 1 lá',
-    PauseLayer_Home: 'Home | 主页 | 主頁 | Главная | Início | Hauptmenü | Accueil | Inicio | Menu główne | Home | Start | ホーム | 홈 | Trang chủ',
+    SetLaley_Des_Draw1: 'Draw 1 | 翻一张 | 翻一張 | По 1 карте | Virar 1 | 1 ziehen | Tirer 1 | Robar 1 | Po 1 karcie | Pesca 1 | Trek 1 | 1枚めくり | 1장 뽑기 | Rút một lá',
+    PauseLayer_Home: 'Home | 主页 | 首頁 | Главная | Início | Hauptmenü | Accueil | Inicio | Menu główne | Home | Hoofdmenu | ホーム | 홈 | Trang chủ',
 });
 
 // A stuck deal.
@@ -36,7 +36,7 @@ texts({
         | Não há jogadas úteis. Tente um novo jogo! | Keine sinnvollen Züge mehr. Versuch ein neues Spiel! | Plus de coup utile. Essayez une nouvelle donne ! | No quedan jugadas útiles. ¡Prueba otra partida!
         | Brak przydatnych ruchów. Spróbuj nowego rozdania! | Non ci sono mosse utili. Prova una nuova partita! | Geen nuttige zetten meer. Probeer een nieuw spel!
         | 有効な手がありません。新しいゲームに挑戦しよう！ | 더 이상 유효한 수가 없어요. 새 게임을 해 보세요! | Hết nước đi hữu ích. Hãy thử ván mới!`,
-    OneMoreGame_NoDisplay: `Don’t show again | 不再提示 | 不再提示 | Больше не показывать | Não mostrar de novo | Nicht mehr anzeigen | Ne plus afficher | No volver a mostrar
+    OneMoreGame_NoDisplay: `Don’t show again | 不再显示 | 不再顯示 | Больше не показывать | Não mostrar de novo | Nicht mehr anzeigen | Ne plus afficher | No volver a mostrar
         | Nie pokazuj więcej | Non mostrare più | Niet meer tonen | 今後表示しない | 다시 보지 않기 | Không hiện lại`,
     OneMoreGame_Menu: 'Menu | 菜单 | 選單 | Меню | Menu | Menü | Menu | Menú | Menu | Menu | Menu | メニュー | 메뉴 | Menu',
     OneMoreGame_Random: 'New Deal | 新一局 | 新一局 | Новая игра | Novo jogo | Neues Spiel | Nouvelle donne | Repartir | Nowa gra | Nuova partita | Nieuw spel | 新しく配る | 새 게임 | Ván mới',
@@ -53,9 +53,9 @@ texts({
         | Plus aucun coup. La baguette libère une carte utile ! | No quedan jugadas. ¡La varita libera una carta útil! | Brak ruchów. Różdżka uwolni potrzebną kartę!
         | Mosse finite. La bacchetta libera una carta utile! | Geen zetten meer. Een toverstokje maakt een kaart vrij! | 動かせるカードがあ\u2060り\u2060ま\u2060せ\u2060ん。魔法の杖で必要なカードを取り出そう！
         | 옮길 카드가 없어요. 마법봉으로 필요한 카드를 꺼내세요! | Hết nước đi. Đũa phép sẽ lấy ra lá bài bạn cần!`,
-    MagicWand_TryNow: 'Use | 使用 | 使用 | Применить | Usar | Nutzen | Utiliser | Usar | Użyj | Usa | Gebruik | 使う | 사용 | Dùng',
+    MagicWand_TryNow: 'Use | 使用 | 使用 | Применить | Usar | Nutzen | Utiliser | Usar | Użyj | Usa | Inzetten | 使う | 사용 | Dùng',
     MagicWand_Later: 'Later | 稍后 | 稍後 | Позже | Depois | Später | Plus tard | Luego | Później | Dopo | Later | あとで | 나중에 | Để sau',
-    MagicWand_Watch: 'Watch | 观看 | 觀看 | Смотреть | Assistir | Ansehen | Regarder | Ver | Obejrzyj | Guarda | Bekijk | 見る | 시청 | Xem',
+    MagicWand_Watch: 'Watch | 观看 | 觀看 | Смотреть | Assistir | Ansehen | Regarder | Ver | Obejrzyj | Guarda | Kijken | 見る | 시청 | Xem',
     Shop_Title: 'Wand Shop | 魔法棒商店 | 魔法棒商店 | Магазин | Loja | Zauberladen | Boutique | Tienda | Sklep | Negozio | Winkel | 杖ショップ | 마법봉 상점 | Cửa hàng',
 });
 
@@ -93,7 +93,7 @@ texts({
 texts({
     PuzzleLayer_Warning: `If you leave, this game’s puzzle pieces are lost. | 现在离开将失去本局的拼图碎片。 | 現在離開將失去本局的拼圖碎片。 | Если выйти, кусочки пазла из этой партии пропадут.
         | Se sair, você perde as peças de quebra-cabeça desta partida. | Wenn du gehst, verlierst du die Puzzleteile dieses Spiels. | En quittant, vous perdez les pièces de puzzle de cette partie. | Si sales, perderás las piezas de esta partida.
-        | Jeśli wyjdziesz, stracisz puzzle z tej gry. | Se esci, perdi i pezzi di questa partita. | Als je stopt, verlies je de puzzelstukjes van dit spel. | やめると、このゲームのピースは失われます。
+        | Jeśli wyjdziesz, stracisz puzzle z tej partii. | Se esci, perdi i pezzi di questa partita. | Als je stopt, verlies je de puzzelstukjes van dit potje. | やめると、このゲームのピースは失われます。
         | 지금 나가면 이번 게임의 퍼즐 조각을 잃어요. | Nếu thoát, bạn sẽ mất các mảnh ghép của ván này.`,
     PuzzleLayer_Give_Up: 'Give Up | 放弃 | 放棄 | Сдаться | Desistir | Aufgeben | Abandonner | Rendirse | Poddaj się | Rinuncia | Opgeven | あきらめる | 포기 | Bỏ cuộc',
     PuzzleLayer_Continue: 'Continue | 继续 | 繼續 | Продолжить | Continuar | Weiter | Continuer | Continuar | Graj dalej | Continua | Doorgaan | 続ける | 계속 | Tiếp tục',

@@ -18,7 +18,7 @@ texts({
         | 새 시즌 시작! 상대를 이기고 정상에 오르세요. | Mùa giải mới! Vượt qua đối thủ và vươn lên dẫn đầu.`,
     LeagueRush_Help1: `Outscore your opponent in five minutes | 在五分钟内得分超过对手 | 在五分鐘內得分超過對手 | Обгоните соперника за пять минут | Supere o adversário em cinco minutos | Schlage deinen Gegner in fünf Minuten
         | Battez votre rival en cinq minutes | Supera a tu rival en cinco minutos | Pokonaj rywala w pięć minut | Batti l’avversario in cinque minuti | Versla je rivaal in vijf minuten | 5分以内に相手のスコアを超えよう | 5분 안에 상대보다 높은 점수를 내세요 | Vượt điểm đối thủ trong năm phút`,
-    LeagueRush_Help2: `Win league points and climb the table | 赢取积分，提升排名 | 贏取積分，提升排名 | Получайте очки и поднимайтесь в таблице | Ganhe pontos e suba na tabela | Sammle Ligapunkte und steig in der Tabelle
+    LeagueRush_Help2: `Win league points and climb the table | 赢取积分，提升排名 | 贏取積分，提升排名 | Получайте очки и поднимайтесь в таблице | Ganhe pontos e suba na tabela | Sammle Ligapunkte und rück in der Tabelle auf
         | Gagnez des points et montez au classement | Gana puntos y sube en la tabla | Zdobywaj punkty i pnij się w tabeli | Vinci punti e scala la classifica | Win punten en klim in de stand | ポイントを集めて順位を上げよう | 리그 포인트를 모아 순위를 올리세요 | Giành điểm và leo bảng xếp hạng`,
     LeagueRush_Help3: `Rise through the ranks to number one | 不断晋级，成为第一 | 不斷晉級，成為第一 | Повышайте ранг до первого места | Suba de divisão até ser o número um | Steig Rang um Rang bis zur Nummer eins
         | Montez en grade jusqu’à la première place | Asciende hasta ser el número uno | Awansuj aż na pierwsze miejsce | Sali di grado fino al primo posto | Promoveer tot je nummer één bent | 昇格を重ねて1位を目指そう | 승급을 거듭해 1위가 되세요 | Thăng hạng để trở thành số một`,
@@ -46,21 +46,21 @@ function aroundNumber(prefix, row) {
 }
 
 aroundNumber('LeagueRush_NextLeagueDes', `Points to next rank: # | 再得 # 分即可晋级 | 再得 # 分即可晉級 | Очков до повышения: # | Pontos para subir de divisão: # | Noch # Pkt. bis zum Aufstieg
-    | Points avant le rang suivant : # | Puntos para subir de rango: # | Do awansu: # pkt | Prossimo grado: ancora # pt | Punten tot promotie: # | 昇格まであと#ポイント | 승급까지 #포인트 | Còn # điểm để thăng hạng`);
+    | Points avant le rang suivant : # | Puntos para subir de rango: # | Do awansu: # pkt | Punti al prossimo grado: # | Punten tot promotie: # | 昇格まであと#ポイント | 승급까지 #포인트 | Còn # điểm để thăng hạng`);
 aroundNumber('LeagueRush_Top10Des', `You are ranked number # overall! | 你的总排名第 # 位！ | 你的總排名第 # 位！ | Вы на #-м месте в общем рейтинге! | Você é o número # no ranking geral! | Du bist insgesamt die Nummer #!
     | Vous êtes numéro # au classement général ! | ¡Eres el número # del ranking general! | Zajmujesz #. miejsce w rankingu ogólnym! | Sei il numero # della classifica generale! | Je bent nummer # van alle spelers! | 総合ランキング#位！ | 전체 랭킹 #위! | Bạn đứng thứ # trên bảng xếp hạng chung!`);
 // The run of wins may be one or none, so the sentences name it as a count and end on it, without a cheer.
 aroundNumber('LeagueRush_Top1Des', `Number one! Win streak: # | 第一名！已连胜 # 场 | 第一名！已連勝 # 場 | Вы лидер! Побед подряд: # | Número um! Vitórias seguidas: # | Nummer eins! Siege in Folge: #
     | Numéro un ! Victoires de suite : # | ¡Número uno! Victorias seguidas: # | Numer jeden! Seria wygranych: # | Numero uno! Vittorie di fila: # | Nummer één! Zeges op rij: # | 第1位！#連勝中 | 1위! #연승 중 | Số một! Chuỗi thắng # ván`);
 aroundNumber('LeagueRush_GiveUpDes', `Giving up costs you # of your league points. Are you sure? | 认输将扣除 # 积分，确定吗？ | 認輸將扣除 # 積分，確定嗎？ | Вы потеряете очки лиги: #. Точно сдаться? | Desistir tira # dos seus pontos da liga. Tem certeza?
-    | Aufgeben kostet dich # deiner Ligapunkte. Bist du sicher? | Abandonner réduit vos points de ligue de #. Confirmer ? | Rendirte resta # a tus puntos de liga. ¿Seguro? | Stracisz # pkt ligi. Na pewno? | Arrenderti costa # pt di lega. Confermi?
-    | Opgeven kost je # van je punten. Weet je het zeker? | ギブアップすると#ポイントを失います。よろしいですか？ | 기권하면 #포인트를 잃어요. 계속할까요? | Bỏ cuộc sẽ mất # điểm hạng. Bạn chắc chứ?`);
+    | Aufgeben kostet dich # deiner Ligapunkte. Bist du sicher? | Abandonner réduit vos points de ligue de #. Confirmer ? | Si te rindes, perderás # de tus puntos de liga. ¿Seguro? | Stracisz # pkt ligi. Na pewno? | Se ti arrendi perdi # dei tuoi punti lega. Confermi?
+    | Opgeven kost je # van je punten. Weet je het zeker? | ギブアップすると#ポイントを失います。よろしいですか？ | 기권하면 #포인트를 잃어요. 계속할까요? | Bỏ cuộc sẽ mất # điểm\u00a0hạng. Bạn chắc chứ?`);
 
 const metals = {
     Bronze: 'Bronze | 青铜 | 青銅 | Бронза | Bronze | Bronze | Bronze | Bronce | Brąz | Bronzo | Brons | ブロンズ | 브론즈 | Đồng',
     Silver: 'Silver | 白银 | 白銀 | Серебро | Prata | Silber | Argent | Plata | Srebro | Argento | Zilver | シルバー | 실버 | Bạc',
     Gold: 'Gold | 黄金 | 黃金 | Золото | Ouro | Gold | Or | Oro | Złoto | Oro | Goud | ゴールド | 골드 | Vàng',
-    Platinum: 'Platinum | 铂金 | 鉑金 | Платина | Platina | Platin | Platine | Platino | Platyna | Platino | Platina | プラチナ | 플래티넘 | Bạch kim',
+    Platinum: 'Platinum | 铂金 | 白金 | Платина | Platina | Platin | Platine | Platino | Platyna | Platino | Platina | プラチナ | 플래티넘 | Bạch kim',
     Diamond: 'Diamond | 钻石 | 鑽石 | Алмаз | Diamante | Diamant | Diamant | Diamante | Diament | Diamante | Diamant | ダイヤ | 다이아 | Kim cương',
 };
 const top = 'Top | 前 | 前 | Топ | Top | Top | Top | Top | Top | Top | Top | トップ | 톱 | Top';

@@ -30,7 +30,7 @@ skeleton(
 );
 
 texts({
-    Evaluate_Title: 'Rate Us | 给我们评分 | 為我們評分 | Оцените игру | Avalie o jogo | Bewerte uns | Notez le jeu | Valóranos | Oceń grę | Valuta il gioco | Beoordeel ons | ゲームを評価 | 평가하기 | Đánh giá',
+    Evaluate_Title: 'Rate Us | 给我们评分 | 為我們評分 | Оцените игру | Avalie o jogo | Bewerte uns | Notez le jeu | Valóranos | Oceń grę | Valuta il gioco | Beoordeel ons | ゲームを評価 | 게임 평가 | Chấm điểm',
     Evaluate_Des: 'Enjoying the game? Tap a star to tell us! | 喜欢这款游戏吗？点星星告诉我们！ | 喜歡這款遊戲嗎？點星星告訴我們！ | Нравится игра? Нажмите на звезду! | Gostando do jogo? Toque em uma estrela! | Gefällt dir das Spiel? Tippe auf einen Stern! | Le jeu vous plaît ? Touchez une étoile ! | ¿Te gusta el juego? ¡Toca una estrella! | Podoba ci się gra? Dotknij gwiazdki! | Ti piace il gioco? Tocca una stella! | Vind je het spel leuk? Tik op een ster! | 楽しんでいますか？星をタップして教えてください！ | 게임이 마음에 드시나요? 별을 눌러 알려 주세요! | Bạn thích trò chơi chứ? Hãy chạm vào sao!',
     Evaluate_Star1: 'Not for me | 不喜欢 | 不喜歡 | Плохо | Não gostei | Schlecht | Décevant | No me gusta | Słaba | Non mi piace | Niets voor mij | 不満 | 별로예요 | Không thích',
     Evaluate_Star2: 'Could be better | 有待改进 | 有待改進 | Так себе | Pode melhorar | Geht so | Peut mieux faire | Mejorable | Taka sobie | Così così | Kan beter | いまいち | 아쉬워요 | Chưa hay',

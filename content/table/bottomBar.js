@@ -60,5 +60,5 @@ texts({
     GameLayer_btn_Autocomplete:
         'Auto Finish | 自动完成 | 自動完成 | Завершить | Completar | Auflösen | Terminer | Completar | Dokończ | Completa | Afmaken | 自動クリア | 자동 완성 | Tự hoàn tất',
     CardLayer_DotAgain:
-        'Don’t show again | 不再显示 | 不再顯示 | Больше не показывать | Não mostrar de novo | Nicht mehr zeigen | Ne plus afficher | No volver a mostrar | Nie pokazuj więcej | Non mostrare più | Niet meer tonen | 次から表示しない | 다시 보지 않기 | Không hiện lại',
+        'Don’t show again | 不再显示 | 不再顯示 | Больше не показывать | Não mostrar de novo | Nicht mehr anzeigen | Ne plus afficher | No volver a mostrar | Nie pokazuj więcej | Non mostrare più | Niet meer tonen | 今後表示しない | 다시 보지 않기 | Không hiện lại',
 });

@@ -30,7 +30,7 @@ const titles = [
     'Newcomer | 新手 | 新手 | Новичок | Novato | Neuling | Novice | Novato | Nowicjusz | Novellino | Nieuwkomer | 新人 | 새내기 | Tân binh',
     'Beginner | 初学者 | 初學者 | Начинающий | Iniciante | Anfänger | Débutant | Principiante | Początkujący | Principiante | Beginner | 初心者 | 초보자 | Nhập môn',
     'Apprentice | 学徒 | 學徒 | Ученик | Aprendiz | Lehrling | Apprenti | Aprendiz | Uczeń | Apprendista | Leerling | 見習い | 견습생 | Học việc',
-    'Enthusiast | 爱好者 | 愛好者 | Любитель | Entusiasta | Liebhaber | Passionné | Aficionado | Pasjonat | Appassionato | Liefhebber | 愛好家 | 애호가 | Đam mê',
+    'Enthusiast | 爱好者 | 愛好者 | Любитель | Entusiasta | Enthusiast | Passionné | Aficionado | Pasjonat | Appassionato | Liefhebber | 愛好家 | 애호가 | Đam mê',
     'Regular | 熟手 | 熟手 | Завсегдатай | Habitual | Stammspieler | Habitué | Habitual | Bywalec | Assiduo | Vaste speler | 常連 | 단골 | Khách quen',
     'Tactician | 战术家 | 戰術家 | Тактик | Tático | Taktiker | Tacticien | Táctico | Taktyk | Tattico | Tacticus | 戦術家 | 전술가 | Chiến thuật gia',
     'Strategist | 谋略家 | 謀略家 | Стратег | Estrategista | Stratege | Stratège | Estratega | Strateg | Stratega | Strateeg | 策士 | 전략가 | Chiến lược gia',

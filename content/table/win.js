@@ -44,7 +44,7 @@ texts({
     ])),
     // The two halves stand around a percentage.
     GameOverLayer_Des_beat1:
-        'You beat | 你击败了 | 你擊敗了 | Вы обошли | Você superou | Besser als | Mieux que | ¡Superaste al | Lepiej niż | Hai battuto il | Beter dan | プレイヤーの | 플레이어의 | Bạn vượt qua',
+        'You beat | 你击败了 | 你擊敗了 | Вы обошли | Você superou | Besser als | Mieux que | ¡Mejor que el | Lepiej niż | Hai battuto il | Beter dan | プレイヤーの | 플레이어의 | Bạn vượt qua',
     GameOverLayer_Des_beat2:
         'of players! | 的玩家！ | 的玩家！ | игроков! | dos jogadores! | der Spieler! | des joueurs ! | de los jugadores! | graczy! | dei giocatori! | van de spelers! | に勝利！ | 를 이겼어요! | người chơi!',
 });

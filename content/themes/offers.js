@@ -19,7 +19,7 @@ sheet('AlertLayer/LuckyThemeLayer', {
     stage: art(560, 390, plinth, glints.map(([x, y, size]) => sparkle(size).at(x, y))),
     slash: strike,
     ...perLanguage('LuckyThemeLayer/LuckyTheme_Title',
-        `Lucky Theme | 幸运主题 | 幸運主題 | Счастливая тема | Tema da sorte | Glücksdesign | Thème chance | Tema de la suerte
+        `Lucky Theme | 幸运主题 | 幸運主題 | Счастливая тема | Tema da sorte | Glücksdesign | Thème fétiche | Tema de la suerte
         | Szczęśliwy motyw | Tema fortunato | Geluksthema | ラッキーテーマ | 행운의 테마 | Chủ đề may mắn`,
         (words, language) => lettering(words, { size: 66, language, maxWidth: 440 })),
 }, { texture: 'webp' });

@@ -20,7 +20,7 @@ texts({
     ThemesGuideLayer_Later:
         'Later | 稍后 | 稍後 | Позже | Depois | Später | Plus tard | Luego | Później | Più tardi | Later | あとで | 나중에 | Để sau',
     ThemesGuideLayer_View:
-        'View | 查看 | 查看 | Открыть | Ver | Ansehen | Voir | Ver | Zobacz | Guarda | Bekijk | 見る | 보기 | Xem',
+        'View | 查看 | 查看 | Открыть | Ver | Ansehen | Voir | Ver | Zobacz | Guarda | Kijken | 見る | 보기 | Xem',
     ThemesGuideLayer_Cancel:
         'Cancel | 取消 | 取消 | Отмена | Cancelar | Abbrechen | Annuler | Cancelar | Anuluj | Annulla | Annuleren | キャンセル | 취소 | Hủy',
     ThemesGuideLayer_Use:
@@ -28,25 +28,25 @@ texts({
     LuckyThemeLayer_Des_Background:
         'Background | 背景 | 背景 | Фон | Fundo | Hintergrund | Arrière-plan | Fondo | Tło | Sfondo | Achtergrond | 背景 | 배경 | Hình nền',
     LuckyThemeLayer_Des_CardFront:
-        'Card Face | 牌面 | 牌面 | Колода | Frente das cartas | Kartenbild | Face des cartes | Cara de las cartas | Awers kart | Fronte delle carte | Kaartontwerp | カードの表面 | 카드 앞면 | Mặt bài',
+        'Card Face | 牌面 | 牌面 | Карты | Frente das cartas | Kartenbild | Face des cartes | Cara de las cartas | Awers kart | Fronte delle carte | Kaartontwerp | カードの表面 | 카드 앞면 | Mặt bài',
     LuckyThemeLayer_Des_CardBack:
         'Card Back | 牌背 | 牌背 | Рубашка | Verso das cartas | Kartenrückseite | Dos des cartes | Dorso de las cartas | Rewers kart | Dorso delle carte | Kaartrug | カードの裏面 | 카드 뒷면 | Lưng bài',
     LuckyThemeLayer_Des_bgEff:
-        'Background Effect | 背景动画 | 背景動畫 | Анимация фона | Efeito de fundo | Hintergrundeffekt | Effet d’ambiance | Efecto de fondo | Efekt tła | Effetto di sfondo | Achtergrondeffect | 背景エフェクト | 배경 효과 | Hiệu ứng nền',
+        'Scenery | 背景动画 | 背景動畫 | Анимация фона | Efeito de fundo | Hintergrundeffekt | Effet d’ambiance | Efecto de fondo | Efekt tła | Effetto di sfondo | Achtergrondeffect | 背景エフェクト | 배경 효과 | Hiệu ứng nền',
     LuckyThemeLayer_Des_ClickEff:
         'Tap Effect | 点击特效 | 點擊特效 | Эффект касания | Efeito de toque | Tippeffekt | Effet au toucher | Efecto al tocar | Efekt dotyku | Effetto al tocco | Tikeffect | タップエフェクト | 터치 효과 | Hiệu ứng chạm',
     LuckyThemeLayer_Des_Unlock:
-        'Get it at 30% off, or free for a video! | 七折购买，或观看视频免费解锁！ | 七折購買，或觀看影片免費解鎖！ | Со скидкой 30% или бесплатно за видео! | Leve com 30% de desconto ou grátis com um vídeo! | 30% günstiger oder gratis für ein Video! | À -30%, ou gratuit contre une vidéo ! | ¡Con un 30% menos o gratis con un vídeo! | 30% taniej albo za darmo za film! | Scontato del 30% o gratis con un video! | Met 30% korting, of gratis voor een video! | 30%オフで購入、または動画を見て無料でゲット！ | 30% 할인가로 사거나 영상을 보고 무료로 받으세요! | Giảm 30%, hoặc miễn phí khi xem video!',
+        'Get it at 30% off, or free for a video! | 七折购买，或观看视频免费解锁！ | 七折購買，或觀看影片免費解鎖！ | Со скидкой 30% или бесплатно за видео! | Leve com 30% de desconto ou grátis com um vídeo! | 30% günstiger oder gratis für ein Video! | À -30 %, ou gratuit contre une vidéo ! | ¡Con un 30% menos o gratis con un vídeo! | 30% taniej albo za darmo za film! | Scontato del 30% o gratis con un video! | Met 30% korting, of gratis voor een video! | 30%オフで購入、または動画を見て無料でゲット！ | 30% 할인가로 사거나 영상을 보고 무료로 받으세요! | Giảm 30%, hoặc miễn phí khi xem video!',
     LuckyThemeLayer_Des_Refresh:
         'Another | 换一个 | 換一個 | Другая | Trocar | Wechseln | Changer | Cambiar | Zmień | Cambia | Andere | 変更 | 바꾸기 | Đổi',
     LuckyThemeLayer_Des_Now:
-        'Use Now | 立即使用 | 立即使用 | Выбрать | Usar agora | Verwenden | Utiliser | Usar ahora | Użyj teraz | Usa ora | Gebruik nu | 今すぐ使う | 지금 사용 | Dùng ngay',
+        'Use Now | 立即使用 | 立即使用 | Выбрать | Usar agora | Verwenden | Utiliser | Usar ahora | Użyj teraz | Usa ora | Gebruiken | 今すぐ使う | 지금 사용 | Dùng ngay',
     LuckySpinLayer_Btn_tap:
         'Stop | 停止 | 停止 | Стоп | Parar | Stopp | Stop | Parar | Stop | Ferma | Stop | ストップ | 멈추기 | Dừng',
     LuckySpinLayer_Btn_ClaimX2:
         'Claim ×2 | 双倍领取 | 雙倍領取 | Забрать ×2 | Resgatar ×2 | Abholen ×2 | Récupérer ×2 | Recoger ×2 | Odbierz ×2 | Ritira ×2 | Ophalen ×2 | 2倍受け取る | 2배 받기 | Nhận ×2',
     GameOverSpinSpin:
-        'Spin | 转动 | 轉動 | Крутить | Girar | Drehen | Tourner | Girar | Zakręć | Gira | Draai | 回す | 돌리기 | Quay',
+        'Spin | 转动 | 轉動 | Крутить | Girar | Drehen | Tourner | Girar | Zakręć | Gira | Draaien | 回す | 돌리기 | Quay',
     GameOver_SpinTitle:
         'Prize Wheel | 奖励转盘 | 獎勵轉盤 | Колесо призов | Roda de prêmios | Gewinnrad | Roue des prix | Ruleta de premios | Koło nagród | Ruota dei premi | Prijzenrad | ごほうびルーレット | 보상 룰렛 | Vòng quay thưởng',
     GameOver_SpinEnable:
@@ -56,7 +56,7 @@ texts({
     GameOver_SpinEnable2:
         'more games to spin! | 局即可转动！ | 局即可轉動！ | побед! | jogos para girar! | Spiele zum Drehen! | parties pour tourner ! | partidas más para girar! | wygranych! | partite per girare! | spellen om te draaien! | 勝で回せます！ | 번 더 이기면 돌릴 수 있어요! | ván để quay!',
     GameOver_SpinDes1:
-        'Win games to earn free spins. Every spin pays coins or magic wands! | 赢得牌局即可免费转动转盘，每次都有金币或魔法棒！ | 贏得牌局即可免費轉動轉盤，每次都有金幣或魔法棒！ | Побеждайте и крутите колесо бесплатно. Каждый раз — монеты или волшебные палочки! | Vença jogos para ganhar giros. Cada giro dá moedas ou varinhas mágicas! | Gewinne Spiele für Gratis-Drehs. Jeder Dreh bringt Münzen oder Zauberstäbe! | Gagnez des parties pour tourner la roue. Chaque tour offre des pièces ou des baguettes ! | Gana partidas para girar gratis. ¡Cada giro da monedas o varitas mágicas! | Wygrywaj, by kręcić za darmo. Każdy obrót to monety lub różdżki! | Vinci partite per girare gratis. Ogni giro regala monete o bacchette magiche! | Win spellen en draai gratis. Elke draai geeft munten of toverstokjes! | ゲームに勝ってルーレットを回そう。コインか魔法の杖が必ず当たる！ | 게임에서 이기고 룰렛을 돌리세요. 코인이나 마법봉을 꼭 드려요! | Thắng để nhận lượt quay miễn phí. Lượt nào cũng có xu hoặc đũa phép!',
+        'Win games to earn free spins. Every spin pays coins or magic wands! | 赢得牌局即可免费转动转盘，每次都有金币或魔法棒！ | 贏得牌局即可免費轉動轉盤，每次都有金幣或魔法棒！ | Побеждайте и крутите колесо бесплатно. Каждый раз — монеты или волшебные палочки! | Vença jogos para ganhar giros. Cada giro dá moedas ou varinhas mágicas! | Gewinne Spiele für Gratis-Drehs. Jeder Dreh bringt Münzen oder Zauberstäbe! | Gagnez des parties pour tourner la roue. Chaque tour offre des pièces ou des baguettes ! | Gana partidas para girar gratis. ¡Cada giro da monedas o varitas mágicas! | Wygrywaj, by kręcić za darmo. Każdy obrót to monety lub różdżki! | Vinci partite per girare gratis. Ogni giro regala monete o bacchette magiche! | Win spellen en draai gratis. Elke draai geeft munten of toverstokjes! | ゲームに勝ってルーレットを回そう。コインか魔法の杖が必ず当たる！ | 게임에서 이기고 룰렛을 돌리세요. 매번 코인이나 마법봉을 드려요! | Thắng để nhận lượt quay miễn phí. Lượt nào cũng có xu hoặc đũa phép!',
     GameOver_SpinDes2:
         'You have earned a free spin! | 你获得了一次免费转动！ | 你獲得了一次免費轉動！ | Вам доступно вращение! | Você ganhou um giro grátis! | Du hast einen Gratis-Dreh! | Vous avez un tour gratuit ! | ¡Tienes un giro gratis! | Masz darmowy obrót! | Hai vinto un giro gratis! | Je mag gratis draaien! | 無料で1回まわせます！ | 무료 룰렛 기회를 얻었어요! | Bạn có một lượt quay miễn phí!',
     GameOver_SpinTips:
