@@ -212,6 +212,22 @@ TEST_F(DesktopHostTest, ASignalSavesTheProfileWhichASecondInstanceIsRefused)
     EXPECT_TRUE(std::filesystem::exists(home_.getPath() + "redudavuv/userdata.bin"));
 }
 
+TEST_F(DesktopHostTest, ALanguageThatASavedProfileDoesNotTakeIsNotedOnce)
+{
+    constexpr const char* kNote = "--language fr is for a new profile, and this one keeps its own: change it in the "
+                                  "game's Settings, under Language\n";
+    // In turn on one profile: the first makes it German.
+    const std::pair<const char*, bool> cases[] = {{"de", false}, {"de", false}, {"fr", true}};
+    for (const auto& [language, noted] : cases) {
+        Process game({Process::built("redudavuv"), "--mute", "--language", language});
+        act("10", "10");
+        game.signal(SIGTERM);
+        const Process::Result result = game.finish();
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_EQ(result.output, noted ? std::string("redudavuv: ") + kNote : "") << language;
+    }
+}
+
 TEST_F(DesktopHostTest, ADealOutlivesItsWindow)
 {
     constexpr int kMoves = 3;
