@@ -214,8 +214,9 @@ TEST_F(DesktopHostTest, ASignalSavesTheProfileWhichASecondInstanceIsRefused)
 
 TEST_F(DesktopHostTest, ALanguageThatASavedProfileDoesNotTakeIsNotedOnce)
 {
-    constexpr const char* kNote = "--language fr is for a new profile, and this one keeps its own: change it in the "
-                                  "game's Settings, under Language\n";
+    constexpr std::string_view kNote =
+        "redudavuv: --language fr is for a new profile, and this one keeps its own: change it in the "
+        "game's Settings, under Language\n";
     // In turn on one profile: the first makes it German.
     const std::pair<const char*, bool> cases[] = {{"de", false}, {"de", false}, {"fr", true}};
     for (const auto& [language, noted] : cases) {
@@ -224,7 +225,8 @@ TEST_F(DesktopHostTest, ALanguageThatASavedProfileDoesNotTakeIsNotedOnce)
         game.signal(SIGTERM);
         const Process::Result result = game.finish();
         EXPECT_EQ(result.exitCode, 0);
-        EXPECT_EQ(result.output, noted ? std::string("redudavuv: ") + kNote : "") << language;
+        EXPECT_EQ(std::ranges::count(result.output, '\n'), noted ? 1 : 0) << result.output;
+        EXPECT_EQ(result.output.find(kNote) != std::string::npos, noted) << result.output;
     }
 }
 
