@@ -26,16 +26,6 @@ missing_packages() {
         <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' "${wanted[@]}" 2>/dev/null | sed -n 's/^installed //p' | sort)
 }
 
-as_root() {
-    if ((EUID == 0)); then
-        "$@"
-    elif command -v sudo >/dev/null; then
-        sudo "$@"
-    else
-        fail "Installing needs root, and there is no sudo here. As root, run: $*"
-    fi
-}
-
 # Set once either installer below has installed something.
 installed_anything=0
 
@@ -48,9 +38,18 @@ install_packages() {
     local missing
     mapfile -t missing < <(missing_packages "$1")
     ((${#missing[@]})) || return 0
+    # Said whole, ready to paste, for whoever has to run it as root.
+    local install=(apt-get install --no-install-recommends "${missing[@]}")
+    local by_hand="As root (su - gets you there), run this, then $0 again:
+  apt-get update && ${install[*]}"
+    local sudo=()
+    if ((EUID != 0)); then
+        command -v sudo >/dev/null || fail "Installing Debian packages needs root, and there is no sudo here. $by_hand"
+        sudo=(sudo)
+    fi
     echo "Installing Debian packages: ${missing[*]}"
-    as_root apt-get update
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
+    "${sudo[@]}" apt-get update && "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive "${install[@]}" --yes ||
+        fail "The Debian packages could not be installed. $by_hand"
     installed_anything=1
 }
 
@@ -68,6 +67,9 @@ install_content_packages() {
 is_configured() {
     [[ -f $1/build.ninja ]] && grep -qx "$2" "$1/CMakeCache.txt"
 }
+
+# What the last build of the game in build/ was made from, as of its start. ./test leaves it too, having built all.
+game_stamp=build/.play-built
 
 # has_changed_since STAMP: whether anything a build reads may be newer than the file, or there is no such file.
 # A new, removed or renamed file changes its folder, and installing or upgrading a Debian package the package
@@ -87,14 +89,68 @@ start_stamp() {
     touch -d '-1 second' "$1.new"
 }
 
+# quiet_when_idle: passes a build's output on, but says nothing of a build that did nothing. Two steps run with
+# every build: the check for new or removed sources and the content builder. Their lines wait for something else to
+# be said, and on a terminal the lines of progress share one line, as the build tool itself does it there.
+quiet_when_idle() {
+    local width=0
+    [[ -t 1 ]] && width=$(tput cols 2>/dev/null || echo 80)
+    awk -v width="$width" '
+        function clear() { if (shown) printf "\r\033[K"; shown = 0 }
+        function say(line) { clear(); print line; fflush() }
+        function flush(   i) {
+            for (i = 1; i <= held; i++)
+                if (!width || waiting[i] !~ progress) say(waiting[i])
+            held = 0
+        }
+        BEGIN { progress = "^\\[[0-9]+/[0-9]+\\] " }
+        {
+            idle = $0 ~ (progress "(Re-checking globbed directories|Building the content package)") ||
+                $0 == "content: up to date"
+            if (idle) waiting[++held] = $0
+            else flush()
+            if (width && $0 ~ progress) {
+                clear()
+                printf "%s", substr($0, 1, width - 1)
+                shown = 1
+                busy = busy || !idle
+                fflush()
+            } else if (!idle) {
+                say($0)
+            }
+        }
+        END { if (busy && shown) print ""; else clear() }
+    '
+}
+
+# The game's options and their help, which the game is built with.
+game_help=src/desktop/help.txt
+
+# print_game_help: what the game says to --help, without a game.
+print_game_help() {
+    local folder help
+    # Where the game keeps a profile when not told.
+    if [[ ${XDG_DATA_HOME:-} == /* ]]; then
+        folder=${XDG_DATA_HOME%/}/redudavuv
+    elif [[ ${HOME:-} == /* ]]; then
+        folder=${HOME%/}/.local/share/redudavuv
+    else
+        folder="none, as there is no home folder"
+    fi
+    help=$(<"$game_help")
+    printf '%s\n' "${help//\{profile\}/"$folder"}"
+}
+
 # check_game_options OPTION...: refuses what the game would refuse, before anything is built for it.
 check_game_options() {
-    local languages="en zh zh-Hant ru pt de fr es pl it nl ja ko vi" side
-    [[ " $* " != *" --help "* ]] || return 0
+    local languages="en zh zh-Hant ru pt de fr es pl it nl ja ko vi" line side
+    local -A takes_value
+    while IFS= read -r line; do
+        [[ $line =~ ^\ +(--[a-z-]+)(\ [^ ]+)?\ \  ]] && takes_value[${BASH_REMATCH[1]}]=${BASH_REMATCH[2]:+1}
+    done <"$game_help"
     while (($#)); do
-        case $1 in
-        --mute) ;;
-        --profile | --size | --language)
+        [[ -v takes_value[$1] ]] || fail "play: unknown option $1 (try --help)"
+        if [[ ${takes_value[$1]} ]]; then
             [[ $# -gt 1 && $2 != --* ]] || fail "play: $1 needs a value"
             if [[ $1 == --size ]]; then
                 [[ $2 =~ ^([0-9]{1,5})x([0-9]{1,5})$ ]] || fail "play: not a size such as 720x1280: $2"
@@ -105,9 +161,7 @@ check_game_options() {
                 fail "play: not a language of the game: $2 (it speaks $languages)"
             fi
             shift
-            ;;
-        *) fail "play: unknown option $1 (try --help)" ;;
-        esac
+        fi
         shift
     done
 }

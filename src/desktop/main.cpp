@@ -1,42 +1,83 @@
+#include "BuildSettings.h"
+#include "GameHelp.h"
 #include "desktop/CommandLine.h"
 #include "desktop/DesktopHost.h"
+#include "profile/DataSource.h"
 #include "shell/AppDelegate.h"
+#include "toolkit/core/QVCoder.h"
+#include "toolkit/core/archive/QVKeyedArchiver.h"
+
+#include <iostream>
 
 namespace {
 
-constexpr const char* kUsage =
-    R"(Redudavuv, a game of Klondike solitaire. The mouse is the finger, and Esc is the back key.
+constexpr std::string_view kProfilePlace = "{profile}";
 
-  --profile DIR      where progress is kept (default: $XDG_DATA_HOME/redudavuv)
-  --size 540x960     the window's size (default: as tall as fits the screen)
-  --language en      the language of a new profile (default: the desktop's)
-  --mute             no sound
-  --help             this text
-)";
-
-desktop::HostOptions readOptions(desktop::CommandLine& line)
+/// The help, with the folder that a game started without --profile keeps its progress in.
+std::string gameHelp()
 {
-    desktop::HostOptions options{.profile = {}, .language = desktop::userLanguage()};
+    std::string folder;
+    try {
+        folder = desktop::defaultProfileFolder();
+    } catch (const std::runtime_error&) {
+        folder = "none, as there is no home folder";
+    }
+    std::string help = kGameHelp;
+    help.replace(help.find(kProfilePlace), kProfilePlace.size(), folder);
+    return help;
+}
+
+struct Options {
+    desktop::HostOptions host{.profile = {}, .language = desktop::userLanguage()};
+    /// The --language given, if any.
+    std::string language;
+};
+
+Options readOptions(desktop::CommandLine& line)
+{
+    Options options;
     while (line.hasMore()) {
         if (line.take("--profile"))
-            options.profile = line.value();
+            options.host.profile = line.value();
         else if (line.take("--size"))
-            options.size = desktop::parseSize(line.value());
+            options.host.size = desktop::parseSize(line.value());
         else if (line.take("--language"))
-            options.language = desktop::parseLanguage(line.value());
+            options.host.language = options.language = desktop::parseLanguage(line.value());
         else if (line.take("--mute"))
-            options.muted = true;
+            options.host.muted = true;
         else
             line.reject();
     }
-    if (options.profile.empty())
-        options.profile = desktop::defaultProfileFolder();
+    if (options.host.profile.empty())
+        options.host.profile = desktop::defaultProfileFolder();
     return options;
+}
+
+/// The language a saved profile speaks, or none without a profile, as the game reads it when it starts.
+QVLanguageType savedLanguage()
+{
+    const Dictionary* roots = QVKeyedArchiver::unarchiveFromFile(kProfileArchiveKey, DataSource::getArchivePath());
+    const QVCoder* setting = roots ? QVCoder::coderOf(roots->get("appSetting")) : nullptr;
+    return setting ? QVLanguageType(setting->decodeIntForKey("CurLanguageType")) : kQVLanguageUnknown;
+}
+
+/// A saved profile keeps its language, so the option would go unheeded without a word. Call it once the host has
+/// set the asked language as the device's.
+void noteKeptLanguage(const std::string& asked)
+{
+    const QVLanguageType saved = savedLanguage();
+    if (saved != kQVLanguageUnknown && saved != QVLanguageHelper::getDeviceLanguage())
+        std::cerr << "redudavuv: --language " << asked
+                  << " is for a new profile, and this one keeps its own: change it in the game's Settings, under "
+                     "Language\n";
 }
 
 int play(desktop::CommandLine& line)
 {
-    desktop::DesktopHost host(readOptions(line));
+    const Options options = readOptions(line);
+    desktop::DesktopHost host(options.host);
+    if (!options.language.empty())
+        noteKeptLanguage(options.language);
     host.run(*AppDelegate::sharedApplication());
     return EXIT_SUCCESS;
 }
@@ -45,5 +86,5 @@ int play(desktop::CommandLine& line)
 
 int main(int argc, char** argv)
 {
-    return desktop::runProgram(argc, argv, kUsage, play);
+    return desktop::runProgram(argc, argv, gameHelp().c_str(), play);
 }

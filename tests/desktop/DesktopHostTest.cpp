@@ -212,6 +212,24 @@ TEST_F(DesktopHostTest, ASignalSavesTheProfileWhichASecondInstanceIsRefused)
     EXPECT_TRUE(std::filesystem::exists(home_.getPath() + "redudavuv/userdata.bin"));
 }
 
+TEST_F(DesktopHostTest, ALanguageThatASavedProfileDoesNotTakeIsNotedOnce)
+{
+    constexpr std::string_view kNote =
+        "redudavuv: --language fr is for a new profile, and this one keeps its own: change it in the "
+        "game's Settings, under Language\n";
+    // In turn on one profile: the first makes it German.
+    const std::pair<const char*, bool> cases[] = {{"de", false}, {"de", false}, {"fr", true}};
+    for (const auto& [language, noted] : cases) {
+        Process game({Process::built("redudavuv"), "--mute", "--language", language});
+        act("10", "10");
+        game.signal(SIGTERM);
+        const Process::Result result = game.finish();
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_EQ(std::ranges::count(result.output, '\n'), noted ? 1 : 0) << result.output;
+        EXPECT_EQ(result.output.find(kNote) != std::string::npos, noted) << result.output;
+    }
+}
+
 TEST_F(DesktopHostTest, ADealOutlivesItsWindow)
 {
     constexpr int kMoves = 3;

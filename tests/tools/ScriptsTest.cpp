@@ -7,7 +7,17 @@
 
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
 namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
 
 /// Runs a function of the scripts' shared part in the folder, with the arguments, and gives what it said.
 Process::Result runShared(const std::string& folder, const std::string& function, std::vector<std::string> arguments)
@@ -17,6 +27,69 @@ Process::Result runShared(const std::string& folder, const std::string& function
         PROJECT_SOURCE, function};
     command.insert(command.end(), arguments.begin(), arguments.end());
     return Process(command).finish();
+}
+
+/// A checkout as it comes, before anything is installed or built: the files that the scripts read first, and a PATH
+/// of its own, with the few tools they need before they install anything and a stand-in for the package query.
+class FreshClone {
+public:
+    FreshClone()
+    {
+        for (const std::string file : {"play", "test", "packages.txt", "tools/setup.sh", "src/desktop/help.txt"}) {
+            fs::create_directories(fs::path(path(file)).parent_path());
+            fs::copy_file(PROJECT_SOURCE "/" + file, path(file));
+        }
+        fs::create_directory(path("bin"));
+        for (const std::string tool : {"env", "bash", "dirname", "readlink", "comm", "sort", "sed"})
+            fs::create_symlink("/usr/bin/" + tool, path("bin/" + tool));
+        // Everything is installed but one package.
+        give("dpkg-query", "shift 3; for package; do [ $package = libsdl2-dev ] || echo installed $package; done");
+        // So that a user who is not root can read it.
+        fs::permissions(folder_.getPath(),
+                        fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec,
+                        fs::perm_options::add);
+    }
+
+    std::string path(const std::string& name) const { return folder_.getPath() + name; }
+
+    /// A program on the clone's PATH: a line of the shell.
+    void give(const std::string& name, const std::string& script) const
+    {
+        std::ofstream(path("bin/" + name)) << "#!/bin/sh\n" << script << '\n';
+        fs::permissions(path("bin/" + name), fs::perms::all & ~fs::perms::group_write & ~fs::perms::others_write);
+    }
+
+    /// Runs the command in the clone with that environment and no other, as a user who is not root unless asked.
+    Process::Result run(const std::vector<std::string>& command, bool asRoot = false,
+                        const std::vector<std::string>& environment = {}) const
+    {
+        std::vector<std::string> line;
+        if (!asRoot && geteuid() == 0)
+            line = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+        line.insert(line.end(), {"/usr/bin/env", "-i", "PATH=" + path("bin")});
+        line.insert(line.end(), environment.begin(), environment.end());
+        line.insert(line.end(), {"bash", "-c", "cd \"$0\" && exec \"$@\"", folder_.getPath()});
+        line.insert(line.end(), command.begin(), command.end());
+        return Process(line).finish();
+    }
+
+private:
+    drive::TemporaryFolder folder_;
+};
+
+/// The options that the help lists, with the example value it gives, if any.
+std::vector<std::vector<std::string>> listedOptions()
+{
+    std::vector<std::vector<std::string>> options;
+    std::ifstream help(PROJECT_SOURCE "/src/desktop/help.txt");
+    const std::regex option(R"( +(--[a-z-]+)( [^ ]+)?  .*)");
+    std::smatch found;
+    for (std::string line; std::getline(help, line);) {
+        if (std::regex_match(line, found, option) && found[1] != "--help")
+            options.push_back(found[2].matched ? std::vector{found[1].str(), found[2].str().substr(1)}
+                                               : std::vector{found[1].str()});
+    }
+    return options;
 }
 
 TEST(ScriptsTest, TheGameIsBuiltAgainAfterAnyChangeToWhatItIsMadeOf)
@@ -52,11 +125,13 @@ TEST(ScriptsTest, TheGameIsBuiltAgainAfterAnyChangeToWhatItIsMadeOf)
 TEST(ScriptsTest, PlayRefusesWhatTheGameWouldRefuseInTheGamesWords)
 {
     const std::vector<std::string> accepted[] = {
-        {}, {"--mute"}, {"--profile", "/tmp/x", "--size", "720x1560"}, {"--size", "120x8192"}, {"--help", "--dance"}};
+        {}, {"--mute"}, {"--profile", "/tmp/x", "--size", "720x1560"}, {"--size", "120x8192"}};
     for (const auto& options : accepted)
-        EXPECT_EQ(runShared(".", "check_game_options", options).exitCode, 0) << testing::PrintToString(options);
+        EXPECT_EQ(runShared(PROJECT_SOURCE, "check_game_options", options).exitCode, 0)
+            << testing::PrintToString(options);
     for (const std::string_view code : QVLanguageHelper::getDeviceCodes())
-        EXPECT_EQ(runShared(".", "check_game_options", {"--language", std::string(code)}).exitCode, 0) << code;
+        EXPECT_EQ(runShared(PROJECT_SOURCE, "check_game_options", {"--language", std::string(code)}).exitCode, 0)
+            << code;
 
     std::string gameSays;
     try {
@@ -76,9 +151,139 @@ TEST(ScriptsTest, PlayRefusesWhatTheGameWouldRefuseInTheGamesWords)
          "ja ko vi)"},
     };
     for (const auto& [options, problem] : refused) {
-        const Process::Result result = runShared(".", "check_game_options", options);
+        const Process::Result result = runShared(PROJECT_SOURCE, "check_game_options", options);
         EXPECT_EQ(result.exitCode, 1);
         EXPECT_EQ(result.output, "play: " + problem + "\n");
+    }
+}
+
+TEST(ScriptsTest, PlayAndTheGameTakeTheOptionsThatTheHelpLists)
+{
+    const std::vector<std::vector<std::string>> options = listedOptions();
+    ASSERT_GE(options.size(), 4u);
+    const drive::TemporaryFolder home;
+    for (std::vector<std::string> option : options) {
+        if (option.size() > 1 && option[1] == "DIR")
+            option[1] = home.getPath();
+        EXPECT_EQ(runShared(PROJECT_SOURCE, "check_game_options", option).exitCode, 0) << option[0];
+        // Past the options, the game looks for a display.
+        option.insert(option.begin(), {"env", "-i", "HOME=" + home.getPath(), Process::built("redudavuv")});
+        EXPECT_THAT(Process(option).finish().output, HasSubstr("no display")) << option[4];
+    }
+}
+
+TEST(ScriptsTest, PlayAnswersHelpOnAFreshCloneAtOnceAndAsTheGameDoes)
+{
+    const FreshClone clone;
+    const std::vector<std::string> environments[] = {
+        {"HOME=/home/someone"},
+        {"HOME=/home/someone", "XDG_DATA_HOME=/data/"},
+        {"HOME=/home/someone/", "XDG_DATA_HOME=relative/data"},
+        {},
+    };
+    for (const auto& environment : environments) {
+        const auto start = std::chrono::steady_clock::now();
+        const Process::Result said = clone.run({"./play", "--dance", "--help"}, false, environment);
+        const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+
+        std::vector<std::string> game = {"env", "-i"};
+        game.insert(game.end(), environment.begin(), environment.end());
+        game.insert(game.end(), {Process::built("redudavuv"), "--dance", "--help"});
+        EXPECT_EQ(said.exitCode, 0);
+        EXPECT_EQ(said.output, Process(game).finish().output) << testing::PrintToString(environment);
+        EXPECT_LT(seconds.count(), 1);
+    }
+    EXPECT_THAT(clone.run({"./play", "--help"}, false, environments[0]).output,
+                HasSubstr("(default: /home/someone/.local/share/redudavuv)\n"));
+    EXPECT_THAT(clone.run({"./play", "--help"}, false, environments[1]).output,
+                HasSubstr("(default: /data/redudavuv)\n"));
+    EXPECT_FALSE(fs::exists(clone.path("build")));
+}
+
+TEST(ScriptsTest, WhatOnlyRootCanInstallIsSaidWholeToWhoeverMustRunIt)
+{
+    const std::string byHand = "As root (su - gets you there), run this, then ./play again:\n"
+                               "  apt-get update && apt-get install --no-install-recommends libsdl2-dev\n";
+    const std::string installed = "Installing Debian packages: libsdl2-dev\n";
+    struct Case {
+        const char* who;
+        bool asRoot;
+        std::vector<std::pair<const char*, const char*>> programs;
+        int exitCode;
+        std::string output;
+    };
+    const Case cases[] = {
+        {"a user without sudo",
+         false,
+         {},
+         1,
+         "Installing Debian packages needs root, and there is no sudo here. " + byHand},
+        {"a user whom sudo refuses",
+         false,
+         {{"sudo", "echo sudo refuses; exit 1"}},
+         1,
+         installed + "sudo refuses\nThe Debian packages could not be installed. " + byHand},
+        {"a user with sudo",
+         false,
+         {{"sudo", "echo sudo \"$@\"; exec \"$@\""}, {"apt-get", "echo apt-get \"$@\""}},
+         0,
+         installed +
+             "sudo apt-get update\napt-get update\n"
+             "sudo env DEBIAN_FRONTEND=noninteractive apt-get install --no-install-recommends libsdl2-dev --yes\n"
+             "apt-get install --no-install-recommends libsdl2-dev --yes\n"},
+        {"root",
+         true,
+         {{"apt-get", "echo apt-get \"$@\""}},
+         0,
+         installed + "apt-get update\napt-get install --no-install-recommends libsdl2-dev --yes\n"},
+    };
+    for (const Case& each : cases) {
+        if (each.asRoot && geteuid() != 0)
+            continue;  // only root can be root
+        const FreshClone clone;
+        for (const auto& [name, script] : each.programs)
+            clone.give(name, script);
+        const Process::Result result =
+            clone.run({"bash", "-c", "source tools/setup.sh && install_packages game", "./play"}, each.asRoot);
+        EXPECT_EQ(result.exitCode, each.exitCode) << each.who;
+        EXPECT_EQ(result.output, each.output) << each.who;
+    }
+
+    // Both scripts stop at once, with the package, and say which of them to run again.
+    const FreshClone clone;
+    for (const std::string script : {"./play", "./test"}) {
+        const Process::Result result = clone.run({script});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_THAT(result.output, HasSubstr(script.substr(1) + " again:\n  apt-get update && apt-get install "
+                                                                "--no-install-recommends libsdl2-dev\n"));
+        EXPECT_EQ(std::ranges::count(result.output, '\n'), 2) << result.output;
+    }
+    EXPECT_FALSE(fs::exists(clone.path("build")));
+}
+
+TEST(ScriptsTest, ABuildThatBuildsNothingSaysNothing)
+{
+    const std::string idle = "[0/2] Re-checking globbed directories...\n[1/1] Building the content package\n"
+                             "content: up to date\n";
+    const std::string compiled = "[0/2] Re-checking globbed directories...\n[1/3] Building the content package\n"
+                                 "content: up to date\n[2/3] Building CXX object main.cpp.o\n"
+                                 "main.cpp:3:1: warning: unused\n[3/3] Linking CXX executable redudavuv\n";
+    const std::string rendered = "[0/2] Re-checking globbed directories...\n[1/1] Building the content package\n"
+                                 "content: 3 rendered, 0 from the cache, 400 up to date (1.2 s)\n";
+    const std::string regenerated = "[0/2] Re-checking globbed directories...\n[1/2] Re-running CMake...\n"
+                                    "-- Configuring done\n[1/1] Building the content package\ncontent: up to date\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {idle, ""},
+        {compiled, compiled},
+        {rendered, rendered},
+        {regenerated, regenerated.substr(0, regenerated.rfind("[1/1]"))},
+    };
+    for (const auto& [build, shown] : cases) {
+        const Process::Result result =
+            Process({"bash", "-c", "source \"$1\"/tools/setup.sh && quiet_when_idle", "quiet", PROJECT_SOURCE}, build)
+                .finish();
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_EQ(result.output, shown) << build;
     }
 }
 
