@@ -9,7 +9,7 @@ texts({
     1005: 'One more win? | 再赢一局？ | 再贏一局？ | Ещё одну победу? | Mais uma vitória? | Noch ein Sieg? | Encore une victoire ? | ¿Otra victoria? | Jeszcze jedna wygrana? | Un’altra vittoria? | Nog een keer winnen? | もう1勝いく？ | 한 판 더 이길까요? | Thắng thêm ván nữa?',
     2001: 'That tickles! | 好痒呀！ | 好癢呀！ | Щекотно! | Faz cócegas! | Das kitzelt! | Ça chatouille ! | ¡Qué cosquillas! | To łaskocze! | Che solletico! | Dat kietelt! | くすぐったい！ | 간지러워요! | Nhột quá!',
     2002: 'Hello there! | 你好呀！ | 你好呀！ | Привет! | Olá! | Hallo du! | Coucou ! | ¡Hola! | Cześć! | Ciao! | Hallo daar! | こんにちは！ | 안녕하세요! | Xin chào!',
-    2003: 'You caught me! | 被你抓到啦！ | 被你抓到啦！ | Поймали! | Você me pegou! | Erwischt! | Tu m’as eue ! | ¡Me has pillado! | Masz mnie! | Mi hai preso! | Je hebt me! | つかまった！ | 잡혔다! | Bị bắt rồi!',
+    2003: 'You caught me! | 被你抓到啦！ | 被你抓到啦！ | Поймали! | Você me pegou! | Erwischt! | Tu m’as eue ! | ¡Me has pillado! | Masz mnie! | Mi hai presa! | Je hebt me! | つかまった！ | 잡혔다! | Bị bắt rồi!',
     2004: 'Is it dinner time? | 开饭了吗？ | 開飯了嗎？ | Уже обед? | Hora do lanche? | Gibt es Futter? | On mange ? | ¿Hora de comer? | Pora na obiad? | Si mangia? | Is het etenstijd? | ごはんの時間？ | 밥 시간인가요? | Đến giờ ăn chưa?',
     2005: 'Mind my fins! | 小心我的鱼鳍！ | 小心我的魚鰭！ | Осторожно, плавники! | Olha as barbatanas! | Vorsicht, Flossen! | Gare aux nageoires ! | ¡Ojo con mis aletas! | Uwaga na płetwy! | Occhio alle pinne! | Pas op mijn vinnen! | ヒレに気をつけて！ | 지느러미 조심! | Coi chừng vây tớ!',
     3001: 'Anybody there? | 有人在吗？ | 有人在嗎？ | Есть кто-нибудь? | Tem alguém aí? | Ist da jemand? | Il y a quelqu’un ? | ¿Hay alguien? | Jest tam kto? | C’è nessuno? | Is daar iemand? | だれかいる？ | 거기 누구 있나요? | Có ai không?',
