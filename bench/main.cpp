@@ -18,7 +18,7 @@ A missed target is a line in the table; only a measurement that cannot be taken 
 
   bench [NAME]...
 
-  NAME    only these: launch drag busiest dialogs still home memory saving hints drive
+  NAME    only these: launch drag busiest dialogs still home memory saving keys hints drive
 )";
 
 struct Measure {
@@ -29,8 +29,8 @@ struct Measure {
 constexpr Measure kMeasures[] = {
     {"launch", measureFirstFrame}, {"drag", measureDrag},        {"busiest", measureBusiestScreen},
     {"dialogs", measureDialogs},   {"still", measureStillTable}, {"home", measureFrameRate},
-    {"memory", measurePeakMemory}, {"saving", measureSaving},    {"hints", measureHints},
-    {"drive", measureDriveSpeed},
+    {"memory", measurePeakMemory}, {"saving", measureSaving},    {"keys", measureRepeatedKeys},
+    {"hints", measureHints},       {"drive", measureDriveSpeed},
 };
 
 std::vector<Measure> readMeasures(desktop::CommandLine& line)

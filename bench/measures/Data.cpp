@@ -1,11 +1,15 @@
+#include "BuildSettings.h"
 #include "bench/Table.h"
 #include "bench/Timing.h"
 #include "bench/measures/Measures.h"
 #include "deals/Solver.h"
 #include "drive/Players.h"
+#include "drive/TemporaryFolder.h"
 #include "model/GameData.h"
 #include "model/levels/LevelConfig.h"
 #include "profile/DataSource.h"
+#include "toolkit/core/archive/QVJSON.h"
+#include "toolkit/core/archive/QVKeyedArchiver.h"
 
 #include <ranges>
 
@@ -16,10 +20,13 @@ constexpr Target kSaveOrLoad = Target::atMost(10, "ms");
 /// Ten times the steps. Linear is ten times the time, with room for the processor's caches; quadratic a hundred.
 constexpr Target kGrowth = Target::atMost(15, "x the time");
 constexpr Target kHintSearch = Target::atMost(1, "ms");
+/// Twice the text, and each key set twice. A repeat that cost the length of the object made it a thousand.
+constexpr Target kRepeatedKeys = Target::atMost(3, "x the time");
 
 constexpr int kUndoSteps = 500;
 constexpr int kDealsPerTable = 40;
 constexpr int kMostMoves = 300;
+constexpr int kJsonKeys = 20000;
 
 /// In the processor's time, which leaves out the wait for the disk.
 struct ArchiveTimes {
@@ -68,7 +75,40 @@ void followHints(GameData& deal, std::vector<Moment>& searches)
     }
 }
 
+/// An object of numbered keys, all of them given once in each round, with new values.
+std::string objectOfKeys(int count, int rounds)
+{
+    std::string json = "{";
+    for (int round = 0; round < rounds; ++round) {
+        for (int key = 0; key < count; ++key)
+            json += format("\"key%05d\":%d,", key, round * count + key);
+    }
+    json.back() = '}';
+    return json;
+}
+
+/// What `archive write` does with a text from outside: reads it, to turn away a broken one, and enciphers it.
+double timeArchiveWriting(const std::string& json, const std::string& path)
+{
+    return leastCpuOf([&] {
+        if (!dynamic_cast<Dictionary*>(QVJSON::create()->objectWithString(json.c_str())) ||
+            !QVKeyedArchiver::writeJson(json, kProfileArchiveKey, path))
+            throw std::runtime_error("the archive was not written");
+        drainAutoreleasePool();
+    });
+}
+
 }  // namespace
+
+void measureRepeatedKeys()
+{
+    const drive::TemporaryFolder folder;
+    const std::string path = folder.getPath() + "archive";
+    const double once = timeArchiveWriting(objectOfKeys(kJsonKeys, 1), path);
+    const double twice = timeArchiveWriting(objectOfKeys(kJsonKeys, 2), path);
+    printRow("archive of 20,000 keys given twice", twice / once, kRepeatedKeys,
+             format("%.1f ms, once %.1f", twice, once));
+}
 
 void measureSaving()
 {

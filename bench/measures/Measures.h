@@ -22,6 +22,7 @@ void measurePeakMemory();
 
 // Data.cpp
 void measureSaving();
+void measureRepeatedKeys();
 void measureHints();
 
 }  // namespace bench

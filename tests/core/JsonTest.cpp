@@ -3,6 +3,8 @@
 #include "toolkit/core/QVNumber.h"
 #include "toolkit/core/archive/QVJSON.h"
 
+#include <chrono>
+
 namespace {
 
 using JsonTest = EngineTest;
@@ -128,6 +130,47 @@ TEST_F(JsonTest, AnyDamageGivesATreeOrAnError)
         ASSERT_EQ(tree != nullptr, reader->errorTrace().empty()) << text;
         drainAutoreleasePool();
     }
+}
+
+/// The members "k0" to "k<count - 1>" with the value 1, then the same again in reverse order with the value 2.
+std::string objectWithRepeats(int count, bool isRepeated)
+{
+    std::string text = "{";
+    for (int i = 0; i < count; ++i)
+        text += format("\"k%d\":1,", i);
+    for (int i = count - 1; isRepeated && i >= 0; --i)
+        text += format("\"k%d\":2,", i);
+    text.back() = '}';
+    return text;
+}
+
+double leastSecondsToRead(const std::string& text)
+{
+    double least = HUGE_VAL;
+    for (int run = 0; run < 3; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        QVJSON::create()->objectWithString(text.c_str());
+        drainAutoreleasePool();
+        least = std::min(least, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return least;
+}
+
+// Texts from outside may repeat a key, by fault or on purpose. A repeat must cost what a new key does: when each
+// one cost the length of the object, 5000 repeats took a thousand times as long as the object without them.
+TEST_F(JsonTest, ARepeatedKeyTakesItsLastValueAndPlaceAtTheCostOfANewOne)
+{
+    constexpr int kCount = 5000;
+    const std::string once = objectWithRepeats(kCount, false), twice = objectWithRepeats(kCount, true);
+    const auto* read = dynamic_cast<Dictionary*>(QVJSON::create()->objectWithString(twice.c_str()));
+    ASSERT_NE(read, nullptr);
+    ASSERT_EQ(read->count(), kCount);
+    int expected = kCount;
+    for (const auto& [key, value] : *read) {
+        ASSERT_EQ(key, format("k%d", --expected));
+        ASSERT_EQ(dynamic_cast<QVNumber*>(value.get())->intValue(), 2) << key;
+    }
+    EXPECT_LT(leastSecondsToRead(twice), 5 * leastSecondsToRead(once));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "support/EngineTest.h"
 
+#include <optional>
+#include <random>
+
 namespace {
 
 using DictionaryTest = EngineTest;
@@ -61,6 +64,116 @@ TEST_F(DictionaryTest, AnEntryCanBeSetFromItsOwnKeyAndValue)
         EXPECT_EQ(dictionary->keys().back(), keyOf(0));
         EXPECT_EQ(unbox<std::string>(dictionary->get(keyOf(0))), keyOf(0));
         EXPECT_EQ(dictionary->count(), size);
+    }
+}
+
+/// The rule in its plainest form: a list in order of setting, searched from the front.
+class PlainDictionary {
+public:
+    void set(const std::string& key, int value)
+    {
+        remove(key);
+        entries_.emplace_back(key, value);
+    }
+    void remove(const std::string& key)
+    {
+        std::erase_if(entries_, [&](const auto& entry) { return entry.first == key; });
+    }
+
+    const std::vector<std::pair<std::string, int>>& entries() const { return entries_; }
+
+private:
+    std::vector<std::pair<std::string, int>> entries_;
+};
+
+std::vector<std::pair<std::string, int>> entriesOf(const Dictionary& dictionary)
+{
+    std::vector<std::pair<std::string, int>> entries;
+    for (const auto& [key, value] : dictionary)
+        entries.emplace_back(key, unbox<int>(value.get(), -100));
+    return entries;
+}
+
+/// Long runs of setting, replacing and removing, in dictionaries that grow past the length at which lookups change
+/// their way and shrink below it, where a removed entry leaves a gap and the gaps are closed.
+TEST_F(DictionaryTest, AnyRunOfChangesKeepsTheOrderOfTheSimplestDictionary)
+{
+    for (const int keyCount : {6, 30, 400}) {
+        SCOPED_TRACE(keyCount);
+        std::mt19937 chance(keyCount);
+        const RefPtr<Dictionary> dictionary = Dictionary::create();
+        PlainDictionary plain;
+        for (int step = 0; step < 40 * keyCount; ++step) {
+            const std::string key = keyOf(static_cast<int>(chance() % keyCount));
+            // Phases that fill, churn and empty the dictionary.
+            const int phase = step / keyCount % 4;
+            const bool isRemoval = chance() % 4 < (phase == 0 ? 0 : phase == 3 ? 3 : 1);
+            if (step % (13 * keyCount) == 0) {
+                dictionary->clear();
+                plain = {};
+            } else if (isRemoval) {
+                dictionary->remove(key);
+                plain.remove(key);
+            } else {
+                dictionary->set(key, Integer::create(step));
+                plain.set(key, step);
+            }
+            ASSERT_EQ(dictionary->count(), static_cast<int>(plain.entries().size())) << "step " << step;
+            if (step % 7 == 0 || keyCount < 100) {
+                ASSERT_EQ(entriesOf(*dictionary), plain.entries()) << "step " << step;
+                for (const auto& [name, value] : plain.entries())
+                    ASSERT_EQ(unbox<int>(dictionary->get(name), -100), value) << name << ", step " << step;
+                ASSERT_EQ(dictionary->get(keyOf(keyCount)), nullptr);
+            }
+            drainAutoreleasePool();
+        }
+    }
+}
+
+using Seen = std::optional<std::vector<std::pair<std::string, int>>>;
+
+/// A value that reads the dictionary that held it while it dies.
+class Onlooker : public Object {
+public:
+    Onlooker(const Dictionary* home, Seen* seen) : home_(home), seen_(seen) {}
+    ~Onlooker() override
+    {
+        seen_->emplace();
+        for (const std::string& key : home_->keys())
+            (*seen_)->emplace_back(key, unbox<int>(home_->get(key), -100));
+    }
+
+private:
+    const Dictionary* home_;
+    Seen* seen_;
+};
+
+TEST_F(DictionaryTest, AValueThatIsLetGoFindsItsDictionaryWhole)
+{
+    const std::string onlooker = "the onlooker, whose key is long";
+    const struct {
+        const char* name;
+        void (*apply)(Dictionary&, const std::string&);
+    } changes[] = {
+        {"remove", [](Dictionary& dictionary, const std::string& key) { dictionary.remove(key); }},
+        {"replace", [](Dictionary& dictionary, const std::string& key) { dictionary.set(key, Integer::create(7)); }},
+        {"clear", [](Dictionary& dictionary, const std::string&) { dictionary.clear(); }},
+    };
+    for (const auto& [name, apply] : changes) {
+        for (const int size : {5, 40}) {
+            SCOPED_TRACE(testing::Message() << name << ", " << size << " keys");
+            const RefPtr<Dictionary> dictionary = Dictionary::create();
+            Seen seen;
+            for (int i = 0; i < size; ++i)
+                dictionary->set(keyOf(i) + ", and long enough to live outside the text", Integer::create(i));
+            dictionary->set(onlooker, make<Onlooker>(dictionary.get(), &seen));
+            dictionary->set(keyOf(size), Integer::create(size));
+            drainAutoreleasePool();
+
+            apply(*dictionary, onlooker);
+            ASSERT_TRUE(seen.has_value()) << "the onlooker is still held";
+            EXPECT_EQ(*seen, entriesOf(*dictionary));
+        }
     }
 }
 

@@ -242,6 +242,14 @@ TEST_F(HomeLayerTest, TheFishComeAndGoWithTheBackground)
         wait(20);  // every fish has crossed at least once
         EXPECT_EQ(find<GameBgFitSprite>()->getBgID(), background);
         EXPECT_EQ(findAll<FishSprite>().size(), fish);
+        // Each is tagged by its slot, 1000 + slot.
+        std::vector<int> tags, slots;
+        for (const FishSprite* swimmer : findAll<FishSprite>())
+            tags.push_back(swimmer->getTag());
+        for (int slot = 1; slot <= static_cast<int>(fish); ++slot)
+            slots.push_back(1000 + slot);
+        std::ranges::sort(tags);
+        EXPECT_EQ(tags, slots);
     }
 }
 

@@ -10,10 +10,11 @@ constexpr int kReleaseActionTag = 1000;
 constexpr int kFarZOrder = 1;
 constexpr int kNearZOrder = 3;
 
-/// Clear of the dialogs' tags, which begin at 1000.
+/// 1001 to 1030. Beside the fish the play scene's root holds only its result dialog, tagged 1000; its own 1000 and
+/// 2000 tag actions, which never meet a child's tag.
 constexpr int tagOf(FishRankIndex slot)
 {
-    return 5000 + slot;
+    return 1000 + slot;
 }
 
 }  // namespace

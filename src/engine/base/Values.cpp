@@ -1,6 +1,7 @@
 #include "engine/base/Values.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -24,7 +25,7 @@ Object* Dictionary::find(std::string_view key) const
 
 std::optional<std::size_t> Dictionary::positionOf(std::string_view key) const
 {
-    if (!index_.empty()) {
+    if (isIndexed()) {
         const auto found = index_.find(key);
         return found == index_.end() ? std::nullopt : std::optional(found->second);
     }
@@ -36,21 +37,16 @@ void Dictionary::set(std::string_view key, Object* value)
 {
     if (!value)
         return;
+    const auto position = positionOf(key);
     // The newest key is replaced where it stands, which is where it would move to.
-    if (const auto position = positionOf(key); position && *position + 1 == entries_.size()) {
-        entries_.back().value = value;
+    if (position && *position + 1 == entries_.size()) {
+        const RefPtr<Object> replaced = std::exchange(entries_.back().value, value);
         return;
     }
     // Copied first: the key and the value may belong to the entry that is being replaced.
     Entry entry{std::string(key), value};
-    remove(entry.key);
-    if (entries_.size() == entries_.capacity())
-        entries_.reserve(std::max(kLeastRoom, 2 * entries_.size()));
-    entries_.push_back(std::move(entry));
-    if (!index_.empty())
-        index_.emplace(entries_.back().key, entries_.size() - 1);
-    else if (entries_.size() > kMostScanned)
-        reindex();
+    const RefPtr<Object> replaced = position ? takeOut(*position) : nullptr;
+    append(std::move(entry));
 }
 
 void Dictionary::remove(std::string_view key)
@@ -58,17 +54,49 @@ void Dictionary::remove(std::string_view key)
     const auto position = positionOf(key);
     if (!position)
         return;
-    // Let go only once the dictionary is whole again: a dying value may look into it.
-    const Entry removed = std::move(entries_[*position]);
-    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(*position));
-    if (!index_.empty())
-        reindex();
+    const RefPtr<Object> removed = takeOut(*position);
 }
 
 void Dictionary::clear()
 {
+    // Let go only once the dictionary is empty and whole: a dying value may look into it.
+    const std::vector<Entry> removed = std::exchange(entries_, {});
     index_.clear();
-    entries_.clear();
+}
+
+RefPtr<Object> Dictionary::takeOut(std::size_t position)
+{
+    RefPtr<Object> value = std::move(entries_[position].value);
+    if (!isIndexed()) {
+        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(position));
+        return value;
+    }
+    index_.erase(entries_[position].key);
+    while (!entries_.empty() && !entries_.back().value)
+        entries_.pop_back();
+    if (entries_.size() > 2 * index_.size())
+        closeGaps();
+    return value;
+}
+
+void Dictionary::append(Entry entry)
+{
+    if (entries_.size() == entries_.capacity())
+        entries_.reserve(std::max(kLeastRoom, 2 * entries_.size()));
+    entries_.push_back(std::move(entry));
+    if (isIndexed())
+        index_.emplace(entries_.back().key, entries_.size() - 1);
+    else if (entries_.size() > kMostScanned)
+        reindex();
+}
+
+void Dictionary::closeGaps()
+{
+    std::erase_if(entries_, [](const Entry& entry) { return !entry.value; });
+    if (entries_.size() <= kMostScanned)
+        return reindex();
+    for (std::size_t position = 0; position < entries_.size(); ++position)
+        index_.find(entries_[position].key)->second = position;
 }
 
 void Dictionary::reindex()
@@ -84,8 +112,8 @@ void Dictionary::reindex()
 std::vector<std::string> Dictionary::keys() const
 {
     std::vector<std::string> keys;
-    keys.reserve(entries_.size());
-    for (const Entry& entry : entries_)
+    keys.reserve(count());
+    for (const Entry& entry : *this)
         keys.push_back(entry.key);
     return keys;
 }

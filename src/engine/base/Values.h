@@ -2,6 +2,7 @@
 
 #include "engine/base/Object.h"
 
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,9 +70,48 @@ public:
         RefPtr<Object> value;
     };
 
+    /// Walks the entries in order, past the places of removed ones.
+    class Iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = Entry;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const Entry*;
+        using reference = const Entry&;
+
+        Iterator() = default;
+        Iterator(const Entry* at, const Entry* end) : at_(at), end_(end) { skipRemoved(); }
+
+        reference operator*() const { return *at_; }
+        pointer operator->() const { return at_; }
+        Iterator& operator++()
+        {
+            ++at_;
+            skipRemoved();
+            return *this;
+        }
+        Iterator operator++(int)
+        {
+            Iterator before = *this;
+            ++*this;
+            return before;
+        }
+        bool operator==(const Iterator& other) const { return at_ == other.at_; }
+
+    private:
+        void skipRemoved()
+        {
+            while (at_ != end_ && !at_->value)
+                ++at_;
+        }
+
+        const Entry* at_ = nullptr;
+        const Entry* end_ = nullptr;
+    };
+
     static Dictionary* create() { return make<Dictionary>(); }
 
-    int count() const { return static_cast<int>(entries_.size()); }
+    int count() const { return static_cast<int>(isIndexed() ? index_.size() : entries_.size()); }
     bool contains(std::string_view key) const { return positionOf(key).has_value(); }
 
     /// Null when the key is missing or its value is no T.
@@ -94,8 +134,8 @@ public:
     void clear();
 
     std::vector<std::string> keys() const;
-    auto begin() const { return entries_.begin(); }
-    auto end() const { return entries_.end(); }
+    Iterator begin() const { return {entries_.data(), entries_.data() + entries_.size()}; }
+    Iterator end() const { return {entries_.data() + entries_.size(), entries_.data() + entries_.size()}; }
 
 private:
     struct KeyHash {
@@ -103,13 +143,22 @@ private:
         std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
     };
 
+    bool isIndexed() const { return !index_.empty(); }
     Object* find(std::string_view key) const;
     std::optional<std::size_t> positionOf(std::string_view key) const;
+    /// Takes the entry out and hands its value to the caller, to let go of once the dictionary is whole.
+    RefPtr<Object> takeOut(std::size_t position);
+    void append(Entry entry);
+    void closeGaps();
     void reindex();
 
     // Most dictionaries hold a record's handful of fields, and an archive holds thousands of them: a scan finds
     // a key among so few sooner than a hash, and an index would cost more memory than the entries. Only a long
     // dictionary keeps one.
+    //
+    // A long dictionary leaves a removed entry's place empty, with a null value, so that removing or replacing a
+    // key costs what a lookup does: shifting the entries after it and renumbering them would cost the length.
+    // The index holds the live keys alone, and the gaps are closed once they outnumber them.
     std::vector<Entry> entries_;
     std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> index_;
 };
