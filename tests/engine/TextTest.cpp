@@ -53,14 +53,15 @@ TEST(TextLayoutTest, LinesBreakWhereReadersExpect)
         {"一二三四五」六七", 50, "一二三|四五」六七"},
         {"一二三四「五六」", 50, "一二三四|「五六」"},
         // Nor does one letter stand alone on the last line, or alone before a stop.
+        {"一二三四五六", 50, "一二三四|五六"},
         {"コレクション王", 60, "コレク|ション王"},
         {"一二三四五。六七", 50, "一二三|四五。六七"},
         // A stub on the last line, of a few letters on less than half of it, is weighed as the other lines are, where
-        // a better set of breaks exists; a last line of more letters keeps the room it leaves.
-        {"一二三四五六", 50, "一二三|四五六"},
+        // a better set of breaks exists. Chinese keeps its lines, for a break moved there may as well tear a word.
         {"勝つとピースを獲得", 70, "勝つと|ピースを獲得"},
+        {"毎日新しいゲームが届きます。", 130, "毎日新しい|ゲームが届きます。"},
         {"植物をマージしてコインと杖をゲット！", 140, "植物をマージしてコインと|杖をゲット！"},
-        {"在纸牌上寻找拼图碎片", 70, "在纸牌上寻找|拼图碎片"},
+        {"在任意模式中获胜", 60, "在任意模式中|获胜"},
         // Japanese breaks where a phrase ends, not inside a compound, a katakana word or a word and its okurigana.
         {"王冠を集める", 40, "王冠を|集める"},
         {"毎日新しいゲーム", 60, "毎日新しい|ゲーム"},

@@ -239,6 +239,12 @@ bool weighsItsBreaks(std::u32string_view paragraph)
     return std::ranges::any_of(paragraph, [](char32_t letter) { return kindOf(letter) != Kind::other; });
 }
 
+bool marksItsWords(std::u32string_view paragraph)
+{
+    return std::ranges::any_of(paragraph,
+                               [](char32_t letter) { return isKana(letter) || kindOf(letter) == Kind::hangul; });
+}
+
 std::vector<LineBreak> findLineBreaks(std::u32string_view paragraph, std::string_view language)
 {
     const Breaker breaker(paragraph, language);

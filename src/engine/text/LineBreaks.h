@@ -35,6 +35,10 @@ inline constexpr char32_t kWordJoiner = 0x2060;
 /// Other paragraphs fill each line as far as they can.
 bool weighsItsBreaks(std::u32string_view paragraph);
 
+/// Whether its breaks tell where its words end: Japanese by its kana, Korean by its spaces. Chinese marks no words, so
+/// that a break moved between two of its characters as often lands inside a word as outside one.
+bool marksItsWords(std::u32string_view paragraph);
+
 /// The places where a paragraph (a text without line feeds) may break, in order; those of quality `never` are left out.
 /// The language ("pl") adds its own rules; Chinese, Japanese and Korean are told by their letters.
 std::vector<LineBreak> findLineBreaks(std::u32string_view paragraph, std::string_view language = {});

@@ -110,6 +110,9 @@ private:
         std::vector<std::size_t> ends;
         /// Chinese, Japanese and Korean choose among their breaks; other text fills each line as far as it can.
         bool weighsBreaks = false;
+        /// Japanese and Korean move a break to spare a stub on the last line; in Chinese that would as often tear a
+        /// word as keep one whole.
+        bool sparesStubs = false;
 
         /// From the first letter to the last one that is not a space.
         float inkWidth(std::size_t start, std::size_t stop) const
@@ -137,6 +140,7 @@ private:
         for (LineBreak& place : paragraph.breaks)
             place.position += begin;
         paragraph.weighsBreaks = weighsItsBreaks(text);
+        paragraph.sparesStubs = marksItsWords(text);
         takeFewestLines(paragraph);
         return paragraph;
     }
@@ -239,8 +243,8 @@ private:
                     const float room = std::max(0.0f, wrapWidth_ - width) / wrapWidth_;
                     // The paragraph's end is the best of breaks, and its line leaves what room it leaves, unless it
                     // is a stub: that is weighed as the other lines are.
-                    const bool isWeighed =
-                        j < last || (room > kStubRoom && hasFewLetters(places[i].position, places[j].position));
+                    const bool isWeighed = j < last || (paragraph.sparesStubs && room > kStubRoom &&
+                                                        hasFewLetters(places[i].position, places[j].position));
                     const float cost = steps[lines][i].cost + (j == last ? 0 : costOf(places[j].quality)) +
                                        (isWeighed ? kRaggedness * room * room : 0);
                     if (cost < steps[lines + 1][j].cost)
