@@ -17,7 +17,7 @@ texts({
     Shop_Des_get: `Get | 获取 | 取得 | Получить | Obter | Holen | Obtenir | Obtener | Odbierz | Ottieni | Krijgen
         | ゲット | 받기 | Nhận`,
     DailyMissionLayer_Claim: `Claim | 领取 | 領取 | Забрать | Resgatar | Abholen | Récupérer | Recoger | Odbierz | Ritira
-        | Ophalen | 受け取る | 받기 | Nhận`,
+        | Ophalen | 受取 | 받기 | Nhận`,
     AutoCardTipLayer_Btn_Later: `Later | 稍后 | 稍後 | Позже | Depois | Später | Plus tard | Más tarde | Później
         | Più tardi | Later | あとで | 나중에 | Để sau`,
     AutoCardTipLayer_Btn_TryNow: `Try Now | 立即体验 | 立即體驗 | Попробовать | Experimentar | Ausprobieren | Essayer

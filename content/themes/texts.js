@@ -44,7 +44,7 @@ texts({
     LuckySpinLayer_Btn_tap:
         'Stop | 停止 | 停止 | Стоп | Parar | Stopp | Stop | Parar | Stop | Ferma | Stop | ストップ | 멈추기 | Dừng',
     LuckySpinLayer_Btn_ClaimX2:
-        'Claim ×2 | 双倍领取 | 雙倍領取 | Забрать ×2 | Resgatar ×2 | Abholen ×2 | Récupérer ×2 | Recoger ×2 | Odbierz ×2 | Ritira ×2 | Ophalen ×2 | 2倍受け取る | 2배 받기 | Nhận ×2',
+        'Claim ×2 | 双倍领取 | 雙倍領取 | Забрать ×2 | Resgatar ×2 | Abholen ×2 | Récupérer ×2 | Recoger ×2 | Odbierz ×2 | Ritira ×2 | Ophalen ×2 | 2倍受取 | 2배 받기 | Nhận ×2',
     GameOverSpinSpin:
         'Spin | 转动 | 轉動 | Крутить | Girar | Drehen | Tourner | Girar | Zakręć | Gira | Draaien | 回す | 돌리기 | Quay',
     GameOver_SpinTitle:

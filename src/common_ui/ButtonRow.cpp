@@ -39,16 +39,11 @@ void closeUp(Node* row, Node* shrunk, float factor)
     row->setContentSize({std::max(x - gap, 0.0f), row->getContentSize().height});
 }
 
-}  // namespace
+/// Each text with what it stands on: its button's face, or its parent.
+using Placed = std::vector<std::pair<QVLabel*, Node*>>;
 
-void shareLabelSize(const std::vector<MenuItemSprite*>& row)
+void shareSize(const Placed& labels)
 {
-    std::vector<std::pair<QVLabel*, Node*>> labels;
-    for (MenuItemSprite* button : row) {
-        Node* face = button ? button->getNormalImage() : nullptr;
-        if (QVLabel* label = face ? labelOn(face) : nullptr)
-            labels.emplace_back(label, face);
-    }
     float smallest = std::numeric_limits<float>::max();
     for (const auto& [label, face] : labels)
         smallest = std::min(smallest, shownSize(*label, face));
@@ -62,4 +57,27 @@ void shareLabelSize(const std::vector<MenuItemSprite*>& row)
         else
             closeUp(label->getParent(), label, factor);
     }
+}
+
+}  // namespace
+
+void shareLabelSize(const std::vector<MenuItemSprite*>& row)
+{
+    Placed labels;
+    for (MenuItemSprite* button : row) {
+        Node* face = button ? button->getNormalImage() : nullptr;
+        if (QVLabel* label = face ? labelOn(face) : nullptr)
+            labels.emplace_back(label, face);
+    }
+    shareSize(labels);
+}
+
+void shareCaptionSize(const std::vector<QVLabel*>& pair)
+{
+    Placed labels;
+    for (QVLabel* label : pair) {
+        if (label)
+            labels.emplace_back(label, label->getParent());
+    }
+    shareSize(labels);
 }

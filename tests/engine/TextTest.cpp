@@ -48,12 +48,20 @@ TEST(TextLayoutTest, LinesBreakWhereReadersExpect)
         {"a\xff\xe4\xb8", 50, "a\ufffd\ufffd"},
         // No line starts with a small kana, the long-vowel mark or a closing mark, nor ends with an opening one.
         {"あいうえおっか", 50, "あいうえ|おっか"},
+        {"あいうっえおか", 50, "あいうっ|えおか"},
         {"あいうえカード", 50, "あいうえ|カード"},
         {"一二三四五」六七", 50, "一二三|四五」六七"},
         {"一二三四「五六」", 50, "一二三四|「五六」"},
         // Nor does one letter stand alone on the last line, or alone before a stop.
         {"一二三四五六", 50, "一二三四|五六"},
+        {"コレクション王", 60, "コレク|ション王"},
         {"一二三四五。六七", 50, "一二三|四五。六七"},
+        // A stub on the last line, of a few letters on less than half of it, is weighed as the other lines are, where
+        // a better set of breaks exists. Chinese keeps its lines, for a break moved there may as well tear a word.
+        {"勝つとピースを獲得", 70, "勝つと|ピースを獲得"},
+        {"毎日新しいゲームが届きます。", 130, "毎日新しい|ゲームが届きます。"},
+        {"植物をマージしてコインと杖をゲット！", 140, "植物をマージしてコインと|杖をゲット！"},
+        {"在任意模式中获胜", 60, "在任意模式中|获胜"},
         // Japanese breaks where a phrase ends, not inside a compound, a katakana word or a word and its okurigana.
         {"王冠を集める", 40, "王冠を|集める"},
         {"毎日新しいゲーム", 60, "毎日新しい|ゲーム"},
@@ -72,6 +80,36 @@ TEST(TextLayoutTest, LinesBreakWhereReadersExpect)
     };
     for (const auto& [text, width, lines] : cases)
         EXPECT_EQ(linesOf(layOutText(decodeUtf8(text), wrappingAt(width), Monospace())), lines) << text;
+}
+
+TEST(TextLayoutTest, ALanguageKeepsItsOneLetterWordsWithTheNext)
+{
+    struct Case {
+        const char* language;
+        const char* text;
+        float width;
+        const char* lines;
+    };
+    const Case cases[] = {
+        // Polish sets "i", "w", "z" and the like on the line of the word after them, several of them too.
+        {"pl", "ab cd i ef", 70, "abcd|ief"},
+        {"pl-PL", "ab i w cdef", 80, "ab|iwcdef"},
+        {"pl", "monety i różdżki!", 110, "monety|iróżdżki!"},
+        {"pl", "ab cd (w ef)", 80, "abcd|(wef)"},
+        // Unless the next line cannot hold the pair; and a longer word that ends in one of those letters is no such
+        // word.
+        {"pl", "abc i defghi", 60, "abci|defghi"},
+        {"pl", "ab cd ei fg", 80, "abcdei|fg"},
+        // Elsewhere a word of one letter is an ordinary word.
+        {"en", "ab cd I ef", 70, "abcdI|ef"},
+        {"es", "ab cd a ef", 70, "abcda|ef"},
+        {"", "ab cd i ef", 70, "abcdi|ef"},
+    };
+    for (const auto& [language, text, width, lines] : cases) {
+        TextFormat format = wrappingAt(width);
+        format.language = language;
+        EXPECT_EQ(linesOf(layOutText(decodeUtf8(text), format, Monospace())), lines) << language << ": " << text;
+    }
 }
 
 TEST(TextLayoutTest, ABoxSparesAWordWithALineOrALittleShrinking)

@@ -4,6 +4,7 @@
 #include "settings/statistics/ItemNode.h"
 #include "settings/statistics/StatisticsLayer.h"
 #include "settings/statistics/WarningLayer.h"
+#include "toolkit/core/language/QVLanguageHelper.h"
 
 namespace {
 
@@ -37,6 +38,20 @@ TEST_F(StatisticsLayerTest, EachTabShowsItsOwnMode)
         ASSERT_TRUE(choose(tab));
         for (const char* figure : figures)
             EXPECT_GT(std::ranges::count(texts(), figure), 0) << figure;
+    }
+}
+
+TEST_F(StatisticsLayerTest, TheRingsCaptionsStandAtOneSizeInEveryLanguage)
+{
+    for (int language = kQVLanguageEnglish; language <= kQVLanguageVietnamese; ++language) {
+        SCOPED_TRACE(testing::Message() << "language " << language);
+        QVLanguageHelper::setCurrentLanguage(static_cast<QVLanguageType>(language));
+        openStatistics();
+        std::map<std::string, Rect> boxes;
+        for (const drive::SeenNode& seen : tree())
+            boxes[seen.facts.key] = seen.box;
+        EXPECT_NEAR(boxes.at("StatisticsLayer_Wins").size.height, boxes.at("StatisticsLayer_Losses").size.height,
+                    0.01f);
     }
 }
 

@@ -24,16 +24,23 @@ constexpr std::u32string_view kParticles = U"をがにではもとのへやか";
 constexpr std::u32string_view kChineseEndsPhrase = U"的";
 constexpr std::u32string_view kChineseStartsPhrase = U"都也才并並或";
 
+/// Languages that set a word of one letter with the word after it, never at the end of a line ("monety i różdżki").
+struct OneLetterWords {
+    std::string_view language;
+    std::u32string_view words;
+};
+constexpr OneLetterWords kOneLetterWords[] = {
+    {"pl", U"aiouwzAIOUWZ"},
+};
+
+/// A one-letter word starts after these, or where the paragraph starts.
+constexpr std::u32string_view kBeforeAWord = U"([{\"„«‘“";
+
 enum class Kind { hiragana, katakana, ideograph, hangul, other };
 
 bool isIn(std::u32string_view set, char32_t letter)
 {
     return set.find(letter) != set.npos;
-}
-
-bool isClosing(char32_t letter)
-{
-    return isIn(kStops, letter) || isIn(kClosingBrackets, letter);
 }
 
 bool isIdeograph(char32_t letter)
@@ -88,15 +95,29 @@ bool isJoiner(char32_t letter)
     return letter == kWordJoiner || letter == 0xfeff;
 }
 
+/// The one-letter words of this language ("pl", "pl-PL") that belong to the word after them.
+std::u32string_view oneLetterWordsOf(std::string_view language)
+{
+    for (const auto& [tag, words] : kOneLetterWords) {
+        if (language.starts_with(tag) &&
+            (language.size() == tag.size() || language[tag.size()] == '-' || language[tag.size()] == '_'))
+            return words;
+    }
+    return {};
+}
+
 class Breaker {
 public:
-    explicit Breaker(std::u32string_view text) : text_(text), japanese_(std::ranges::any_of(text, isKana)) {}
+    Breaker(std::u32string_view text, std::string_view language)
+        : text_(text), japanese_(std::ranges::any_of(text, isKana)), oneLetterWords_(oneLetterWordsOf(language))
+    {
+    }
 
     BreakQuality before(std::size_t i) const
     {
         const char32_t left = text_[i - 1];
         const char32_t right = text_[i];
-        if (isSpace(right) || isJoiner(left) || isJoiner(right) || isClosing(right) || isIn(kLeaning, right) ||
+        if (isSpace(right) || isJoiner(left) || isJoiner(right) || isClosingMark(right) || isIn(kLeaning, right) ||
             isIn(kOpening, left) || (left == right && isIn(kDoubled, left)))
             return BreakQuality::never;
         if (isSpace(left))
@@ -110,7 +131,7 @@ public:
         if (isIn(kStops, left))
             return BreakQuality::best;
         // A Japanese particle belongs to the quotation before it (「春の訪れ」のテーマ).
-        if (isClosing(left))
+        if (isClosingMark(left))
             return japanese_ && kindOf(right) == Kind::hiragana ? BreakQuality::fair : BreakQuality::good;
         if (isIn(kOpening, right))
             return BreakQuality::good;
@@ -119,7 +140,8 @@ public:
 
 private:
     /// After a stop the best place of all; after a Korean word of one syllable (새, 이, 한) a poorer one, for it
-    /// mostly belongs to the word after it.
+    /// mostly belongs to the word after it; and a poor one after a word of one letter that the language keeps with
+    /// the next.
     BreakQuality afterSpace(std::size_t i) const
     {
         std::size_t word = i - 1;
@@ -130,14 +152,16 @@ private:
         const char32_t last = text_[word - 1];
         if (isIn(kStops, last))
             return BreakQuality::best;
-        const bool isSyllableAlone = kindOf(last) == Kind::hangul && (word == 1 || isSpace(text_[word - 2]));
-        return isSyllableAlone ? BreakQuality::fair : BreakQuality::good;
+        const bool isAlone = word == 1 || isSpace(text_[word - 2]) || isIn(kBeforeAWord, text_[word - 2]);
+        if (isAlone && isIn(oneLetterWords_, last))
+            return BreakQuality::poor;
+        return isAlone && kindOf(last) == Kind::hangul ? BreakQuality::fair : BreakQuality::good;
     }
 
     /// A letter alone before a stop, or alone on the last line.
     bool standsAlone(std::size_t i) const
     {
-        return i + 1 == text_.size() || isClosing(text_[i + 1]) || isSpace(text_[i + 1]);
+        return i + 1 == text_.size() || isClosingMark(text_[i + 1]) || isSpace(text_[i + 1]);
     }
 
     bool isPrefix(std::size_t i) const
@@ -190,6 +214,7 @@ private:
 
     std::u32string_view text_;
     bool japanese_;
+    std::u32string_view oneLetterWords_;
 };
 
 }  // namespace
@@ -197,6 +222,11 @@ private:
 bool isSpace(char32_t letter)
 {
     return letter == ' ' || letter == '\t' || letter == '\r' || letter == 0x200b || letter == 0x3000;
+}
+
+bool isClosingMark(char32_t letter)
+{
+    return isIn(kStops, letter) || isIn(kClosingBrackets, letter);
 }
 
 bool isInvisible(char32_t letter)
@@ -209,9 +239,15 @@ bool weighsItsBreaks(std::u32string_view paragraph)
     return std::ranges::any_of(paragraph, [](char32_t letter) { return kindOf(letter) != Kind::other; });
 }
 
-std::vector<LineBreak> findLineBreaks(std::u32string_view paragraph)
+bool marksItsWords(std::u32string_view paragraph)
 {
-    const Breaker breaker(paragraph);
+    return std::ranges::any_of(paragraph,
+                               [](char32_t letter) { return isKana(letter) || kindOf(letter) == Kind::hangul; });
+}
+
+std::vector<LineBreak> findLineBreaks(std::u32string_view paragraph, std::string_view language)
+{
+    const Breaker breaker(paragraph, language);
     std::vector<LineBreak> breaks;
     for (std::size_t i = 1; i < paragraph.size(); ++i) {
         if (const BreakQuality quality = breaker.before(i); quality != BreakQuality::never)

@@ -11,7 +11,8 @@ namespace engine {
 enum class BreakQuality {
     /// Inside a word, or a break that would leave a mark or a lone letter at the start of a line.
     never,
-    /// Inside what is most likely one word: a compound of kanji, a katakana word, a number and its counter.
+    /// Inside what is most likely one word: a compound of kanji, a katakana word, a number and its counter. Or after a
+    /// word of one letter that the language sets with the word after it (Polish "i", "w").
     poor,
     /// Between two characters of a text without spaces, where nothing tells whether a word ends.
     fair,
@@ -34,11 +35,18 @@ inline constexpr char32_t kWordJoiner = 0x2060;
 /// Other paragraphs fill each line as far as they can.
 bool weighsItsBreaks(std::u32string_view paragraph);
 
+/// Whether its breaks tell where its words end: Japanese by its kana, Korean by its spaces. Chinese marks no words, so
+/// that a break moved between two of its characters as often lands inside a word as outside one.
+bool marksItsWords(std::u32string_view paragraph);
+
 /// The places where a paragraph (a text without line feeds) may break, in order; those of quality `never` are left out.
-std::vector<LineBreak> findLineBreaks(std::u32string_view paragraph);
+/// The language ("pl") adds its own rules; Chinese, Japanese and Korean are told by their letters.
+std::vector<LineBreak> findLineBreaks(std::u32string_view paragraph, std::string_view language = {});
 
 /// A line may break after a space, and its spaces at the end take no room.
 bool isSpace(char32_t letter);
+/// Stops and closing brackets, with which no line starts.
+bool isClosingMark(char32_t letter);
 /// Spaces and the word joiner are not drawn.
 bool isInvisible(char32_t letter);
 

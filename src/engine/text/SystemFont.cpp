@@ -1,10 +1,10 @@
 #include "engine/text/SystemFont.h"
 
-#include "engine/base/Environment.h"
 #include "engine/base/Format.h"
 #include "engine/base/MissingContent.h"
 #include "engine/base/Shared.h"
 #include "engine/io/Files.h"
+#include "engine/text/ReadersLanguage.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -40,14 +40,9 @@ bool isInvisible(char32_t letter)
            letter == 0xfeff;
 }
 
-struct Reader {
-    std::string language;
-};
-
 Region regionOf(std::u32string_view text)
 {
-    const std::string& chosen = shared<Reader>()->language;
-    const std::string& language = chosen.empty() ? environment().language : chosen;
+    const std::string& language = readersLanguage();
     const auto isKana = [](char32_t letter) { return letter >= 0x3041 && letter <= 0x30fa; };
     if (language.starts_with("ja") || std::ranges::any_of(text, isKana))
         return Region::japan;
@@ -178,11 +173,6 @@ void fill(Image& image, const OwnedShape& shape)
 SystemFont::SystemFont(float size, bool bold, std::u32string_view text)
     : size_(std::max(size, 0.0f)), bold_(bold), region_(regionOf(text))
 {
-}
-
-void SystemFont::setReadersLanguage(std::string_view tag)
-{
-    shared<Reader>()->language = tag;
 }
 
 float SystemFont::ascent() const

@@ -12,10 +12,7 @@ public:
     /// The same character is written a little differently in each; in the order of the faces in their file.
     enum class Region { japan, korea, simplifiedChinese, traditionalChinese };
 
-    /// For text laid out from now on, the region of this language ("ja", "zh-Hant") stands in for the device's.
-    static void setReadersLanguage(std::string_view tag);
-
-    /// The text, or else the reader's language, decides on the region.
+    /// The text, or else the reader's language (see ReadersLanguage.h), decides on the region.
     SystemFont(float size, bool bold, std::u32string_view text);
 
     float getSize() const { return size_; }

@@ -22,6 +22,10 @@ constexpr float kSmallestToSpareAWord = 0.9f;
 /// What a break costs the reader, against the room it leaves at the end of its line: a line with a third of it empty
 /// costs a little less than a break between two letters that may belong to one word.
 constexpr float kRaggedness = 2.5f;
+/// A paragraph ends where it ends, so its last line may leave room; but a last line of this many letters or fewer, on
+/// less than half of the line, is a stub, which the eye falls on first.
+constexpr int kStubLetters = 4;
+constexpr float kStubRoom = 0.5f;
 /// A box with room to spare may take another line rather than break inside a word.
 constexpr float kExtraLineCost = 3.5f;
 
@@ -47,7 +51,7 @@ public:
         }
         std::size_t spareLines = roomForMoreLines(paragraphs);
         for (Paragraph& paragraph : paragraphs) {
-            if (weighsItsBreaks(text.substr(paragraph.begin, paragraph.end - paragraph.begin)))
+            if (paragraph.weighsBreaks)
                 spareLines -= chooseKindestLines(paragraph, spareLines);
             // Spaces at the end of a line that does not wrap still take their room.
             for (std::size_t start = paragraph.begin; const std::size_t end : paragraph.ends) {
@@ -104,6 +108,11 @@ private:
         std::vector<float> gaps;
         std::vector<LineBreak> breaks;
         std::vector<std::size_t> ends;
+        /// Chinese, Japanese and Korean choose among their breaks; other text fills each line as far as it can.
+        bool weighsBreaks = false;
+        /// Japanese and Korean move a break to spare a stub on the last line; in Chinese that would as often tear a
+        /// word as keep one whole.
+        bool sparesStubs = false;
 
         /// From the first letter to the last one that is not a space.
         float inkWidth(std::size_t start, std::size_t stop) const
@@ -126,28 +135,39 @@ private:
             paragraph.ends = {end};
             return paragraph;
         }
-        paragraph.breaks = findLineBreaks(text_.substr(begin, end - begin));
+        const std::u32string_view text = text_.substr(begin, end - begin);
+        paragraph.breaks = findLineBreaks(text, format_.language);
         for (LineBreak& place : paragraph.breaks)
             place.position += begin;
+        paragraph.weighsBreaks = weighsItsBreaks(text);
+        paragraph.sparesStubs = marksItsWords(text);
         takeFewestLines(paragraph);
         return paragraph;
     }
 
-    /// Each line as long as it can be. Adds to the breaks those forced inside a word that is wider than a line.
+    bool fits(const Paragraph& paragraph, std::size_t start, std::size_t end) const
+    {
+        return paragraph.inkWidth(start, end) <= wrapWidth_ + kFitTolerance;
+    }
+
+    /// Each line as long as it can be, but for a word that leans on the next. Adds to the breaks those forced inside a
+    /// word that is wider than a line.
     void takeFewestLines(Paragraph& paragraph)
     {
-        const auto fits = [&](std::size_t start, std::size_t end) {
-            return paragraph.inkWidth(start, end) <= wrapWidth_ + kFitTolerance;
-        };
         std::vector<LineBreak> forced;
-        auto next = paragraph.breaks.begin();
-        for (std::size_t start = paragraph.begin; !fits(start, paragraph.end);) {
+        auto next = paragraph.breaks.cbegin();
+        for (std::size_t start = paragraph.begin; !fits(paragraph, start, paragraph.end);) {
             std::optional<std::size_t> last;
-            for (; next != paragraph.breaks.end() && fits(start, next->position); ++next)
+            const auto first = next;
+            for (; next != paragraph.breaks.end() && fits(paragraph, start, next->position); ++next)
                 last = next->position;
+            if (last && !paragraph.weighsBreaks) {
+                next = spareLeaningWords(paragraph, first, next);
+                last = std::prev(next)->position;
+            }
             // Else before the first letter that no longer fits, though at least one letter goes on the line.
             for (std::size_t i = start + 1; !last && i < paragraph.end; ++i) {
-                if (!isSpace(text_[i]) && !fits(start, i + 1)) {
+                if (!isSpace(text_[i]) && !fits(paragraph, start, i + 1)) {
                     last = forced.emplace_back(i, BreakQuality::never).position;
                     brokeWord_ = true;
                 }
@@ -159,6 +179,22 @@ private:
         paragraph.ends.push_back(paragraph.end);
         paragraph.breaks.insert(paragraph.breaks.end(), forced.begin(), forced.end());
         std::ranges::sort(paragraph.breaks, {}, &LineBreak::position);
+    }
+
+    /// A line that could end after a word that leans on the next ("i", "w") ends before it instead, when the next line
+    /// can hold it with the word it leans on. Takes the breaks that fit on the line and returns one past the chosen.
+    using Breaks = std::vector<LineBreak>::const_iterator;
+    Breaks spareLeaningWords(const Paragraph& paragraph, Breaks first, Breaks end) const
+    {
+        const auto isGood = [](const LineBreak& place) { return place.quality > BreakQuality::poor; };
+        if (isGood(*std::prev(end)))
+            return end;
+        const auto before = std::find_if(std::make_reverse_iterator(end), std::make_reverse_iterator(first), isGood);
+        if (before.base() == first)
+            return end;
+        const auto after = std::find_if(end, paragraph.breaks.cend(), isGood);
+        const std::size_t wordsEnd = after != paragraph.breaks.end() ? after->position : paragraph.end;
+        return fits(paragraph, before->position, wordsEnd) ? before.base() : end;
     }
 
     /// The lines that a box with a height could still hold.
@@ -176,8 +212,8 @@ private:
     }
 
     /// Breaks where the lines read best: at the ends of phrases rather than inside words, with no line far shorter
-    /// than the others, and no more lines than the fewest unless the box has room and a word is spared. Returns the
-    /// lines it took beyond the fewest.
+    /// than the others nor a stub on the last, and no more lines than the fewest unless the box has room and a word is
+    /// spared. Returns the lines it took beyond the fewest.
     std::size_t chooseKindestLines(Paragraph& paragraph, std::size_t spareLines)
     {
         std::vector<LineBreak> places{{paragraph.begin, BreakQuality::best}};
@@ -205,8 +241,12 @@ private:
                     if (j > i + 1 && width > wrapWidth_ + kFitTolerance)
                         break;
                     const float room = std::max(0.0f, wrapWidth_ - width) / wrapWidth_;
-                    const float cost =
-                        steps[lines][i].cost + (j == last ? 0 : costOf(places[j].quality) + kRaggedness * room * room);
+                    // The paragraph's end is the best of breaks, and its line leaves what room it leaves, unless it
+                    // is a stub: that is weighed as the other lines are.
+                    const bool isWeighed = j < last || (paragraph.sparesStubs && room > kStubRoom &&
+                                                        hasFewLetters(places[i].position, places[j].position));
+                    const float cost = steps[lines][i].cost + (j == last ? 0 : costOf(places[j].quality)) +
+                                       (isWeighed ? kRaggedness * room * room : 0);
                     if (cost < steps[lines + 1][j].cost)
                         steps[lines + 1][j] = {cost, i};
                 }
@@ -227,6 +267,12 @@ private:
             tearsWord_ |= places[j].quality <= BreakQuality::poor;
         }
         return paragraph.ends.size() > fewest ? paragraph.ends.size() - fewest : 0;
+    }
+
+    bool hasFewLetters(std::size_t start, std::size_t end) const
+    {
+        const auto isLetter = [](char32_t letter) { return !isInvisible(letter) && !isClosingMark(letter); };
+        return std::count_if(text_.begin() + start, text_.begin() + end, isLetter) <= kStubLetters;
     }
 
     float advanceOf(std::size_t i) const { return text_[i] == kWordJoiner ? 0 : font_.advance(text_[i]) * scale_; }

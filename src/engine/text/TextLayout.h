@@ -34,6 +34,9 @@ struct TextFormat {
     Align align = Align::left;
     VerticalAlign verticalAlign = VerticalAlign::top;
     bool shrinksToFit = false;
+    /// The language of the text ("pl", "zh-Hant"), for its own rules of where a line may break. Labels take the
+    /// reader's.
+    std::string language = {};
 };
 
 /// Where each letter of a text goes, in points from the bottom left of its box.
@@ -56,9 +59,11 @@ struct TextLayout {
 };
 
 /// Lines break after spaces and hyphens, between the characters of scripts without spaces, and inside a word only
-/// when it is too long for a line. Chinese, Japanese and Korean keep their rules of where a line may not start or end,
-/// and choose among the places left the ones that keep words whole (see LineBreaks.h); a box with room takes another
-/// line for that, and a text that shrinks to fit may shrink a little further.
+/// when it is too long for a line; a word that the language keeps with the next one goes down with it when the next
+/// line can hold both. Chinese, Japanese and Korean keep their rules of where a line may not start or end, and choose
+/// among the places left the ones that keep words whole, with no line far shorter than the others nor a stub of a few
+/// letters on the last (see LineBreaks.h); a box with room takes another line for that, and a text that shrinks to fit
+/// may shrink a little further.
 TextLayout layOutText(std::u32string_view text, const TextFormat& format, const FontMetrics& font);
 
 }  // namespace engine

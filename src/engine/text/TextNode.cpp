@@ -1,5 +1,7 @@
 #include "engine/text/TextNode.h"
 
+#include "engine/text/ReadersLanguage.h"
+
 namespace engine {
 
 void TextNode::setAlignment(Align horizontal, VerticalAlign vertical)
@@ -10,8 +12,11 @@ void TextNode::setAlignment(Align horizontal, VerticalAlign vertical)
 
 const TextLayout& TextNode::getLayout() const
 {
-    if (!layout_)
-        layout_ = layOut(decodeUtf8(text_), format_);
+    if (!layout_) {
+        TextFormat format = format_;
+        format.language = readersLanguage();
+        layout_ = layOut(decodeUtf8(text_), format);
+    }
     return *layout_;
 }
 

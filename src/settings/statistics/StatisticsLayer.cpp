@@ -1,5 +1,6 @@
 #include "settings/statistics/StatisticsLayer.h"
 
+#include "common_ui/ButtonRow.h"
 #include "common_ui/Buttons.h"
 #include "platform/QVFirebaseHelper.h"
 #include "profile/DataSource.h"
@@ -58,6 +59,7 @@ bool StatisticsLayer::init()
     addTabs();
     wins_ = addRing(-1, "StatisticsLayer/progressBarGreen.png", "StatisticsLayer_Wins");
     losses_ = addRing(1, "StatisticsLayer/progressBarRed.png", "StatisticsLayer_Losses");
+    shareCaptionSize({wins_.caption, losses_.caption});
     addFigures();
     checkRefreshTapControlStatus();
     QVFirebaseHelper::firebaseEvents(kCategory, "DisPlay");
@@ -107,8 +109,8 @@ StatisticsLayer::Ring StatisticsLayer::addRing(float side, const std::string& pi
     const Size size = frame->getContentSize();
     const Point middle = belowTop(size, 104);
     frame->addChildAt(Sprite::createWithFrame("StatisticsLayer/progressBarBg.png"), middle);
-    frame->addChildAt(boldLabel(captionKey, 32, 118, kRingTextColor), middle);
-    return {.bar = frame->addChildAt(ProgressBar::createRadial(Sprite::createWithFrame(picture)), middle),
+    return {.caption = frame->addChildAt(boldLabel(captionKey, 32, 118, kRingTextColor), middle),
+            .bar = frame->addChildAt(ProgressBar::createRadial(Sprite::createWithFrame(picture)), middle),
             .label = frame->addChildAt(plainLabel({}, 34, 300, kRingTextColor), belowTop(size, 217))};
 }
 

@@ -27,6 +27,7 @@ public:
 private:
     /// A share of the games, as a ring and in figures.
     struct Ring {
+        QVLabel* caption = nullptr;
         ProgressBar* bar = nullptr;
         QVLabel* label = nullptr;
 

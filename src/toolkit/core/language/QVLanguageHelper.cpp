@@ -1,6 +1,6 @@
 #include "toolkit/core/language/QVLanguageHelper.h"
 
-#include "engine/text/SystemFont.h"
+#include "engine/text/ReadersLanguage.h"
 #include "toolkit/core/QVGameCommon.h"
 #include "toolkit/core/language/QVLocalizedString.h"
 
@@ -80,8 +80,8 @@ QVLanguageType QVLanguageHelper::getCurrentLanguage()
 
 void QVLanguageHelper::setCurrentLanguage(QVLanguageType language)
 {
-    engine::SystemFont::setReadersLanguage(
-        language == kQVLanguageUnknown ? "" : findOrEnglish(&Language::type, language).deviceCode);
+    engine::setReadersLanguage(language == kQVLanguageUnknown ? ""
+                                                              : findOrEnglish(&Language::type, language).deviceCode);
     if (shared<CurrentLanguage>()->type.exchange(language) != language)
         QVLocalizedString::releaseCache();
 }
