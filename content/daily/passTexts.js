@@ -3,7 +3,7 @@ import { texts } from '#kit';
 
 texts({
     Pass_Title: 'Season Pass | 赛季通行证 | 賽季通行證 | Сезонный пропуск | Passe da temporada | Saisonpass | Passe de saison | Pase de temporada | Przepustka sezonowa | Pass stagionale | Seizoenspas | シーズンパス | 시즌 패스 | Vé mùa giải',
-    GameOver_SpinClaim: 'Claim | 领取 | 領取 | Забрать | Resgatar | Abholen | Récupérer | Recoger | Odbierz | Ritira | Ophalen | 受け取る | 받기 | Nhận',
+    GameOver_SpinClaim: 'Claim | 领取 | 領取 | Забрать | Resgatar | Abholen | Récupérer | Recoger | Odbierz | Ritira | Ophalen | 受取 | 받기 | Nhận',
     Pass_GrandPrizeDes: 'Grand Prize | 终极大奖 | 終極大獎 | Главный приз | Grande prêmio | Hauptpreis | Grand prix | Gran premio | Nagroda główna | Gran premio | Hoofdprijs | 最終報酬 | 최종 보상 | Giải đặc biệt',
     Pass_Tips: `Collect more keys to unlock this reward. | 收集更多钥匙来解锁此奖励。 | 收集更多鑰匙來解鎖此獎勵。 | Соберите больше ключей для этой награды. | Junte mais chaves para liberar este prêmio. | Sammle mehr Schlüssel für diese Belohnung.
         | Gagnez plus de clés pour cette récompense. | Reúne más llaves para abrir este premio. | Zbierz więcej kluczy, by odblokować nagrodę. | Raccogli altre chiavi per questo premio. | Verzamel meer sleutels voor deze beloning.
