@@ -168,7 +168,7 @@ private:
             // Else before the first letter that no longer fits, though at least one letter goes on the line.
             for (std::size_t i = start + 1; !last && i < paragraph.end; ++i) {
                 if (!isSpace(text_[i]) && !fits(paragraph, start, i + 1)) {
-                    last = forced.emplace_back(i, BreakQuality::never).position;
+                    last = forced.emplace_back(LineBreak{i, BreakQuality::never}).position;
                     brokeWord_ = true;
                 }
             }
