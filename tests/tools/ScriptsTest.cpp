@@ -92,6 +92,20 @@ std::vector<std::vector<std::string>> listedOptions()
     return options;
 }
 
+/// What the game says to the value of its --size or --language, or nothing when it takes it.
+std::string gameRefusal(const std::string& option, const std::string& value)
+{
+    try {
+        if (option == "--size")
+            desktop::parseSize(value);
+        else
+            desktop::parseLanguage(value);
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+    return {};
+}
+
 TEST(ScriptsTest, TheGameIsBuiltAgainAfterAnyChangeToWhatItIsMadeOf)
 {
     // Each starts from a tree that was built an hour ago, and is left so.
@@ -133,27 +147,25 @@ TEST(ScriptsTest, PlayRefusesWhatTheGameWouldRefuseInTheGamesWords)
         EXPECT_EQ(runShared(PROJECT_SOURCE, "check_game_options", {"--language", std::string(code)}).exitCode, 0)
             << code;
 
-    std::string gameSays;
-    try {
-        desktop::parseLanguage("xx");
-    } catch (const std::runtime_error& error) {
-        gameSays = error.what();
-    }
     const std::pair<std::vector<std::string>, std::string> refused[] = {
         {{"--bogus"}, "unknown option --bogus (try --help)"},
         {{"--mute", "--language"}, "--language needs a value"},
         {{"--profile", "--mute"}, "--profile needs a value"},
-        {{"--size", "119x1280"}, "not a size such as 720x1280: 119x1280"},
-        {{"--size", "720x1280x"}, "not a size such as 720x1280: 720x1280x"},
-        {{"--language", "xx"}, gameSays},
+        {{"--size", "10x10"}, "not a size such as 720x1280, each side from 120 to 8192: 10x10"},
+        {{"--size", "720x8193"}, "not a size such as 720x1280, each side from 120 to 8192: 720x8193"},
+        {{"--size", "720x1280x"}, "not a size such as 720x1280, each side from 120 to 8192: 720x1280x"},
+        {{"--language", "xx"},
+         "not a language of the game: xx (it speaks en zh zh-Hant ru pt de fr es pl it nl ja ko vi)"},
         {{"--language", "zh_TW"},
-         "not a language of the game: zh_TW (it speaks en zh zh-Hant ru pt de fr es pl it nl "
-         "ja ko vi)"},
+         "not a language of the game: zh_TW (it speaks en zh zh-Hant ru pt de fr es pl it nl ja ko vi)"},
     };
     for (const auto& [options, problem] : refused) {
         const Process::Result result = runShared(PROJECT_SOURCE, "check_game_options", options);
         EXPECT_EQ(result.exitCode, 1);
         EXPECT_EQ(result.output, "play: " + problem + "\n");
+        if (options.size() == 2 && (options[0] == "--size" || options[0] == "--language")) {
+            EXPECT_EQ(gameRefusal(options[0], options[1]), problem);
+        }
     }
 }
 
