@@ -153,9 +153,10 @@ check_game_options() {
         if [[ ${takes_value[$1]} ]]; then
             [[ $# -gt 1 && $2 != --* ]] || fail "play: $1 needs a value"
             if [[ $1 == --size ]]; then
-                [[ $2 =~ ^([0-9]{1,5})x([0-9]{1,5})$ ]] || fail "play: not a size such as 720x1280: $2"
+                local bad_size="play: not a size such as 720x1280, each side from 120 to 8192: $2"
+                [[ $2 =~ ^([0-9]{1,5})x([0-9]{1,5})$ ]] || fail "$bad_size"
                 for side in "${BASH_REMATCH[@]:1}"; do
-                    ((10#$side >= 120 && 10#$side <= 8192)) || fail "play: not a size such as 720x1280: $2"
+                    ((10#$side >= 120 && 10#$side <= 8192)) || fail "$bad_size"
                 done
             elif [[ $1 == --language && " $languages " != *" $2 "* ]]; then
                 fail "play: not a language of the game: $2 (it speaks $languages)"

@@ -73,7 +73,8 @@ engine::Size parseSize(const std::string& text)
     const auto width = parse<unsigned>(text.substr(0, cross));
     const auto height = cross == std::string::npos ? std::nullopt : parse<unsigned>(text.substr(cross + 1));
     if (!isSide(width) || !isSide(height))
-        throw std::runtime_error("not a size such as 720x1280: " + text);
+        throw std::runtime_error("not a size such as 720x1280, each side from " + std::to_string(kFewestPixels) +
+                                 " to " + std::to_string(kMostPixels) + ": " + text);
     return {*width, *height};
 }
 

@@ -7,6 +7,15 @@
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <thread>
+
 namespace {
 
 using testing::HasSubstr;
@@ -56,6 +65,45 @@ TEST(DriveTest, ShowsTheProfileWithoutWrappersAndTheCallsOnce)
     drive.readLine();
     EXPECT_THAT(drive.readLine(), StartsWith(R"({"ok":true,"calls":[[")"));
     EXPECT_EQ(drive.readLine(), "{\"ok\":true,\"calls\":[]}\n");
+}
+
+TEST(DriveTest, AnEndingSignalEndsTheRunWithoutLeavingTheProfileItMade)
+{
+    struct Case {
+        int signal;
+        const char* script;
+        bool hasOwnProfile;
+    };
+    // Signalled in a long command, and twice while waiting on an open pipe for the next one, as a terminal makes it.
+    const Case cases[] = {
+        {SIGTERM, "wait 0\nwait 100000\n", false},
+        {SIGINT, "wait 0\n", false},
+        {SIGHUP, "background\n", true},
+    };
+    for (const Case& each : cases) {
+        const drive::TemporaryFolder folder;
+        const std::string temporary = folder.getPath() + "tmp/", input = folder.getPath() + "input",
+                          profile = folder.getPath() + "profile/";
+        std::filesystem::create_directory(temporary);
+        ASSERT_EQ(mkfifo(input.c_str(), 0600), 0);
+        const int pipe = open(input.c_str(), O_RDWR);
+        ASSERT_EQ(write(pipe, each.script, strlen(each.script)), static_cast<ssize_t>(strlen(each.script)));
+
+        std::vector<std::string> command = {
+            "sh", "-c", R"(exec "$@" <"$0")", input, "env", "TMPDIR=" + temporary, Process::built("drive")};
+        if (each.hasOwnProfile)
+            command.insert(command.end(), {"--profile", profile});
+        Process drive(command);
+        EXPECT_EQ(drive.readLine(), "{\"ok\":true}\n") << each.signal;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        drive.signal(each.signal);
+        const Process::Result result = drive.finish();
+        close(pipe);
+
+        EXPECT_EQ(result.exitCode, -1) << each.signal << result.output;
+        EXPECT_TRUE(std::filesystem::is_empty(temporary)) << each.signal;
+        EXPECT_EQ(std::filesystem::exists(profile) && !std::filesystem::is_empty(profile), each.hasOwnProfile);
+    }
 }
 
 TEST(DriveTest, EntryCallsAJavaEntryWithItsArgumentsReadByItsSignature)

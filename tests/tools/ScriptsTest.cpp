@@ -1,4 +1,4 @@
-// What ./play decides before it builds anything.
+// What ./play and ./test decide before they build anything, and what they say around a build.
 
 #include "desktop/CommandLine.h"
 #include "drive/TemporaryFolder.h"
@@ -40,7 +40,7 @@ public:
             fs::copy_file(PROJECT_SOURCE "/" + file, path(file));
         }
         fs::create_directory(path("bin"));
-        for (const std::string tool : {"env", "bash", "dirname", "readlink", "comm", "sort", "sed"})
+        for (const std::string tool : {"env", "bash", "dirname", "readlink", "comm", "sort", "sed", "cat"})
             fs::create_symlink("/usr/bin/" + tool, path("bin/" + tool));
         // Everything is installed but one package.
         give("dpkg-query", "shift 3; for package; do [ $package = libsdl2-dev ] || echo installed $package; done");
@@ -92,6 +92,20 @@ std::vector<std::vector<std::string>> listedOptions()
     return options;
 }
 
+/// What the game says to the value of its --size or --language, or nothing when it takes it.
+std::string gameRefusal(const std::string& option, const std::string& value)
+{
+    try {
+        if (option == "--size")
+            desktop::parseSize(value);
+        else
+            desktop::parseLanguage(value);
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+    return {};
+}
+
 TEST(ScriptsTest, TheGameIsBuiltAgainAfterAnyChangeToWhatItIsMadeOf)
 {
     // Each starts from a tree that was built an hour ago, and is left so.
@@ -133,27 +147,25 @@ TEST(ScriptsTest, PlayRefusesWhatTheGameWouldRefuseInTheGamesWords)
         EXPECT_EQ(runShared(PROJECT_SOURCE, "check_game_options", {"--language", std::string(code)}).exitCode, 0)
             << code;
 
-    std::string gameSays;
-    try {
-        desktop::parseLanguage("xx");
-    } catch (const std::runtime_error& error) {
-        gameSays = error.what();
-    }
     const std::pair<std::vector<std::string>, std::string> refused[] = {
         {{"--bogus"}, "unknown option --bogus (try --help)"},
         {{"--mute", "--language"}, "--language needs a value"},
         {{"--profile", "--mute"}, "--profile needs a value"},
-        {{"--size", "119x1280"}, "not a size such as 720x1280: 119x1280"},
-        {{"--size", "720x1280x"}, "not a size such as 720x1280: 720x1280x"},
-        {{"--language", "xx"}, gameSays},
+        {{"--size", "10x10"}, "not a size such as 720x1280, each side from 120 to 8192: 10x10"},
+        {{"--size", "720x8193"}, "not a size such as 720x1280, each side from 120 to 8192: 720x8193"},
+        {{"--size", "720x1280x"}, "not a size such as 720x1280, each side from 120 to 8192: 720x1280x"},
+        {{"--language", "xx"},
+         "not a language of the game: xx (it speaks en zh zh-Hant ru pt de fr es pl it nl ja ko vi)"},
         {{"--language", "zh_TW"},
-         "not a language of the game: zh_TW (it speaks en zh zh-Hant ru pt de fr es pl it nl "
-         "ja ko vi)"},
+         "not a language of the game: zh_TW (it speaks en zh zh-Hant ru pt de fr es pl it nl ja ko vi)"},
     };
     for (const auto& [options, problem] : refused) {
         const Process::Result result = runShared(PROJECT_SOURCE, "check_game_options", options);
         EXPECT_EQ(result.exitCode, 1);
         EXPECT_EQ(result.output, "play: " + problem + "\n");
+        if (options.size() == 2 && (options[0] == "--size" || options[0] == "--language")) {
+            EXPECT_EQ(gameRefusal(options[0], options[1]), problem);
+        }
     }
 }
 
@@ -198,6 +210,72 @@ TEST(ScriptsTest, PlayAnswersHelpOnAFreshCloneAtOnceAndAsTheGameDoes)
     EXPECT_THAT(clone.run({"./play", "--help"}, false, environments[1]).output,
                 HasSubstr("(default: /data/redudavuv)\n"));
     EXPECT_FALSE(fs::exists(clone.path("build")));
+}
+
+TEST(ScriptsTest, TestAnswersHelpOnAFreshCloneAtOnceWithItsOwnText)
+{
+    const FreshClone clone;
+    for (const std::string help : {"--help", "-h"}) {
+        const auto start = std::chrono::steady_clock::now();
+        const Process::Result said = clone.run({"./test", "-R", "Skeleton", help});
+        const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(said.exitCode, 0) << said.output;
+        EXPECT_THAT(said.output, HasSubstr("\n  --sanitize    builds in build-sanitize/"));
+        EXPECT_THAT(said.output, HasSubstr("The other options go to ctest"));
+        EXPECT_LT(seconds.count(), 1);
+    }
+    EXPECT_FALSE(fs::exists(clone.path("build")));
+}
+
+TEST(ScriptsTest, TestSaysWhatWasBuiltAndWhatFailedButNothingThatIsTheSameEachTime)
+{
+    const std::string configured = "Preset CMake variables:\n\n  CMAKE_BUILD_TYPE=\"Release\"\n\n-- Configuring done\n"
+                                   "-- Generating done\n-- Build files have been written to: /c/build\n";
+    const std::string idle = "[0/2] Re-checking globbed directories...\n[1/1] Building the content package\n"
+                             "content: up to date\n";
+    const std::string compiled = "[0/2] Re-checking globbed directories...\n[1/2] Building CXX object a.cpp.o\n"
+                                 "a.cpp:3:1: warning: unused\n[2/2] Linking CXX executable tools_tests\n";
+    const std::string header = "Internal ctest changing into directory: /c/build\nTest project /c/build\n";
+    const std::string passed = "    Start 1: A.One\n1/2 Test #1: A.One ..........   Passed    0.01 sec\n";
+    const std::string passedToo = "    Start 2: A.Two\n2/2 Test #2: A.Two ..........   Passed    0.02 sec\n";
+    const std::string failed = "    Start 2: A.Two\n2/2 Test #2: A.Two ..........***Failed    0.02 sec\n"
+                               "a.cpp:9: Failure\n";
+    const std::string allPassed =
+        "\n100% tests passed, 0 tests failed out of 2\n\nTotal Test time (real) =   0.03 sec\n";
+    const std::string oneFailed =
+        "\n50% tests passed, 1 tests failed out of 2\n\nTotal Test time (real) =   0.03 sec\n\n"
+        "The following tests FAILED:\n\t  2 - A.Two (Failed)\n";
+    struct Case {
+        std::string warning, build, tests, shown;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"", idle, header + passed + passedToo + allPassed, "Test project /c/build\n" + allPassed, 0},
+        {"CMake Warning at CMakeLists.txt:3 (message):\n  warned\n", compiled, header + passed + failed + oneFailed,
+         "CMake Warning at CMakeLists.txt:3 (message):\n  warned\n" + compiled + "Test project /c/build\n" +
+             "2/2 Test #2: A.Two ***Failed 0.02 sec\na.cpp:9: Failure\n" + oneFailed,
+         8},
+    };
+    for (const Case& each : cases) {
+        const FreshClone clone;
+        for (const std::string tool : {"awk", "nproc", "cmp", "mkdir", "touch", "mv"})
+            fs::create_symlink("/usr/bin/" + tool, clone.path("bin/" + tool));
+        clone.give("dpkg-query", "shift 3; for package; do echo installed $package; done");
+        clone.give("cmake", "if [ $1 = --build ]; then printf %s \"$BUILD\"; else echo \"$CONFIGURED\"; "
+                            "printf %s \"$WARNING\" >&2; fi");
+        clone.give("ctest", "printf %s \"$TESTS\"; exit \"$CODE\"");
+        fs::create_directories(clone.path("content/node_modules"));
+        std::ofstream(clone.path("content/package-lock.json")) << "{}";
+        std::ofstream(clone.path("content/node_modules/.installed-lock.json")) << "{}";
+
+        // As whoever owns the clone, which the build goes into.
+        const Process::Result result =
+            clone.run({"./test"}, true,
+                      {"CONFIGURED=" + configured, "WARNING=" + each.warning, "BUILD=" + each.build,
+                       "TESTS=" + each.tests, "CODE=" + std::to_string(each.exitCode)});
+        EXPECT_EQ(result.exitCode, each.exitCode);
+        EXPECT_EQ(result.output, "Building everything. The first time takes a few minutes.\n" + each.shown);
+    }
 }
 
 TEST(ScriptsTest, WhatOnlyRootCanInstallIsSaidWholeToWhoeverMustRunIt)
