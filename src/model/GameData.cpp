@@ -3,6 +3,7 @@
 #include "model/Lists.h"
 #include "platform/QVAdController.h"
 #include "profile/Counting.h"
+#include "profile/features/Mending.h"
 
 namespace {
 
@@ -40,6 +41,13 @@ void GameData::archive(Fields& field)
     field("LevelId", levelId_, 0);
     field("DiffTestCurHadDeadEnd", diffTestCurHadDeadEnd_, false);
     field("DiffTestCurUsedWand", diffTestCurUsedWand_, false);
+}
+
+void GameData::didDecode()
+{
+    for (EncryptValue<int>* count : {&playTime_, &score_, &moves_})
+        *count = std::clamp(count->get(), 0, kLargestCount);
+    mendCounts(tempChipNum_);
 }
 
 void GameData::archivePiles(Fields& field)

@@ -234,6 +234,7 @@ private:
     static constexpr int kFirstClickNum = 5;
 
     void archive(Fields& field) override;
+    void didDecode() override;
     void archivePiles(Fields& field);
     CardStackData& pile(CardStackIndex index) const { return *allCardStackDic_[index]; }
     void emptyPiles();

@@ -156,6 +156,20 @@ void GameUser::didDecode()
     for (double* moment :
          {&timeCoolTimeOfDay_, &activityTime_, &backGameTime_, &adResetCoolTime_, &new7DayAfInAdTimeCoolTime_})
         mendMoment(*moment);
+    mendTallies();
+}
+
+void GameUser::mendTallies()
+{
+    for (EncryptValue<int>* count : {&goldCoinsNum_, &goldChangeNum_, &userExp_})
+        *count = std::clamp(count->get(), 0, kLargestCount);
+    userLevels_ = std::clamp(userLevels_.get(), 1, kLargestCount);
+    mendCounts(winCard1Num_, winCard3Num_, winCh1Num_, playLevelNum_, playLevelNum_3_, newGameNum_, showGameOverNum_,
+               winNumOfDay_, allWinNumOfDay_, gameOverAdOfDay_, activityWinDay_, logDayNum_, awardBoxNum_,
+               showLuckyThemeLayerNum_, showLuckyThemeLayerNumOfDay_, new7DayAfInAdNum_, showNewMagicStickNum_);
+    // A best that no deal can give is none yet.
+    for (int* best : {&bestScore_, &bestTime_, &bestMove_})
+        mendChoice(*best, 0, kLargestCount);
 }
 
 RefPtr<GameData>& GameUser::dealSlot(bool ranked)

@@ -613,6 +613,8 @@ private:
 
     void archive(Fields& field) override;
     void didDecode() override;
+    /// Brings the counts that a damaged archive or cloud copy may hold back to what play can reach.
+    void mendTallies();
     static void packedEssentials(auto& self, auto& field, int& wands);
     static void packedLook(auto& self, auto& field);
     static bool isUsableSpeed(float speed) { return std::isfinite(speed) && speed > 0; }

@@ -4,6 +4,7 @@
 #include "profile/DataSource.h"
 #include "profile/PackedFields.h"
 #include "profile/StatisticsData.h"
+#include "profile/features/Mending.h"
 #include "profile/features/PuzzleLayerData.h"
 #include "profile/features/ThemesData.h"
 #include "profile/features/daily/DailyChallengeData.h"
@@ -81,7 +82,8 @@ void GameUser::setUDEssential(const std::string& packed)
     Unpacker unpacker(packed, kBetweenFields);
     int wands = 0;
     packedEssentials(*this, unpacker, wands);
-    setPropNumber(kPropMagicStick, wands);
+    setPropNumber(kPropMagicStick, std::clamp(wands, 0, kLargestCount));
+    mendTallies();
 }
 
 std::string GameUser::getThemeSetData() const

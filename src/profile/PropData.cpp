@@ -1,6 +1,7 @@
 #include "profile/PropData.h"
 
 #include "profile/Counting.h"
+#include "profile/features/Mending.h"
 
 bool PropData::init(PropID id)
 {
@@ -12,6 +13,11 @@ void PropData::archive(Fields& field)
 {
     field("PropID", propID_, 0);
     field("PropNumber", propNumber_, 0);
+}
+
+void PropData::didDecode()
+{
+    propNumber_ = std::clamp(propNumber_.get(), 0, kLargestCount);
 }
 
 void PropData::addPropNumber(int count)

@@ -21,6 +21,7 @@ public:
 
 private:
     void archive(Fields& field) override;
+    void didDecode() override;
 
     PropID propID_{};
     EncryptValue<int> propNumber_;

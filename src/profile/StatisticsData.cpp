@@ -2,6 +2,7 @@
 
 #include "profile/Counting.h"
 #include "profile/PackedFields.h"
+#include "profile/features/Mending.h"
 
 namespace {
 
@@ -45,6 +46,18 @@ void StatisticsData::archive(Fields& field)
     field("MidMoves", midMoves_, 0);
 }
 
+// A count past what play reaches stops there; a best, a worst, a sum or an average that no won deal can give, such
+// as a negative time, reads as none yet. The next win then sets it afresh.
+void StatisticsData::didDecode()
+{
+    mendCounts(allGames_, winGames_, winGames1_);
+    for (int* record : {&highScore_, &minScore_, &highMoves_, &minMoves_})
+        mendChoice(*record, 0, kLargestCount);
+    for (float* figure :
+         {&allScore_, &allTime_, &allMove_, &highTimes_, &minTimes_, &midTimes_, &midScore_, &midMoves_})
+        mendChoice(*figure, 0.0f, static_cast<float>(kLargestCount));
+}
+
 void StatisticsData::packedFields(auto& self, auto& field)
 {
     for (auto* count : {&self.allGames_, &self.winGames_, &self.winGames1_, &self.highScore_, &self.minScore_,
@@ -68,6 +81,7 @@ void StatisticsData::setStatisticsData(const std::string& packed)
         return;
     Unpacker unpacker(packed, kWithinShare);
     packedFields(*this, unpacker);
+    didDecode();
 }
 
 void StatisticsData::recordWin(int score, float seconds, int moves)

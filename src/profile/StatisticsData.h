@@ -58,6 +58,7 @@ public:
 
 private:
     void archive(Fields& field) override;
+    void didDecode() override;
     static void packedFields(auto& self, auto& field);
 
     int allGames_ = 0;

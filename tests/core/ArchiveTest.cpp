@@ -118,6 +118,42 @@ TEST_F(ArchiveTest, BoxedValuesBecomeNumbersButDoublesAreDropped)
     EXPECT_EQ(QVJSON::create()->stringWithObject(QVCoder::getEncodeDictionary(values)), R"({"1":[4,true,0.500000]})");
 }
 
+TEST_F(ArchiveTest, ANumberBeyondItsFieldStopsAtTheFieldsLimit)
+{
+    constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
+    constexpr float kFar = std::numeric_limits<float>::max();
+    const struct {
+        const char* stored;
+        int whole;
+        float real;
+    } cases[] = {
+        {"250", 250, 250},
+        {"12.7", 12, 12.7f},
+        {"-0.5", 0, -0.5f},
+        {"2147483647", kMost, 2147483647.0f},
+        {"99999999999", kMost, 99999999999.0f},
+        {"-99999999999", kLeast, -99999999999.0f},
+        {"1e30", kMost, 1e30f},
+        {"-5e12", kLeast, -5e12f},
+        {"1e300", kMost, kFar},
+        {"-1e300", kLeast, -kFar},
+    };
+    const auto read = [this](const std::string& values) {
+        QVKeyedArchiver::writeJson(R"({"record":{"CodingClass":"QVCoder","CodingValue":{)" + values + "}}}", kKey,
+                                   path);
+        return load();
+    };
+    for (const auto& [stored, whole, real] : cases) {
+        const std::string number(stored);
+        const Record* record = read(R"("Score":)" + number + R"(,"Mood":)" + number + R"(,"Scale":)" + number);
+        EXPECT_EQ(record->score, whole) << stored;
+        EXPECT_EQ(record->mood, static_cast<Mood>(whole)) << stored;
+        EXPECT_EQ(record->scale, real) << stored;
+    }
+    EXPECT_EQ(read(R"("Cups":{"3":"99999999999","4":"-99999999999"})")->cups,
+              (std::map<int, int>{{3, kMost}, {4, kLeast}}));
+}
+
 TEST_F(ArchiveTest, AnUnusableFileIsRepairedFromItsBackup)
 {
     ASSERT_TRUE(saveScore(250));

@@ -28,6 +28,10 @@ TEST_F(UtilitiesTest, PackedFieldsFallBackOneByOne)
     EXPECT_TRUE(Packed::parseSafeIntToBool(tokens, position, true));
     EXPECT_EQ(position, 9);
 
+    const auto beyond = Packed::split("99999999999|-99999999999");
+    EXPECT_EQ(Packed::parseSafeInt(beyond, position = 0, -1), std::numeric_limits<int>::max());
+    EXPECT_EQ(Packed::parseSafeInt(beyond, position, -1), std::numeric_limits<int>::min());
+
     for (const char* text : {"", " ", "12x", "3000000000"})
         EXPECT_EQ(Packed::parseSafeInt(text, -1), -1) << text;
     EXPECT_EQ(Packed::parseSafeInt(" +12  ", -1), 12);

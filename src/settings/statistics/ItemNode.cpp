@@ -2,7 +2,9 @@
 
 #include "common_ui/Buttons.h"
 #include "common_ui/Countdown.h"
+#include "profile/Counting.h"
 #include "profile/StatisticsData.h"
+#include "toolkit/core/NumberText.h"
 #include "toolkit/core/resolution/QVRes.h"
 
 namespace {
@@ -16,7 +18,7 @@ std::string percentText(float percent)
 
 std::string timeText(float time)
 {
-    return clockText(static_cast<int>(time));
+    return clockText(saturated<int>(time));
 }
 
 struct Figure {
@@ -32,13 +34,13 @@ constexpr Figure kFigures[ItemNode::kRowCount] = {
     {"StatisticsLayer_Des_AverageTime", [](Record record, GameTally) { return timeText(record.getMidTimes()); }},
     {"StatisticsLayer_Des_FewestMoves", [](Record record, GameTally) { return std::to_string(record.getMinMoves()); }},
     {"StatisticsLayer_Des_AverageMoves",
-     [](Record record, GameTally) { return std::to_string(static_cast<int>(record.getMidMoves())); }},
+     [](Record record, GameTally) { return std::to_string(saturated<int>(record.getMidMoves())); }},
 };
 
 }  // namespace
 
 GameTally::GameTally(const StatisticsData& record, int nowPlay)
-    : wins(record.getWinGames()), total(std::max(record.getAllGames() - nowPlay, wins))
+    : wins(record.getWinGames()), total(std::max(saturatingSum(record.getAllGames(), -nowPlay), wins))
 {
 }
 

@@ -12,7 +12,7 @@ long long leadingInt64(std::string_view text)
 
 int leadingInt(std::string_view text)
 {
-    return static_cast<int>(leadingInt64(text));
+    return saturated<int>(leadingInt64(text));
 }
 
 double leadingDouble(std::string_view text)

@@ -6,6 +6,7 @@
 #include "toolkit/core/QVCoder.h"
 
 #include <array>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -188,7 +189,7 @@ private:
     static T fromText(const std::string& text)
     {
         if constexpr (Scalar<T>)
-            return static_cast<T>(leadingInt64(text));
+            return whole<T>(leadingInt64(text));
         else
             return text;
     }
@@ -200,10 +201,26 @@ private:
             return number.boolValue();
         else if constexpr (std::is_floating_point_v<T>)
             return saturated<T>(number.doubleValue());
-        else if constexpr (sizeof(T) > sizeof(int))
-            return static_cast<T>(number.int64Value());
         else
-            return static_cast<T>(number.intValue());
+            return whole<T>(wholeOf(number));
+    }
+
+    /// The number's integer part. The int64 view of the text 1e30 reads only up to the 'e'; its double view says more.
+    static long long wholeOf(const QVNumber& number)
+    {
+        const double real = number.doubleValue();
+        const long long integer = number.int64Value();
+        return std::trunc(real) == static_cast<double>(integer) ? integer : saturated<long long>(real);
+    }
+
+    /// An integer, stopped at the limits of its type: a stored number may be any. An enum is written as an int.
+    template <class T>
+    static T whole(long long value)
+    {
+        if constexpr (std::is_enum_v<T>)
+            return static_cast<T>(saturated<int>(value));
+        else
+            return saturated<T>(value);
     }
 
     template <class T>

@@ -1,0 +1,141 @@
+// Numbers that no play makes, in a saved profile, and the screens that show them.
+
+#include "BuildSettings.h"
+#include "drive/Players.h"
+#include "profile/DataSource.h"
+#include "profile/features/pass/ActivityData2.h"
+#include "profile/features/pass/RedudavuvPassData.h"
+#include "support/GameTest.h"
+#include "table/cards/CardLayer.h"
+#include "table/cards/sprites/DeckItemSprite.h"
+#include "toolkit/core/archive/QVKeyedArchiver.h"
+
+#include <nlohmann/json.hpp>
+
+#include <regex>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+/// Fields of the archive, and the screen that shows them: opened by that button from home, or home itself.
+struct Shown {
+    const char* button;
+    std::vector<std::string> fields;  // "/record/key", where * stands for every entry
+};
+
+// These two leave home for a screen of their own; the others open a dialog on it.
+constexpr std::string_view kPlay = "HomeBottomItem_Play", kMerge = "MergeMainItemSprite";
+
+const Shown kShown[] = {
+    {nullptr, {"/gameUser/GoldCoinsNum"}},
+    {"HomeLayer/statistics", {"/gameUser/StatisticsData_Card1/*"}},
+    {kPlay.data(),
+     {"/gameUser/GameData_1Card/PlayTime", "/gameUser/GameData_1Card/Score", "/gameUser/GameData_1Card/Moves",
+      "/gameUser/PropDic/4/PropNumber"}},
+    {"rankedMatchHomeIcon",
+     {"/gameUser/RankedMatchData/m_nCurPoints", "/gameUser/RankedMatchData/m_eCurDanIndex",
+      "/gameUser/RankedMatchData/m_pAllPlayData/*/m_nCurPoints",
+      "/gameUser/RankedMatchData/m_pAllPlayData/*/m_nChangePoints"}},
+    {"HomeLayer/redudavuvPassHomeIcon",
+     {"/ActivityData2/m_nCurActivityLv2", "/ActivityData2/Activity2MonetaryNum", "/ActivityData2/ActivityProgress"}},
+    {"HomeLayer/missionIcon",
+     {"/gameUser/DailyMissionData/BoxExp", "/gameUser/DailyMissionData/NowDayMissionDic/*/FinishNum"}},
+    {kMerge.data(), {"/gameUser/MergeGameData/MergePlayNum", "/gameUser/MergeGameData/RemaindBonusNum"}},
+    {"HomeBottomItem_Challenge", {"/gameUser/DailyChallengeData/HistoryCont"}},
+};
+
+const Json kHostile[] = {1e30, -5e12, -1, 2147483647, -2147483648LL, 99999999999LL, 1e300, 0.5};
+
+/// Gives every number at the path that value. Coded records are entered through their envelopes.
+void setNumbers(Json& node, std::string_view path, const Json& value)
+{
+    if (node.is_object() && node.contains("CodingValue"))
+        return setNumbers(node["CodingValue"], path, value);
+    if (path.empty() || path == "/*") {
+        if (node.is_number())
+            node = value;
+        else if (node.is_structured())
+            std::ranges::for_each(node, [&](Json& child) { setNumbers(child, {}, value); });
+        return;
+    }
+    const std::size_t end = path.find('/', 1);
+    const std::string key(path.substr(1, end == path.npos ? path.npos : end - 1));
+    const std::string_view rest = end == path.npos ? std::string_view() : path.substr(end);
+    ASSERT_TRUE(node.is_object()) << key;
+    if (key == "*") {
+        for (Json& child : node)
+            setNumbers(child, rest, value);
+        return;
+    }
+    ASSERT_TRUE(node.contains(key)) << key;
+    setNumbers(node[key], rest, value);
+}
+
+/// What a player would take for a broken figure: a negative one, one of ten digits or more, or no number at all.
+bool isGarbage(const std::string& text)
+{
+    static const std::regex garbage(R"(-\d|\d{10}|\b(nan|inf)\b)", std::regex::icase);
+    return std::regex_search(text, garbage);
+}
+
+class HostileNumbersTest : public GameTest {
+protected:
+    static constexpr int kWins = 25;
+
+    /// A player for whom every screen is open and has been seen once.
+    Json played()
+    {
+        drive::becomeReturningPlayer(kWins);
+        drive::launchToHome(driver());
+        activityData()->getRedudavuvPassData()->setDisplayAllBonus(true);  // its first guide holds the back key
+        for (const Shown& screen : kShown) {
+            if (screen.button && screen.button != kPlay && screen.button != kMerge && press(screen.button))
+                drive::settleAtHome(driver());
+        }
+        press(kMerge);
+        wait(2);
+        background();
+        // A deal that is under way, which the table resumes with its score, moves and time.
+        relaunch();
+        drive::settleAtHome(driver());
+        press(kPlay);
+        for (int draw = 0; draw < 3; ++draw) {
+            EXPECT_TRUE(waitForTable());
+            tap(find<CardLayer>()->getDeckItem());
+        }
+        wait(5);
+        background();
+        return archive();
+    }
+
+    static Json archive()
+    {
+        return Json::parse(QVKeyedArchiver::readJson(kProfileArchiveKey, DataSource::getArchivePath()).value());
+    }
+};
+
+TEST_F(HostileNumbersTest, EveryScreenShowsASoundFigureAndTheRestOfTheProfileStays)
+{
+    const Json before = played();
+    for (const Shown& screen : kShown) {
+        for (const Json& value : kHostile) {
+            SCOPED_TRACE(std::string(screen.button ? screen.button : "home") + " with " + value.dump());
+            Json damaged = before;
+            for (const std::string& field : screen.fields)
+                setNumbers(damaged, field, value);
+            ASSERT_TRUE(QVKeyedArchiver::writeJson(damaged.dump(), kProfileArchiveKey, DataSource::getArchivePath()));
+            relaunch();
+            drive::settleAtHome(driver());
+            if (screen.button) {
+                ASSERT_TRUE(press(screen.button));
+                wait(2);
+            }
+            for (const std::string& text : texts())
+                EXPECT_FALSE(isGarbage(text)) << text;
+            EXPECT_EQ(gameUser()->getWinLevelNum(), kWins);
+        }
+    }
+}
+
+}  // namespace
