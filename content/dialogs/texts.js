@@ -47,7 +47,7 @@ texts({
         | Cinq baguettes ! Elles libèrent une carte en cas de blocage. | ¡Cinco varitas! Usa una para liberar una carta si te atascas. | Pięć różdżek! Uwolnią kartę, gdy utkniesz.
         | Cinque bacchette! Liberano una carta quando ti blocchi. | Vijf toverstokjes! Ze maken een kaart vrij als je vastzit. | 魔法の杖5本をプレゼント！手詰まりのときにカードを取り出せます。
         | 마법봉 5개! 막혔을 때 카드를 꺼낼 수 있어요. | Năm đũa phép! Dùng để lấy ra một lá bài khi bí nước.`,
-    GetStuckLayer_Btn: 'Collect | 收下 | 收下 | Забрать | Resgatar | Annehmen | Récupérer | Recoger | Odbierz | Ritira | Ophalen | 受け取る | 받기 | Nhận',
+    GetStuckLayer_Btn: 'Collect | 收下 | 收下 | Забрать | Resgatar | Annehmen | Récupérer | Recoger | Odbierz | Ritira | Ophalen | 受取 | 받기 | Nhận',
     NoMoreMovesLayer_Des: `No moves are left. A magic wand can free a card you need! | 无牌可动了，魔法棒能帮你找出需要的牌！ | 無牌可動了，魔法棒能幫你找出需要的牌！
         | Ходов нет. Волшебная палочка достанет нужную карту! | Sem jogadas. A varinha libera a carta de que você precisa! | Keine Züge mehr. Ein Zauberstab befreit eine passende Karte!
         | Plus aucun coup. La baguette libère une carte utile ! | No quedan jugadas. ¡La varita libera una carta útil! | Brak ruchów. Różdżka uwolni potrzebną kartę!
