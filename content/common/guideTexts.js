@@ -8,7 +8,7 @@ texts({
         | Combine itens para descobrir outros e ganhar prêmios! | Kombiniere Objekte und gewinne Preise!
         | Fusionnez des objets pour gagner des prix ! | ¡Combina objetos para descubrir otros y ganar premios!
         | Łącz przedmioty i zdobywaj nagrody! | Unisci gli oggetti e vinci premi!
-        | Voeg voorwerpen samen en win prijzen! | アイテムを合成して、ごほうびをもらおう！ | 아이템을 합성하고 보상을 받으세요!
+        | Voeg voorwerpen samen en win prijzen! | アイテムをマージして、ごほうびをもらおう！ | 아이템을 합성하고 보상을 받으세요!
         | Ghép vật phẩm để khám phá và nhận thưởng!`,
     Guide_MergeFirstItem: `Tap here to get an item. | 点击这里获得一个物品。 | 點擊這裡獲得一個物品。
         | Нажмите, чтобы получить предмет. | Toque aqui para obter um item. | Tippe hier für ein Objekt.
@@ -24,6 +24,6 @@ texts({
         | 把物品拖到相同的物品上即可合成。 | Перетащите предмет на такой же. | Arraste um item até outro igual.
         | Ziehe ein Objekt auf ein gleiches. | Glissez un objet sur un objet identique.
         | Arrastra un objeto sobre otro igual. | Przeciągnij przedmiot na taki sam. | Trascina un oggetto su uno uguale.
-        | Sleep een voorwerp op eenzelfde voorwerp. | 同じアイテムに重ねて合成しよう。 | 같은 아이템 위로 끌어 합성하세요.
+        | Sleep een voorwerp op eenzelfde voorwerp. | 同じアイテムに重ねてマージしよう。 | 같은 아이템 위로 끌어 합성하세요.
         | Kéo vật phẩm lên vật phẩm giống nó để ghép.`,
 });

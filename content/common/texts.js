@@ -14,7 +14,7 @@ texts({
     LeagueRush_StartBtn: start,
     Loading_Btn: `Loading | 加载中 | 載入中 | Загрузка | Carregando | Wird geladen | Chargement | Cargando | Wczytywanie
         | Caricamento | Laden | 読み込み中 | 로딩 중 | Đang tải`,
-    Shop_Des_get: `Get | 获取 | 取得 | Получить | Obter | Holen | Obtenir | Obtener | Odbierz | Ottieni | Krijgen
+    Shop_Des_get: `Get | 获取 | 取得 | Получить | Obter | Holen | Obtenir | Obtener | Odbierz | Ottieni | Halen
         | ゲット | 받기 | Nhận`,
     DailyMissionLayer_Claim: `Claim | 领取 | 領取 | Забрать | Resgatar | Abholen | Récupérer | Recoger | Odbierz | Ritira
         | Ophalen | 受取 | 받기 | Nhận`,

@@ -10,10 +10,10 @@ texts({
     GameOver_Best: 'Best score | 最高分 | 最高分 | Рекорд | Recorde | Bestwert | Record | Récord | Rekord | Record | Topscore | ベストスコア | 최고 점수 | Điểm cao nhất',
     Victory_Des: `Today’s Wins | 今日胜局 | 今日勝局 | Победы за день | Vitórias de hoje | Siege heute | Victoires du jour | Victorias de hoy
         | Dzisiejsze wygrane | Vittorie di oggi | Zeges vandaag | 今日の勝利数 | 오늘의 승리 | Ván thắng hôm nay`,
-    VictoryHelp_Des1: `Win games in any mode | 在任意模式中获胜 | 在任意模式中獲勝 | Побеждайте в любом режиме | Vença em qualquer modo | Gewinne in jedem Modus
+    VictoryHelp_Des1: `Win games in any mode | 任意模式下获胜 | 任意模式下獲勝 | Побеждайте в любом режиме | Vença em qualquer modo | Gewinne in jedem Modus
         | Gagnez dans n’importe quel mode | Gana en cualquier modo | Wygrywaj w dowolnym trybie | Vinci in qualsiasi modalità | Win in elke modus | 好きなモードで勝とう | 어떤 모드든 승리하세요 | Thắng ở chế độ bất kỳ`,
     VictoryHelp_Des2: `Each win of the day fills the bar | 当天每次获胜都会增加进度 | 當天每次獲勝都會增加進度 | Каждая победа за день заполняет шкалу | Cada vitória do dia enche a barra | Jeder Sieg des Tages füllt die Leiste
-        | Chaque victoire du jour remplit la jauge | Cada victoria del día llena la barra | Każda wygrana dnia wypełnia pasek | Ogni vittoria del giorno riempie la barra | Elke zege van de dag vult de balk | その日の勝利でゲージがたまる | 오늘 승리할 때마다 게이지가 차요 | Mỗi ván thắng trong ngày làm đầy thanh`,
+        | Chaque victoire du jour remplit la jauge | Cada victoria del día llena la barra | Każda wygrana dnia wypełnia pasek | Ogni vittoria del giorno riempie la barra | Elke zege van de dag vult de balk | その日の勝利でゲージがたまる | 오늘 이길 때마다 게이지가 차요 | Mỗi ván thắng trong ngày làm đầy thanh`,
     VictoryHelp_Des3: `Open chests of coins and wands | 打开宝箱，赢取金币和魔法棒 | 打開寶箱，贏取金幣和魔法棒 | Открывайте сундуки с монетами и палочками | Abra baús com moedas e varinhas | Öffne Truhen mit Münzen und Zauberstäben
         | Ouvrez des coffres de pièces et de baguettes | Abre cofres con monedas y varitas | Otwieraj skrzynie z monetami i różdżkami | Apri forzieri di monete e bacchette | Open kisten met munten en toverstokjes | 宝箱でコインや杖をゲット | 상자에서 코인과 마법봉을 받으세요 | Mở rương nhận xu và đũa phép`,
 });
@@ -47,7 +47,7 @@ texts({
         | Cinq baguettes ! Elles libèrent une carte en cas de blocage. | ¡Cinco varitas! Usa una para liberar una carta si te atascas. | Pięć różdżek! Uwolnią kartę, gdy utkniesz.
         | Cinque bacchette! Liberano una carta quando ti blocchi. | Vijf toverstokjes! Ze maken een kaart vrij als je vastzit. | 魔法の杖5本をプレゼント！手詰まりのときにカードを取り出せます。
         | 마법봉 5개! 막혔을 때 카드를 꺼낼 수 있어요. | Năm đũa phép! Dùng để lấy ra một lá bài khi bí nước.`,
-    GetStuckLayer_Btn: 'Collect | 收下 | 收下 | Забрать | Resgatar | Annehmen | Récupérer | Recoger | Odbierz | Ritira | Ophalen | 受け取る | 받기 | Nhận',
+    GetStuckLayer_Btn: 'Collect | 收下 | 收下 | Забрать | Resgatar | Annehmen | Récupérer | Recoger | Odbierz | Ritira | Ophalen | 受取 | 받기 | Nhận',
     NoMoreMovesLayer_Des: `No moves are left. A magic wand can free a card you need! | 无牌可动了，魔法棒能帮你找出需要的牌！ | 無牌可動了，魔法棒能幫你找出需要的牌！
         | Ходов нет. Волшебная палочка достанет нужную карту! | Sem jogadas. A varinha libera a carta de que você precisa! | Keine Züge mehr. Ein Zauberstab befreit eine passende Karte!
         | Plus aucun coup. La baguette libère une carte utile ! | No quedan jugadas. ¡La varita libera una carta útil! | Brak ruchów. Różdżka uwolni potrzebną kartę!

@@ -14,7 +14,7 @@ texts({
         | Победы дают энергию. Объединяйте растения ради монет и палочек!
         | Vença para ter energia. Combine plantas e ganhe moedas e varinhas!
         | Siege bringen Energie. Kombiniere Pflanzen für Münzen und Zauberstäbe!
-        | Gagnez de l’énergie aux cartes. Fusionnez des plantes pour gagner des pièces et des baguettes !
+        | Vos victoires donnent de l’énergie. Fusionnez des plantes pour gagner des pièces et des baguettes !
         | Gana partidas para tener energía. ¡Combina plantas para ganar monedas y varitas!
         | Wygrane dają energię. Łącz rośliny, by zdobyć monety i różdżki!
         | Vinci per avere energia. Unisci le piante per monete e bacchette!
@@ -30,7 +30,7 @@ texts({
     Merge_Des_MaxLevel: `Max level | 最高等级 | 最高等級 | Макс. уровень | Nível máximo | Höchste Stufe | Niveau max.
         | Nivel máximo | Maks. poziom | Livello max | Max. niveau | 最大レベル | 최고 레벨 | Cấp tối đa`,
     Merge_Btn_MaxLevel: `Collect | 领取 | 領取 | Забрать | Resgatar | Abholen | Récupérer | Recoger | Odbierz | Ritira
-        | Ophalen | 受け取る | 받기 | Nhận`,
+        | Ophalen | 受取 | 받기 | Nhận`,
     Merge_PreviewDes: `The higher you merge, the more treasure drops. | 合成等级越高，掉落的宝物越多。
         | 合成等級越高，掉落的寶物越多。 | Чем выше уровень, тем больше сокровищ.
         | Quanto maior o nível, mais tesouros. | Je höher die Stufe, desto mehr Schätze.

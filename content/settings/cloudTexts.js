@@ -12,7 +12,7 @@ texts({
     Save_SelectCloudBackupDes: 'Cloud | 云端 | 雲端 | Облако | Nuvem | Cloud | Cloud | Nube | Chmura | Cloud | Cloud | クラウド | 클라우드 | Đám mây',
     Save_SureTimeDes: 'Time | 时间 | 時間 | Время | Data | Zeitpunkt | Date | Fecha | Data | Data | Tijdstip | 日時 | 시간 | Thời gian',
     Save_SureLvDes: 'Wins | 胜局 | 勝局 | Победы | Vitórias | Siege | Victoires | Victorias | Wygrane | Vittorie | Zeges | 勝利数 | 승리 | Thắng',
-    Save_FailedTitle: 'Not Connected | 连接失败 | 連線失敗 | Нет связи | Falha | Fehlgeschlagen | Échec | Error | Błąd | Errore | Mislukt | 接続エラー | 연결 실패 | Thất bại',
+    Save_FailedTitle: 'Not Connected | 连接失败 | 連線失敗 | Нет связи | Falha | Fehlgeschlagen | Échec | Error | Błąd | Errore | Mislukt | 接続エラー | 연결 실패 | Lỗi kết nối',
     Save_FailedDes: "That didn’t work. Check your connection and sign in again. | 操作未完成，请检查网络后重新登录。 | 操作未完成，請檢查網路後重新登入。 | Не получилось. Проверьте связь и войдите снова. | Não deu certo. Verifique a conexão e entre de novo. | Prüfe die Verbindung und melde dich neu an. | Cela n’a pas marché. Vérifiez la connexion et reconnectez-vous. | No ha funcionado. Revisa la conexión y vuelve a iniciar sesión. | Nie udało się. Sprawdź połączenie i zaloguj się ponownie. | Non ha funzionato. Controlla la connessione e accedi di nuovo. | Dat lukte niet. Controleer je verbinding en log opnieuw in. | 失敗しました。通信を確認し\u2060て再ログインしてください。 | 실패했습니다. 연결을 확인하고 다시 로그인하세요. | Không thành công. Hãy kiểm tra kết nối và đăng nhập lại.",
     Save_FailedBtn: 'Sign In | 重新登录 | 重新登入 | Войти | Entrar | Anmelden | Se connecter | Iniciar sesión | Zaloguj się | Accedi | Inloggen | 再ログイン | 다시 로그인 | Đăng nhập',
     Save_SuccessTitle: 'Success | 成功 | 成功 | Готово | Sucesso | Geschafft | Réussi | ¡Listo! | Gotowe | Fatto | Gelukt | 完了 | 성공 | Thành công',

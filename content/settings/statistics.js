@@ -20,7 +20,7 @@ sheet('AlertLayer/WarningLayer', {
 texts({
     StatisticsLayer_Title_1Card: 'Draw 1 | 翻一张 | 翻一張 | 1 карта | 1 carta | 1 Karte | 1 carte | 1 carta | 1 karta | 1 carta | 1 kaart | 1枚 | 1장 | Rút 1',
     StatisticsLayer_Title_3Card: 'Draw 3 | 翻三张 | 翻三張 | 3 карты | 3 cartas | 3 Karten | 3 cartes | 3 cartas | 3 karty | 3 carte | 3 kaarten | 3枚 | 3장 | Rút 3',
-    StatisticsLayer_Title_Challenge: 'Daily | 每日挑战 | 每日挑戰 | Вызов дня | Diário | Challenge | Défi | Diario | Wyzwanie | Sfida | Uitdaging | デイリー | 일일 도전 | Hằng ngày',
+    StatisticsLayer_Title_Challenge: 'Daily | 每日挑战 | 每日挑戰 | Вызов дня | Desafio | Challenge | Défi | Reto | Wyzwanie | Sfida | Uitdaging | デイリー | 일일 도전 | Thử thách',
     StatisticsLayer_Wins: 'Won | 胜 | 勝 | Победы | Vitórias | Gewonnen | Victoires | Ganadas | Wygrane | Vittorie | Gewonnen | 勝ち | 승리 | Thắng',
     StatisticsLayer_Losses: 'Lost | 负 | 負 | Поражения | Derrotas | Verloren | Défaites | Perdidas | Przegrane | Sconfitte | Verloren | 負け | 패배 | Thua',
     StatisticsLayer_Des_GamesWon: 'Games won | 获胜局数 | 獲勝局數 | Выиграно партий | Jogos vencidos | Gewonnene Spiele | Parties gagnées | Partidas ganadas | Wygrane gry | Partite vinte | Gewonnen spellen | 勝利数 | 이긴 게임 | Số ván thắng',

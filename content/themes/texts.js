@@ -38,7 +38,7 @@ texts({
     LuckyThemeLayer_Des_Unlock:
         'Get it at 30% off, or free for a video! | 七折购买，或观看视频免费解锁！ | 七折購買，或觀看影片免費解鎖！ | Со скидкой 30% или бесплатно за видео! | Leve com 30% de desconto ou grátis com um vídeo! | 30% günstiger oder gratis für ein Video! | À -30 %, ou gratuit contre une vidéo ! | ¡Con un 30% menos o gratis con un vídeo! | 30% taniej albo za darmo za film! | Scontato del 30% o gratis con un video! | Met 30% korting, of gratis voor een video! | 30%オフで購入、または動画を見て無料でゲット！ | 30% 할인가로 사거나 영상을 보고 무료로 받으세요! | Giảm 30%, hoặc miễn phí khi xem video!',
     LuckyThemeLayer_Des_Refresh:
-        'Another | 换一个 | 換一個 | Другая | Trocar | Wechseln | Changer | Cambiar | Zmień | Cambia | Andere | 変更 | 바꾸기 | Đổi',
+        'Another | 换一个 | 換一個 | Сменить | Trocar | Wechseln | Changer | Cambiar | Zmień | Cambia | Andere | 変更 | 바꾸기 | Đổi',
     LuckyThemeLayer_Des_Now:
         'Use Now | 立即使用 | 立即使用 | Выбрать | Usar agora | Verwenden | Utiliser | Usar ahora | Użyj teraz | Usa ora | Gebruiken | 今すぐ使う | 지금 사용 | Dùng ngay',
     LuckySpinLayer_Btn_tap:
@@ -49,12 +49,13 @@ texts({
         'Spin | 转动 | 轉動 | Крутить | Girar | Drehen | Tourner | Girar | Zakręć | Gira | Draaien | 回す | 돌리기 | Quay',
     GameOver_SpinTitle:
         'Prize Wheel | 奖励转盘 | 獎勵轉盤 | Колесо призов | Roda de prêmios | Gewinnrad | Roue des prix | Ruleta de premios | Koło nagród | Ruota dei premi | Prijzenrad | ごほうびルーレット | 보상 룰렛 | Vòng quay thưởng',
+    // Shown as key, count, key2 (key1 alone for one win): every Polish count above one says "razy".
     GameOver_SpinEnable:
-        'Win | 再赢 | 再贏 | До вращения не хватает | Vença mais | Gewinne noch | Gagnez encore | ¡Gana | Do zakręcenia kołem brakuje | Vinci ancora | Win nog | あと | 앞으로 | Thắng thêm',
+        'Win | 再赢 | 再贏 | До вращения не хватает | Vença mais | Gewinne noch | Gagnez encore | ¡Gana | Wygraj jeszcze | Vinci ancora | Win nog | あと | 앞으로 | Thắng thêm',
     GameOver_SpinEnable1:
-        'one more game to spin! | 一局即可转动！ | 一局即可轉動！ | одной победы! | um jogo para girar! | ein Spiel zum Drehen! | une partie pour tourner ! | una partida más para girar! | jednej wygranej! | una partita per girare! | één spel om te draaien! | 1勝で回せます！ | 한 번 더 이기면 돌릴 수 있어요! | một ván để quay!',
+        'one more game to spin! | 一局即可转动！ | 一局即可轉動！ | одной победы! | um jogo para girar! | ein Spiel zum Drehen! | une partie pour tourner ! | una partida más para girar! | 1 raz, by zakręcić! | una partita per girare! | één spel om te draaien! | 1勝で回せます！ | 한 번 더 이기면 돌릴 수 있어요! | một ván để quay!',
     GameOver_SpinEnable2:
-        'more games to spin! | 局即可转动！ | 局即可轉動！ | побед! | jogos para girar! | Spiele zum Drehen! | parties pour tourner ! | partidas más para girar! | wygranych! | partite per girare! | spellen om te draaien! | 勝で回せます！ | 번 더 이기면 돌릴 수 있어요! | ván để quay!',
+        'more games to spin! | 局即可转动！ | 局即可轉動！ | побед! | jogos para girar! | Spiele zum Drehen! | parties pour tourner ! | partidas más para girar! | razy, by zakręcić! | partite per girare! | spellen om te draaien! | 勝で回せます！ | 번 더 이기면 돌릴 수 있어요! | ván để quay!',
     GameOver_SpinDes1:
         'Win games to earn free spins. Every spin pays coins or magic wands! | 赢得牌局即可免费转动转盘，每次都有金币或魔法棒！ | 贏得牌局即可免費轉動轉盤，每次都有金幣或魔法棒！ | Побеждайте и крутите колесо бесплатно. Каждый раз — монеты или волшебные палочки! | Vença jogos para ganhar giros. Cada giro dá moedas ou varinhas mágicas! | Gewinne Spiele für Gratis-Drehs. Jeder Dreh bringt Münzen oder Zauberstäbe! | Gagnez des parties pour tourner la roue. Chaque tour offre des pièces ou des baguettes ! | Gana partidas para girar gratis. ¡Cada giro da monedas o varitas mágicas! | Wygrywaj, by kręcić za darmo. Każdy obrót to monety lub różdżki! | Vinci partite per girare gratis. Ogni giro regala monete o bacchette magiche! | Win spellen en draai gratis. Elke draai geeft munten of toverstokjes! | ゲームに勝ってルーレットを回そう。コインか魔法の杖が必ず当たる！ | 게임에서 이기고 룰렛을 돌리세요. 매번 코인이나 마법봉을 드려요! | Thắng để nhận lượt quay miễn phí. Lượt nào cũng có xu hoặc đũa phép!',
     GameOver_SpinDes2:

@@ -105,6 +105,12 @@ const gallery::Scenes
                 {"lucky-spin-prize", [](Driver& driver) { open<LuckySpinLayer>(driver, {"Btn_tap"}, true); }, 10},
                 {"spin-help", [](Driver& driver) { open<GameOverSpinLayer>(driver, {}); }, 1.5f},
                 {"spin-not-due", [](Driver& driver) { open<GameOverSpinLayer>(driver, {"SpinGreat"}); }},
+                // One win to go is a sentence of its own, without the number.
+                {"spin-one-win-left",
+                 [](Driver& driver) {
+                     gameUser()->addWinNum(kCardPatternDrawOne, gameUser()->checkCanShowGameOverSpinLayer() - 1, false);
+                     open<GameOverSpinLayer>(driver, {"SpinGreat"});
+                 }},
                 {"spin-due",
                  [](Driver& driver) {
                      earnSpin();
