@@ -2,6 +2,9 @@
 sources_below(reader_sources src/engine src/toolkit/core src/model src/profile src/platform)
 list(FILTER reader_sources EXCLUDE REGEX "/src/platform/jni/")
 add_compile_options(-fsanitize=fuzzer-no-link)
+# Clang stamps a precompiled header with the times of the headers in it, and so no fresh checkout would find its
+# objects in the compiler cache.
+add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 
 add_library(readers STATIC ${reader_sources})
 target_include_directories(readers PUBLIC src tools ${PROJECT_BINARY_DIR}/generated)

@@ -1,4 +1,5 @@
 // fuzzer --target=NAME --corpus=FOLDER [libFuzzer's options] FOLDER|FILE...
+// fuzzer --targets        the names, one a line
 
 #include "engine/io/Files.h"
 #include "fuzz/Targets.h"
@@ -41,12 +42,17 @@ void prepareCorpus(const std::string& folder)
 extern "C" int LLVMFuzzerInitialize(int* count, char*** values)
 {
     const std::span<char*> arguments(*values, *count);
+    const bool listing = std::ranges::find(arguments, std::string_view("--targets")) != arguments.end();
     for (const fuzz::Target& target : fuzz::targets()) {
+        if (listing)
+            std::printf("%.*s\n", static_cast<int>(target.name.size()), target.name.data());
         if (target.name == option(arguments, "--target="))
             chosen = &target;
     }
+    if (listing)
+        std::exit(0);
     if (!chosen) {
-        std::fputs("Give --target=json, plist, archive or cloud.\n", stderr);
+        std::fputs("Give --target=NAME, of those that --targets lists.\n", stderr);
         std::exit(2);
     }
     if (const std::string_view corpus = option(arguments, "--corpus="); !corpus.empty())

@@ -3,6 +3,8 @@
 #include "BuildSettings.h"
 #include "drive/TemporaryFolder.h"
 #include "engine/io/PropertyList.h"
+#include "engine/text/LineBreaks.h"
+#include "engine/text/TextLayout.h"
 #include "model/GameData.h"
 #include "profile/DataSource.h"
 #include "profile/features/ThemesData.h"
@@ -153,11 +155,98 @@ std::vector<std::string> cloudSeeds()
             user->getChallengeData()};
 }
 
+// The text layout
+
+/// A font whose letters differ in width, as a real one's do. Marks that combine with the letter before take no room,
+/// and some pairs of Latin letters, which are wide enough for it, kern closer.
+struct UnevenFont : FontMetrics {
+    float lineHeight() const override { return 12; }
+    float advance(char32_t letter) const override
+    {
+        if (letter >= 0x300 && letter < 0x370)
+            return 0;
+        return letter >= 0x2e80 ? 12 : 4 + letter % 5;
+    }
+    float kerning(char32_t left, char32_t right) const override
+    {
+        return left < 0x80 && right < 0x80 && (left + right) % 4 == 0 ? -0.5f : 0;
+    }
+};
+
+/// The first line says how: "LANGUAGE WIDTH HEIGHT [OPTION]...", with the options shrink, wrap (the width is that of
+/// the longest line, in no box), center, right, middle, bottom and spaced. The text follows, its first few hundred
+/// letters, as much as a box of the game holds.
+void layOutAText(const std::string& input)
+{
+    const std::size_t header = std::min(input.find('\n'), input.size());
+    std::istringstream words(input.substr(0, header));
+    TextFormat format;
+    float width = 0, height = 0;
+    words >> format.language >> width >> height;
+    // As the screens make them, whatever the numbers say.
+    const auto points = [](float value) { return std::isfinite(value) ? std::clamp(value, 0.0f, 1000.0f) : 0; };
+    format.dimensions = {points(width), points(height)};
+    for (std::string option; words >> option;) {
+        format.shrinksToFit |= option == "shrink";
+        format.align = option == "center" ? Align::center : option == "right" ? Align::right : format.align;
+        format.verticalAlign = option == "middle"   ? VerticalAlign::center
+                               : option == "bottom" ? VerticalAlign::bottom
+                                                    : format.verticalAlign;
+        format.lineSpacing = option == "spaced" ? 4 : format.lineSpacing;
+        if (option == "wrap")
+            std::swap(format.dimensions.width, format.maxLineWidth);
+    }
+    const std::u32string text = decodeUtf8(header < input.size() ? input.substr(header + 1) : "").substr(0, 300);
+    const UnevenFont font;
+    const TextLayout layout = layOutText(text, format, font);
+
+    std::vector<int> visible;
+    for (int i = 0; i < std::ssize(text); ++i) {
+        if (text[i] != '\n' && !isInvisible(text[i]))
+            visible.push_back(i);
+    }
+    require(
+        std::ranges::equal(layout.letters, visible, {}, &TextLayout::Letter::index) &&
+            std::ranges::all_of(layout.letters, [&](const auto& letter) { return text[letter.index] == letter.code; }),
+        "every letter is placed, once and in order");
+
+    constexpr float kTolerance = 0.05f;
+    const float wrapWidth = format.dimensions.width > 0 ? format.dimensions.width : format.maxLineWidth;
+    // A text that shrinks leaves a box too low for it only when shrunk as far as it goes, to a quarter.
+    const bool fitsItsHeight = format.dimensions.height <= 0 || (format.shrinksToFit && layout.scale > 0.26f);
+    const Rect box = Rect({0, 0}, layout.size).grown(kTolerance);
+    auto letter = layout.letters.begin();
+    for (const Rect& line : layout.lines) {
+        const auto first = letter;
+        for (; letter != layout.letters.end() && std::abs(letter->pen.y - line.top()) < kTolerance; ++letter) {
+            const float right = letter->pen.x + font.advance(letter->code) * layout.scale;
+            require(letter->pen.x >= line.left() - kTolerance && right <= line.right() + kTolerance,
+                    "a letter stays on its line");
+        }
+        // Only a letter wider than a line by itself may stick out.
+        if (first == letter || font.advance(first->code) * layout.scale <= wrapWidth || wrapWidth <= 0)
+            require(line.left() >= box.left() && line.right() <= box.right() &&
+                        (wrapWidth <= 0 || line.size.width <= wrapWidth + kTolerance),
+                    "a line stays inside its box");
+        if (fitsItsHeight)
+            require(line.bottom() >= box.bottom() && line.top() <= box.top(), "the lines stay inside their box");
+    }
+    require(letter == layout.letters.end(), "each letter is on its line");
+}
+
+std::vector<std::string> textSeeds()
+{
+    return {"pl 110 0\nmonety i różdżki!",
+            "ja 140 40 shrink\n植物をマージしてコインと杖をゲット！\n「王冠」を集めよう。",
+            "zh-Hant 130 0 wrap center\n贏下牌局可獲得皇冠，錯過也能補",
+            "ko 50 36 shrink middle\n오늘 이길 때마다 게이지가 차요",
+            "vi 90 60 shrink right bottom spaced\nDu\u0300ng đũa phép để mở hộp quà\u00a0!\n\nThử thách",
+            "de 80 0\nSammle Ligapunkte und klettere nach oben: Donaudampfschifffahrt\u2060s-Kapitän\t(x2)"};
+}
+
 constexpr Target kTargets[] = {
-    {"json", readJson, jsonSeeds},
-    {"plist", readPlist, plistSeeds},
-    {"archive", readArchive, archiveSeeds},
-    {"cloud", readCloudStrings, cloudSeeds},
+    {"json", readJson, jsonSeeds},           {"plist", readPlist, plistSeeds}, {"archive", readArchive, archiveSeeds},
+    {"cloud", readCloudStrings, cloudSeeds}, {"text", layOutAText, textSeeds},
 };
 
 constexpr std::string_view kWords[] = {
@@ -166,7 +255,9 @@ constexpr std::string_view kWords[] = {
     "true",    "[]",    "{}",         "\"\"",        "\\u",
     "\\ud800", "\xff",  "|",          ";",           "-",
     ",",       ":",     "&#0;",       "<![CDATA[",   "<dict>",
-    "<array>", "<key>", "<real>",
+    "<array>", "<key>", "<real>",     " ",           "\n",
+    "\t",      "i ",    "\u2060",     "\u00a0",      "\u0301",
+    "。",      "「",    "っ",         "ー",          "한",
 };
 
 void resumeEachDeal(GameUser* user)

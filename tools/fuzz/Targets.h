@@ -1,7 +1,7 @@
 #pragma once
 
-// The readers of what comes from outside, each as a function of some bytes. libFuzzer drives them in the "fuzz" preset,
-// and a seeded mutator does in the ordinary tests.
+// The readers of what comes from outside, and the layout of any text, each as a function of some bytes. libFuzzer
+// drives them in the "fuzz" preset, and a seeded mutator does in the ordinary tests.
 
 #include <span>
 #include <string>
@@ -17,7 +17,7 @@ struct Target {
     std::vector<std::string> (*seeds)();
 };
 
-/// "json", "plist", "archive" and "cloud".
+/// "json", "plist", "archive", "cloud" and "text".
 std::span<const Target> targets();
 
 /// Pieces that mean something to at least one of the readers.
