@@ -96,6 +96,10 @@ TEST(TextLayoutTest, ALanguageKeepsItsOneLetterWordsWithTheNext)
         {"pl-PL", "ab i w cdef", 80, "ab|iwcdef"},
         {"pl", "monety i różdżki!", 110, "monety|iróżdżki!"},
         {"pl", "ab cd (w ef)", 80, "abcd|(wef)"},
+        // Russian sets its own: "в", "с", "и", "я" and the rest.
+        {"ru", "монеты и жезлы", 80, "монеты|ижезлы"},
+        {"ru-RU", "Вход в игру с друзьями", 100, "Вход|вигру|сдрузьями"},
+        {"ru", "Сегодня я выиграл", 90, "Сегодня|явыиграл"},
         // Unless the next line cannot hold the pair; and a longer word that ends in one of those letters is no such
         // word.
         {"pl", "abc i defghi", 60, "abci|defghi"},
@@ -104,6 +108,7 @@ TEST(TextLayoutTest, ALanguageKeepsItsOneLetterWordsWithTheNext)
         {"en", "ab cd I ef", 70, "abcdI|ef"},
         {"es", "ab cd a ef", 70, "abcda|ef"},
         {"", "ab cd i ef", 70, "abcdi|ef"},
+        {"pl", "ab cd и ef", 70, "abcdи|ef"},
     };
     for (const auto& [language, text, width, lines] : cases) {
         TextFormat format = wrappingAt(width);

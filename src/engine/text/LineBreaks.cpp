@@ -24,13 +24,15 @@ constexpr std::u32string_view kParticles = U"をがにではもとのへやか";
 constexpr std::u32string_view kChineseEndsPhrase = U"的";
 constexpr std::u32string_view kChineseStartsPhrase = U"都也才并並或";
 
-/// Languages that set a word of one letter with the word after it, never at the end of a line ("monety i różdżki").
+/// Languages that set a word of one letter with the word after it, never at the end of a line ("monety i różdżki",
+/// "монеты и жезлы").
 struct OneLetterWords {
     std::string_view language;
     std::u32string_view words;
 };
 constexpr OneLetterWords kOneLetterWords[] = {
     {"pl", U"aiouwzAIOUWZ"},
+    {"ru", U"аиоуясквАИОУЯСКВ"},
 };
 
 /// A one-letter word starts after these, or where the paragraph starts.
