@@ -96,19 +96,55 @@ TEST(TextLayoutTest, ALanguageKeepsItsOneLetterWordsWithTheNext)
         {"pl-PL", "ab i w cdef", 80, "ab|iwcdef"},
         {"pl", "monety i różdżki!", 110, "monety|iróżdżki!"},
         {"pl", "ab cd (w ef)", 80, "abcd|(wef)"},
+        // Russian sets its own: "в", "с", "и", "я" and the rest.
+        {"ru", "монеты и жезлы", 80, "монеты|ижезлы"},
+        {"ru-RU", "Вход в игру с друзьями", 100, "Вход|вигру|сдрузьями"},
+        {"ru", "Сегодня я выиграл", 90, "Сегодня|явыиграл"},
         // Unless the next line cannot hold the pair; and a longer word that ends in one of those letters is no such
         // word.
         {"pl", "abc i defghi", 60, "abci|defghi"},
-        {"pl", "ab cd ei fg", 80, "abcdei|fg"},
+        {"pl", "ab cd ei fghij", 80, "abcdei|fghij"},
         // Elsewhere a word of one letter is an ordinary word.
-        {"en", "ab cd I ef", 70, "abcdI|ef"},
-        {"es", "ab cd a ef", 70, "abcda|ef"},
-        {"", "ab cd i ef", 70, "abcdi|ef"},
+        {"en", "ab cd I efgh", 70, "abcdI|efgh"},
+        {"es", "ab cd a efgh", 70, "abcda|efgh"},
+        {"", "ab cd i efgh", 70, "abcdi|efgh"},
+        {"pl", "ab cd и efgh", 70, "abcdи|efgh"},
     };
     for (const auto& [language, text, width, lines] : cases) {
         TextFormat format = wrappingAt(width);
         format.language = language;
         EXPECT_EQ(linesOf(layOutText(decodeUtf8(text), format, Monospace())), lines) << language << ": " << text;
+    }
+}
+
+TEST(TextLayoutTest, AShortLastLineTakesKinderBreaksWhereTheyCostNoLineNorSize)
+{
+    struct Case {
+        const char* language;
+        const char* text;
+        TextFormat format;
+        const char* lines;
+    };
+    const Case cases[] = {
+        // A last line on less than half the width takes the most even breaks of the same count, a stop first.
+        {"de", "Tippe hier für ein Objekt.", wrappingAt(200), "Tippehierfür|einObjekt."},
+        {"ru", "Всё получилось! Облако подключено.", wrappingAt(230), "Всёполучилось!|Облакоподключено."},
+        {"vi", "Mùa giải đã kết thúc. Hẹn gặp mùa sau!", wrappingAt(300), "Mùagiảiđãkếtthúc.|Hẹngặpmùasau!"},
+        {"vi", "Vượt điểm đối thủ trong năm phút", wrappingAt(130), "Vượtđiểm|đốithủtrong|nămphút"},
+        // A word that leans on the next still goes with it, and a stop keeps its break.
+        {"ru", "Победите и заберите их", wrappingAt(190), "Победите|изаберитеих"},
+        {"en", "Your themes are ready. Enjoy!", wrappingAt(230), "Yourthemesareready.|Enjoy!"},
+        // Nothing changes where no set of breaks is kinder, nor do the letters shrink for one.
+        {"en", "ab cd ef", wrappingAt(50), "abcd|ef"},
+        {"en", "abcdefgh ij", {.dimensions = {100, 20}, .shrinksToFit = true}, "abcdefgh|ij"},
+        // A last line of half the width or more is no stub.
+        {"en", "abcdefg hi jklmno", wrappingAt(100), "abcdefghi|jklmno"},
+    };
+    for (auto [language, text, format, lines] : cases) {
+        format.language = language;
+        const TextLayout layout = layOutText(decodeUtf8(text), format, Monospace());
+        EXPECT_EQ(linesOf(layout), lines) << language << ": " << text;
+        EXPECT_EQ(layout.scale, 1) << text;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/text/LineBreaks.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -24,17 +25,27 @@ constexpr std::u32string_view kParticles = U"をがにではもとのへやか";
 constexpr std::u32string_view kChineseEndsPhrase = U"的";
 constexpr std::u32string_view kChineseStartsPhrase = U"都也才并並或";
 
-/// Languages that set a word of one letter with the word after it, never at the end of a line ("monety i różdżki").
+/// Languages that set a word of one letter with the word after it, never at the end of a line ("monety i różdżki",
+/// "монеты и жезлы").
 struct OneLetterWords {
     std::string_view language;
     std::u32string_view words;
 };
 constexpr OneLetterWords kOneLetterWords[] = {
     {"pl", U"aiouwzAIOUWZ"},
+    {"ru", U"аиоуясквАИОУЯСКВ"},
 };
 
 /// A one-letter word starts after these, or where the paragraph starts.
 constexpr std::u32string_view kBeforeAWord = U"([{\"„«‘“";
+
+/// What each script asks of the typesetter. In Japanese and Korean a stub is a few letters on less than half the line.
+/// In an alphabet it is any last line on less than half of it: a word or two there, under a full line, reads as one
+/// dropped from the line above, and a Vietnamese syllable as a word torn in two.
+constexpr Weighing kWordsMarked{.weighsEveryBreak = true, .stubLetters = 4, .stubRoom = 0.5f};
+constexpr Weighing kChinese{.weighsEveryBreak = true, .stubLetters = 0, .stubRoom = 1};
+constexpr Weighing kAlphabet{
+    .weighsEveryBreak = false, .stubLetters = std::numeric_limits<int>::max(), .stubRoom = 0.5f};
 
 enum class Kind { hiragana, katakana, ideograph, hangul, other };
 
@@ -234,15 +245,12 @@ bool isInvisible(char32_t letter)
     return isSpace(letter) || isJoiner(letter);
 }
 
-bool weighsItsBreaks(std::u32string_view paragraph)
+Weighing weighingOf(std::u32string_view paragraph)
 {
-    return std::ranges::any_of(paragraph, [](char32_t letter) { return kindOf(letter) != Kind::other; });
-}
-
-bool marksItsWords(std::u32string_view paragraph)
-{
-    return std::ranges::any_of(paragraph,
-                               [](char32_t letter) { return isKana(letter) || kindOf(letter) == Kind::hangul; });
+    if (std::ranges::any_of(paragraph,
+                            [](char32_t letter) { return isKana(letter) || kindOf(letter) == Kind::hangul; }))
+        return kWordsMarked;
+    return std::ranges::any_of(paragraph, isHanOrKana) ? kChinese : kAlphabet;
 }
 
 std::vector<LineBreak> findLineBreaks(std::u32string_view paragraph, std::string_view language)

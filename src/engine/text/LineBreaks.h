@@ -12,7 +12,7 @@ enum class BreakQuality {
     /// Inside a word, or a break that would leave a mark or a lone letter at the start of a line.
     never,
     /// Inside what is most likely one word: a compound of kanji, a katakana word, a number and its counter. Or after a
-    /// word of one letter that the language sets with the word after it (Polish "i", "w").
+    /// word of one letter that the language sets with the word after it (Polish "i", "w"; Russian "в", "с").
     poor,
     /// Between two characters of a text without spaces, where nothing tells whether a word ends.
     fair,
@@ -31,16 +31,24 @@ struct LineBreak {
 /// U+2060, the word joiner: written between two letters, it keeps them on one line. It takes no room.
 inline constexpr char32_t kWordJoiner = 0x2060;
 
-/// Whether a paragraph holds Chinese, Japanese or Korean, whose breaks the typesetter weighs against each other.
-/// Other paragraphs fill each line as far as they can.
-bool weighsItsBreaks(std::u32string_view paragraph);
+/// How the typesetter chooses among a paragraph's breaks, as its script asks.
+struct Weighing {
+    /// Chinese, Japanese and Korean weigh all their breaks against each other. Other text fills each line as far as it
+    /// can, and weighs its breaks only to spare a stub on the last line, when that costs no line and no break poorer.
+    bool weighsEveryBreak;
+    /// A last line of at most this many letters that leaves more than this share of its width empty is a stub, which
+    /// the eye falls on first: it is weighed as the other lines are.
+    int stubLetters;
+    float stubRoom;
+};
 
-/// Whether its breaks tell where its words end: Japanese by its kana, Korean by its spaces. Chinese marks no words, so
-/// that a break moved between two of its characters as often lands inside a word as outside one.
-bool marksItsWords(std::u32string_view paragraph);
+/// Japanese and Korean spare a stub of a few letters, for they tell where their words end, by kana and by spaces.
+/// Chinese marks no words, so that a break moved to spare one as often lands inside a word as outside one: it spares
+/// none. Latin, Cyrillic and Vietnamese text spares a last line on less than half the width.
+Weighing weighingOf(std::u32string_view paragraph);
 
 /// The places where a paragraph (a text without line feeds) may break, in order; those of quality `never` are left out.
-/// The language ("pl") adds its own rules; Chinese, Japanese and Korean are told by their letters.
+/// The language ("pl", "ru") adds its own rules; Chinese, Japanese and Korean are told by their letters.
 std::vector<LineBreak> findLineBreaks(std::u32string_view paragraph, std::string_view language = {});
 
 /// A line may break after a space, and its spaces at the end take no room.

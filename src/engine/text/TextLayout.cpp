@@ -22,12 +22,10 @@ constexpr float kSmallestToSpareAWord = 0.9f;
 /// What a break costs the reader, against the room it leaves at the end of its line: a line with a third of it empty
 /// costs a little less than a break between two letters that may belong to one word.
 constexpr float kRaggedness = 2.5f;
-/// A paragraph ends where it ends, so its last line may leave room; but a last line of this many letters or fewer, on
-/// less than half of the line, is a stub, which the eye falls on first.
-constexpr int kStubLetters = 4;
-constexpr float kStubRoom = 0.5f;
 /// A box with room to spare may take another line rather than break inside a word.
 constexpr float kExtraLineCost = 3.5f;
+/// Costs are sums of floats too: lines that fill as far as they can give way only to kinder ones.
+constexpr float kCostTolerance = 0.001f;
 
 float costOf(BreakQuality quality)
 {
@@ -51,8 +49,10 @@ public:
         }
         std::size_t spareLines = roomForMoreLines(paragraphs);
         for (Paragraph& paragraph : paragraphs) {
-            if (paragraph.weighsBreaks)
+            if (paragraph.weighing.weighsEveryBreak)
                 spareLines -= chooseKindestLines(paragraph, spareLines);
+            else
+                spareAStub(paragraph);
             // Spaces at the end of a line that does not wrap still take their room.
             for (std::size_t start = paragraph.begin; const std::size_t end : paragraph.ends) {
                 const float width = wrapWidth_ > 0 ? paragraph.inkWidth(start, end) : paragraph.pens.back();
@@ -108,11 +108,7 @@ private:
         std::vector<float> gaps;
         std::vector<LineBreak> breaks;
         std::vector<std::size_t> ends;
-        /// Chinese, Japanese and Korean choose among their breaks; other text fills each line as far as it can.
-        bool weighsBreaks = false;
-        /// Japanese and Korean move a break to spare a stub on the last line; in Chinese that would as often tear a
-        /// word as keep one whole.
-        bool sparesStubs = false;
+        Weighing weighing = {};
 
         /// From the first letter to the last one that is not a space.
         float inkWidth(std::size_t start, std::size_t stop) const
@@ -139,8 +135,7 @@ private:
         paragraph.breaks = findLineBreaks(text, format_.language);
         for (LineBreak& place : paragraph.breaks)
             place.position += begin;
-        paragraph.weighsBreaks = weighsItsBreaks(text);
-        paragraph.sparesStubs = marksItsWords(text);
+        paragraph.weighing = weighingOf(text);
         takeFewestLines(paragraph);
         return paragraph;
     }
@@ -161,7 +156,7 @@ private:
             const auto first = next;
             for (; next != paragraph.breaks.end() && fits(paragraph, start, next->position); ++next)
                 last = next->position;
-            if (last && !paragraph.weighsBreaks) {
+            if (last && !paragraph.weighing.weighsEveryBreak) {
                 next = spareLeaningWords(paragraph, first, next);
                 last = std::prev(next)->position;
             }
@@ -211,17 +206,77 @@ private:
         return room > lines ? room - lines : 0;
     }
 
-    /// Breaks where the lines read best: at the ends of phrases rather than inside words, with no line far shorter
-    /// than the others nor a stub on the last, and no more lines than the fewest unless the box has room and a word is
-    /// spared. Returns the lines it took beyond the fewest.
+    /// Lines chosen among a paragraph's breaks, the poorest break that ends one, and what they cost the reader.
+    struct Choice {
+        std::vector<std::size_t> ends;
+        BreakQuality poorest = BreakQuality::best;
+        float cost = 0;
+    };
+
+    /// Chinese, Japanese and Korean take the kindest lines, and another where the box has room and a word is spared.
+    /// Returns the lines taken beyond the fewest.
     std::size_t chooseKindestLines(Paragraph& paragraph, std::size_t spareLines)
+    {
+        const std::size_t fewest = paragraph.ends.size();
+        Choice choice = kindestLines(paragraph, fewest, fewest + spareLines);
+        tearsWord_ |= choice.poorest <= BreakQuality::poor;
+        paragraph.ends = std::move(choice.ends);
+        return paragraph.ends.size() - fewest;
+    }
+
+    /// Text that fills its lines takes kinder ones when its last is a stub, but only where they keep its count and
+    /// break nowhere poorer: no line is added, and a word that leans on the next still goes with it.
+    void spareAStub(Paragraph& paragraph) const
+    {
+        const std::size_t lines = paragraph.ends.size();
+        if (lines < 2 || !isStub(paragraph, paragraph.ends[lines - 2], paragraph.end))
+            return;
+        const Choice filled = linesTaken(paragraph);
+        Choice kindest = kindestLines(paragraph, lines, lines);
+        if (kindest.ends.size() == lines && kindest.poorest >= filled.poorest &&
+            kindest.cost < filled.cost - kCostTolerance)
+            paragraph.ends = std::move(kindest.ends);
+    }
+
+    /// A last line that the eye falls on first: few letters, as the script counts them, on little of the line.
+    bool isStub(const Paragraph& paragraph, std::size_t start, std::size_t end) const
+    {
+        const float room = (wrapWidth_ - paragraph.inkWidth(start, end)) / wrapWidth_;
+        return room > paragraph.weighing.stubRoom && letterCount(start, end) <= paragraph.weighing.stubLetters;
+    }
+
+    /// What a line costs the reader: the break that ends it, and the room it leaves. The paragraph's end is the best of
+    /// breaks, and its line leaves what room it leaves, unless it is a stub: that is weighed as the other lines are.
+    float costOfLine(const Paragraph& paragraph, std::size_t start, const LineBreak& end) const
+    {
+        const bool isLast = end.position == paragraph.end;
+        const float room = std::max(0.0f, wrapWidth_ - paragraph.inkWidth(start, end.position)) / wrapWidth_;
+        const bool isWeighed = !isLast || isStub(paragraph, start, end.position);
+        return (isLast ? 0 : costOf(end.quality)) + (isWeighed ? kRaggedness * room * room : 0);
+    }
+
+    /// The lines as they stand.
+    Choice linesTaken(const Paragraph& paragraph) const
+    {
+        Choice taken{paragraph.ends};
+        for (std::size_t start = paragraph.begin; const std::size_t end : paragraph.ends) {
+            const auto place = std::ranges::lower_bound(paragraph.breaks, end, {}, &LineBreak::position);
+            const LineBreak ending = end == paragraph.end ? LineBreak{end, BreakQuality::best} : *place;
+            taken.poorest = std::min(taken.poorest, ending.quality);
+            taken.cost += costOfLine(paragraph, start, ending);
+            start = end;
+        }
+        return taken;
+    }
+
+    /// Breaks where the lines read best: at the ends of phrases rather than inside words, with no line far shorter
+    /// than the others nor a stub on the last, and no more lines than the fewest unless a word is spared.
+    Choice kindestLines(const Paragraph& paragraph, std::size_t fewest, std::size_t most) const
     {
         std::vector<LineBreak> places{{paragraph.begin, BreakQuality::best}};
         places.insert(places.end(), paragraph.breaks.begin(), paragraph.breaks.end());
         places.push_back({paragraph.end, BreakQuality::best});
         const std::size_t last = places.size() - 1;
-        const std::size_t fewest = paragraph.ends.size();
-        const std::size_t most = fewest + spareLines;
 
         constexpr float kUnreached = std::numeric_limits<float>::infinity();
         struct Step {
@@ -236,17 +291,10 @@ private:
                 if (steps[lines][i].cost == kUnreached)
                     continue;
                 for (std::size_t j = i + 1; j <= last; ++j) {
-                    const float width = paragraph.inkWidth(places[i].position, places[j].position);
                     // A word that is wider than a line still makes a line of its own.
-                    if (j > i + 1 && width > wrapWidth_ + kFitTolerance)
+                    if (j > i + 1 && !fits(paragraph, places[i].position, places[j].position))
                         break;
-                    const float room = std::max(0.0f, wrapWidth_ - width) / wrapWidth_;
-                    // The paragraph's end is the best of breaks, and its line leaves what room it leaves, unless it
-                    // is a stub: that is weighed as the other lines are.
-                    const bool isWeighed = j < last || (paragraph.sparesStubs && room > kStubRoom &&
-                                                        hasFewLetters(places[i].position, places[j].position));
-                    const float cost = steps[lines][i].cost + (j == last ? 0 : costOf(places[j].quality)) +
-                                       (isWeighed ? kRaggedness * room * room : 0);
+                    const float cost = steps[lines][i].cost + costOfLine(paragraph, places[i].position, places[j]);
                     if (cost < steps[lines + 1][j].cost)
                         steps[lines + 1][j] = {cost, i};
                 }
@@ -261,18 +309,18 @@ private:
             if (totalCost(count) < totalCost(lines))
                 lines = count;
         }
-        paragraph.ends.assign(lines, 0);
+        Choice choice{std::vector<std::size_t>(lines), BreakQuality::best, steps[lines][last].cost};
         for (std::size_t j = last; lines > 0; j = steps[lines--][j].from) {
-            paragraph.ends[lines - 1] = places[j].position;
-            tearsWord_ |= places[j].quality <= BreakQuality::poor;
+            choice.ends[lines - 1] = places[j].position;
+            choice.poorest = std::min(choice.poorest, places[j].quality);
         }
-        return paragraph.ends.size() > fewest ? paragraph.ends.size() - fewest : 0;
+        return choice;
     }
 
-    bool hasFewLetters(std::size_t start, std::size_t end) const
+    std::ptrdiff_t letterCount(std::size_t start, std::size_t end) const
     {
         const auto isLetter = [](char32_t letter) { return !isInvisible(letter) && !isClosingMark(letter); };
-        return std::count_if(text_.begin() + start, text_.begin() + end, isLetter) <= kStubLetters;
+        return std::count_if(text_.begin() + start, text_.begin() + end, isLetter);
     }
 
     float advanceOf(std::size_t i) const { return text_[i] == kWordJoiner ? 0 : font_.advance(text_[i]) * scale_; }
