@@ -117,6 +117,38 @@ TEST(TextLayoutTest, ALanguageKeepsItsOneLetterWordsWithTheNext)
     }
 }
 
+TEST(TextLayoutTest, VietnameseKeepsAWordOfSeveralSyllablesWhole)
+{
+    struct Case {
+        const char* language;
+        const char* text;
+        float width;
+        const char* lines;
+    };
+    const Case cases[] = {
+        // A word goes down whole when the next line holds it, in capitals too and before a stop; where a short last
+        // line is spared, it is not torn for that.
+        {"vi", "Lỗi kết nối", 80, "Lỗi|kếtnối"},
+        {"vi", "Bạn Kết nối.", 90, "Bạn|Kếtnối."},
+        {"vi", "XEM ĐŨA PHÉP", 90, "XEM|ĐŨAPHÉP"},
+        {"vi", "Thắng ở chế độ bất kỳ", 170, "Thắngở|chếđộbấtkỳ"},
+        // It still breaks where nothing else fits, and a word kept whole costs no line; a longer syllable is no such
+        // word.
+        {"vi", "kết nối", 50, "kết|nối"},
+        {"vi", "leo bảng xếp hạng", 100, "leobảng|xếphạng"},
+        {"vi", "abcd kết nối efgh", 80, "abcdkết|nốiefgh"},
+        {"vi", "Bạn kết nốix", 90, "Bạnkết|nốix"},
+        // Other languages know no such words.
+        {"en", "Bạn Kết nối.", 90, "BạnKết|nối."},
+        {"", "Thắng ở chế độ bất kỳ", 170, "Thắngởchế|độbấtkỳ"},
+    };
+    for (const auto& [language, text, width, lines] : cases) {
+        TextFormat format = wrappingAt(width);
+        format.language = language;
+        EXPECT_EQ(linesOf(layOutText(decodeUtf8(text), format, Monospace())), lines) << language << ": " << text;
+    }
+}
+
 TEST(TextLayoutTest, AShortLastLineTakesKinderBreaksWhereTheyCostNoLineNorSize)
 {
     struct Case {
