@@ -126,12 +126,13 @@ TEST(TextLayoutTest, VietnameseKeepsAWordOfSeveralSyllablesWhole)
         const char* lines;
     };
     const Case cases[] = {
-        // A word goes down whole when the next line holds it, in capitals too and before a stop; where a short last
-        // line is spared, it is not torn for that.
+        // A word goes down whole when the next line holds it, in capitals too and before a stop, and the lines above
+        // even out where that leaves one short; where a short last line is spared, no word is torn for that.
         {"vi", "Lỗi kết nối", 80, "Lỗi|kếtnối"},
         {"vi", "Bạn Kết nối.", 90, "Bạn|Kếtnối."},
         {"vi", "XEM ĐŨA PHÉP", 90, "XEM|ĐŨAPHÉP"},
         {"vi", "Thắng ở chế độ bất kỳ", 170, "Thắngở|chếđộbấtkỳ"},
+        {"vi", "Giành điểm và leo bảng xếp hạng", 130, "Giànhđiểm|vàleo|bảngxếphạng"},
         // It still breaks where nothing else fits, and a word kept whole costs no line; a longer syllable is no such
         // word.
         {"vi", "kết nối", 50, "kết|nối"},

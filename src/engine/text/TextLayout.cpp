@@ -109,6 +109,8 @@ private:
         std::vector<LineBreak> breaks;
         std::vector<std::size_t> ends;
         Weighing weighing = {};
+        /// Whether a line ends before a word that leans on the next, rather than as far as it could.
+        bool keepsAWord = false;
 
         /// From the first letter to the last one that is not a space.
         float inkWidth(std::size_t start, std::size_t stop) const
@@ -158,6 +160,8 @@ private:
             if (ends.size() < paragraph.ends.size()) {
                 paragraph.ends = std::move(ends);
                 forced = std::move(unspared);
+            } else {
+                paragraph.keepsAWord = ends != paragraph.ends;
             }
         }
         brokeWord_ |= !forced.empty();
@@ -242,12 +246,13 @@ private:
         return paragraph.ends.size() - fewest;
     }
 
-    /// Text that fills its lines takes kinder ones when its last is a stub, but only where they keep its count and
-    /// break nowhere poorer: no line is added, and a word that leans on the next still goes with it.
+    /// Text that fills its lines takes kinder ones when its last is a stub, or when a word that leans on the next left
+    /// a line short ("leo" above "bảng xếp hạng"), but only where they keep its count and break nowhere poorer: no line
+    /// is added, and a word that leans on the next still goes with it.
     void spareAStub(Paragraph& paragraph) const
     {
         const std::size_t lines = paragraph.ends.size();
-        if (lines < 2 || !isStub(paragraph, paragraph.ends[lines - 2], paragraph.end))
+        if (lines < 2 || (!paragraph.keepsAWord && !isStub(paragraph, paragraph.ends[lines - 2], paragraph.end)))
             return;
         const Choice filled = linesTaken(paragraph);
         Choice kindest = kindestLines(paragraph, lines, lines);
