@@ -104,6 +104,8 @@ TEST(TextLayoutTest, ALanguageKeepsItsOneLetterWordsWithTheNext)
         // word.
         {"pl", "abc i defghi", 60, "abci|defghi"},
         {"pl", "ab cd ei fghij", 80, "abcdei|fghij"},
+        // It goes down even when that takes another line.
+        {"pl", "abcd i efgh jk", 80, "abcd|iefgh|jk"},
         // Elsewhere a word of one letter is an ordinary word.
         {"en", "ab cd I efgh", 70, "abcdI|efgh"},
         {"es", "ab cd a efgh", 70, "abcda|efgh"},

@@ -333,6 +333,11 @@ bool isInvisible(char32_t letter)
     return isSpace(letter) || isJoiner(letter);
 }
 
+bool leaningWordsTakeALine(std::string_view language)
+{
+    return !isLanguage(language, "vi");
+}
+
 Weighing weighingOf(std::u32string_view paragraph)
 {
     if (std::ranges::any_of(paragraph,

@@ -52,6 +52,11 @@ Weighing weighingOf(std::u32string_view paragraph);
 /// The language ("pl", "ru", "vi") adds its own rules; Chinese, Japanese and Korean are told by their letters.
 std::vector<LineBreak> findLineBreaks(std::u32string_view paragraph, std::string_view language = {});
 
+/// Whether a word that leans on the next goes down with it even when that takes the paragraph another line: a Polish or
+/// Russian one-letter word does, for it never ends a line; a Vietnamese syllable, whose readers are used to words
+/// broken between syllables, does not.
+bool leaningWordsTakeALine(std::string_view language);
+
 /// A line may break after a space, and its spaces at the end take no room.
 bool isSpace(char32_t letter);
 /// Stops and closing brackets, with which no line starts.

@@ -147,8 +147,8 @@ private:
         return paragraph.inkWidth(start, end) <= wrapWidth_ + kFitTolerance;
     }
 
-    /// Each line as long as it can be, but for a word that leans on the next where that costs no line. Adds to the
-    /// breaks those forced inside a word that is wider than a line.
+    /// Each line as long as it can be, but for a word that leans on the next, where the language lets that cost a
+    /// line or it costs none. Adds to the breaks those forced inside a word that is wider than a line.
     void takeFewestLines(Paragraph& paragraph)
     {
         const bool spares = !paragraph.weighing.weighsEveryBreak;
@@ -157,7 +157,7 @@ private:
         if (spares && paragraph.ends.size() > 1) {
             std::vector<LineBreak> unspared;
             std::vector<std::size_t> ends = fillLines(paragraph, false, unspared);
-            if (ends.size() < paragraph.ends.size()) {
+            if (ends.size() < paragraph.ends.size() && !leaningWordsTakeALine(format_.language)) {
                 paragraph.ends = std::move(ends);
                 forced = std::move(unspared);
             } else {
