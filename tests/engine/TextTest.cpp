@@ -104,11 +104,46 @@ TEST(TextLayoutTest, ALanguageKeepsItsOneLetterWordsWithTheNext)
         // word.
         {"pl", "abc i defghi", 60, "abci|defghi"},
         {"pl", "ab cd ei fghij", 80, "abcdei|fghij"},
+        // It goes down even when that takes another line.
+        {"pl", "abcd i efgh jk", 80, "abcd|iefgh|jk"},
         // Elsewhere a word of one letter is an ordinary word.
         {"en", "ab cd I efgh", 70, "abcdI|efgh"},
         {"es", "ab cd a efgh", 70, "abcda|efgh"},
         {"", "ab cd i efgh", 70, "abcdi|efgh"},
         {"pl", "ab cd и efgh", 70, "abcdи|efgh"},
+    };
+    for (const auto& [language, text, width, lines] : cases) {
+        TextFormat format = wrappingAt(width);
+        format.language = language;
+        EXPECT_EQ(linesOf(layOutText(decodeUtf8(text), format, Monospace())), lines) << language << ": " << text;
+    }
+}
+
+TEST(TextLayoutTest, VietnameseKeepsAWordOfSeveralSyllablesWhole)
+{
+    struct Case {
+        const char* language;
+        const char* text;
+        float width;
+        const char* lines;
+    };
+    const Case cases[] = {
+        // A word goes down whole when the next line holds it, in capitals too and before a stop, and the lines above
+        // even out where that leaves one short; where a short last line is spared, no word is torn for that.
+        {"vi", "Lỗi kết nối", 80, "Lỗi|kếtnối"},
+        {"vi", "Bạn Kết nối.", 90, "Bạn|Kếtnối."},
+        {"vi", "XEM ĐŨA PHÉP", 90, "XEM|ĐŨAPHÉP"},
+        {"vi", "Thắng ở chế độ bất kỳ", 170, "Thắngở|chếđộbấtkỳ"},
+        {"vi", "Giành điểm và leo bảng xếp hạng", 130, "Giànhđiểm|vàleo|bảngxếphạng"},
+        // It still breaks where nothing else fits, and a word kept whole costs no line; a longer syllable is no such
+        // word.
+        {"vi", "kết nối", 50, "kết|nối"},
+        {"vi", "leo bảng xếp hạng", 100, "leobảng|xếphạng"},
+        {"vi", "abcd kết nối efgh", 80, "abcdkết|nốiefgh"},
+        {"vi", "Bạn kết nốix", 90, "Bạnkết|nốix"},
+        // Other languages know no such words.
+        {"en", "Bạn Kết nối.", 90, "BạnKết|nối."},
+        {"", "Thắng ở chế độ bất kỳ", 170, "Thắngởchế|độbấtkỳ"},
     };
     for (const auto& [language, text, width, lines] : cases) {
         TextFormat format = wrappingAt(width);

@@ -11,8 +11,9 @@ namespace engine {
 enum class BreakQuality {
     /// Inside a word, or a break that would leave a mark or a lone letter at the start of a line.
     never,
-    /// Inside what is most likely one word: a compound of kanji, a katakana word, a number and its counter. Or after a
-    /// word of one letter that the language sets with the word after it (Polish "i", "w"; Russian "в", "с").
+    /// Inside what is most likely one word: a compound of kanji, a katakana word, a number and its counter, a
+    /// Vietnamese word of two syllables ("kết nối"). Or after a word of one letter that the language sets with the
+    /// word after it (Polish "i", "w"; Russian "в", "с").
     poor,
     /// Between two characters of a text without spaces, where nothing tells whether a word ends.
     fair,
@@ -48,8 +49,13 @@ struct Weighing {
 Weighing weighingOf(std::u32string_view paragraph);
 
 /// The places where a paragraph (a text without line feeds) may break, in order; those of quality `never` are left out.
-/// The language ("pl", "ru") adds its own rules; Chinese, Japanese and Korean are told by their letters.
+/// The language ("pl", "ru", "vi") adds its own rules; Chinese, Japanese and Korean are told by their letters.
 std::vector<LineBreak> findLineBreaks(std::u32string_view paragraph, std::string_view language = {});
+
+/// Whether a word that leans on the next goes down with it even when that takes the paragraph another line: a Polish or
+/// Russian one-letter word does, for it never ends a line; a Vietnamese syllable, whose readers are used to words
+/// broken between syllables, does not.
+bool leaningWordsTakeALine(std::string_view language);
 
 /// A line may break after a space, and its spaces at the end take no room.
 bool isSpace(char32_t letter);

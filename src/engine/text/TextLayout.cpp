@@ -109,6 +109,8 @@ private:
         std::vector<LineBreak> breaks;
         std::vector<std::size_t> ends;
         Weighing weighing = {};
+        /// Whether a line ends before a word that leans on the next, rather than as far as it could.
+        bool keepsAWord = false;
 
         /// From the first letter to the last one that is not a space.
         float inkWidth(std::size_t start, std::size_t stop) const
@@ -145,35 +147,55 @@ private:
         return paragraph.inkWidth(start, end) <= wrapWidth_ + kFitTolerance;
     }
 
-    /// Each line as long as it can be, but for a word that leans on the next. Adds to the breaks those forced inside a
-    /// word that is wider than a line.
+    /// Each line as long as it can be, but for a word that leans on the next, where the language lets that cost a
+    /// line or it costs none. Adds to the breaks those forced inside a word that is wider than a line.
     void takeFewestLines(Paragraph& paragraph)
     {
+        const bool spares = !paragraph.weighing.weighsEveryBreak;
         std::vector<LineBreak> forced;
+        paragraph.ends = fillLines(paragraph, spares, forced);
+        if (spares && paragraph.ends.size() > 1) {
+            std::vector<LineBreak> unspared;
+            std::vector<std::size_t> ends = fillLines(paragraph, false, unspared);
+            if (ends.size() < paragraph.ends.size() && !leaningWordsTakeALine(format_.language)) {
+                paragraph.ends = std::move(ends);
+                forced = std::move(unspared);
+            } else {
+                paragraph.keepsAWord = ends != paragraph.ends;
+            }
+        }
+        brokeWord_ |= !forced.empty();
+        paragraph.breaks.insert(paragraph.breaks.end(), forced.begin(), forced.end());
+        std::ranges::sort(paragraph.breaks, {}, &LineBreak::position);
+    }
+
+    /// Where lines end that are each as long as they can be, or end before a word that leans on the next when
+    /// `sparesLeaningWords`. Breaks forced inside a word that is wider than a line are added to `forced`.
+    std::vector<std::size_t> fillLines(const Paragraph& paragraph, bool sparesLeaningWords,
+                                       std::vector<LineBreak>& forced) const
+    {
+        std::vector<std::size_t> ends;
         auto next = paragraph.breaks.cbegin();
         for (std::size_t start = paragraph.begin; !fits(paragraph, start, paragraph.end);) {
             std::optional<std::size_t> last;
             const auto first = next;
             for (; next != paragraph.breaks.end() && fits(paragraph, start, next->position); ++next)
                 last = next->position;
-            if (last && !paragraph.weighing.weighsEveryBreak) {
+            if (last && sparesLeaningWords) {
                 next = spareLeaningWords(paragraph, first, next);
                 last = std::prev(next)->position;
             }
             // Else before the first letter that no longer fits, though at least one letter goes on the line.
             for (std::size_t i = start + 1; !last && i < paragraph.end; ++i) {
-                if (!isSpace(text_[i]) && !fits(paragraph, start, i + 1)) {
+                if (!isSpace(text_[i]) && !fits(paragraph, start, i + 1))
                     last = forced.emplace_back(LineBreak{i, BreakQuality::never}).position;
-                    brokeWord_ = true;
-                }
             }
             if (!last)
                 break;
-            start = paragraph.ends.emplace_back(*last);
+            start = ends.emplace_back(*last);
         }
-        paragraph.ends.push_back(paragraph.end);
-        paragraph.breaks.insert(paragraph.breaks.end(), forced.begin(), forced.end());
-        std::ranges::sort(paragraph.breaks, {}, &LineBreak::position);
+        ends.push_back(paragraph.end);
+        return ends;
     }
 
     /// A line that could end after a word that leans on the next ("i", "w") ends before it instead, when the next line
@@ -224,12 +246,13 @@ private:
         return paragraph.ends.size() - fewest;
     }
 
-    /// Text that fills its lines takes kinder ones when its last is a stub, but only where they keep its count and
-    /// break nowhere poorer: no line is added, and a word that leans on the next still goes with it.
+    /// Text that fills its lines takes kinder ones when its last is a stub, or when a word that leans on the next left
+    /// a line short ("leo" above "bảng xếp hạng"), but only where they keep its count and break nowhere poorer: no line
+    /// is added, and a word that leans on the next still goes with it.
     void spareAStub(Paragraph& paragraph) const
     {
         const std::size_t lines = paragraph.ends.size();
-        if (lines < 2 || !isStub(paragraph, paragraph.ends[lines - 2], paragraph.end))
+        if (lines < 2 || (!paragraph.keepsAWord && !isStub(paragraph, paragraph.ends[lines - 2], paragraph.end)))
             return;
         const Choice filled = linesTaken(paragraph);
         Choice kindest = kindestLines(paragraph, lines, lines);
