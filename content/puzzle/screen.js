@@ -98,5 +98,5 @@ texts({
         | Соберите 48, и картина готова | Junte 48 e complete o quadro | 48 Teile ergeben ein Bild
         | Réunissez-en 48 pour un tableau | Reúne 48 y completa el cuadro | Zbierz 48, aby ułożyć obraz
         | Raccogline 48 per un quadro | Met 48 stukjes is de afbeelding compleet | 48個集めて絵を完成させよう
-        | 48개를 모아 그림을 완성하세요 | Gom đủ 48 để hoàn thành tranh`,
+        | 48개를 모아 그림을 완성하세요 | Gom 48 mảnh để ghép tranh`,
 });
