@@ -2,6 +2,8 @@
 
 #include "engine/text/EditBox.h"
 
+#include <span>
+
 namespace {
 
 using TextTest = DrawingTest;
@@ -82,15 +84,26 @@ TEST(TextLayoutTest, LinesBreakWhereReadersExpect)
         EXPECT_EQ(linesOf(layOutText(decodeUtf8(text), wrappingAt(width), Monospace())), lines) << text;
 }
 
+/// A text wrapped at a width in a language, and its lines joined by "|" without their spaces.
+struct LanguageCase {
+    const char* language;
+    const char* text;
+    float width;
+    const char* lines;
+};
+
+void expectLinesIn(std::span<const LanguageCase> cases)
+{
+    for (const auto& [language, text, width, lines] : cases) {
+        TextFormat format = wrappingAt(width);
+        format.language = language;
+        EXPECT_EQ(linesOf(layOutText(decodeUtf8(text), format, Monospace())), lines) << language << ": " << text;
+    }
+}
+
 TEST(TextLayoutTest, ALanguageKeepsItsOneLetterWordsWithTheNext)
 {
-    struct Case {
-        const char* language;
-        const char* text;
-        float width;
-        const char* lines;
-    };
-    const Case cases[] = {
+    const LanguageCase cases[] = {
         // Polish sets "i", "w", "z" and the like on the line of the word after them, several of them too.
         {"pl", "ab cd i ef", 70, "abcd|ief"},
         {"pl-PL", "ab i w cdef", 80, "ab|iwcdef"},
@@ -112,22 +125,12 @@ TEST(TextLayoutTest, ALanguageKeepsItsOneLetterWordsWithTheNext)
         {"", "ab cd i efgh", 70, "abcdi|efgh"},
         {"pl", "ab cd и efgh", 70, "abcdи|efgh"},
     };
-    for (const auto& [language, text, width, lines] : cases) {
-        TextFormat format = wrappingAt(width);
-        format.language = language;
-        EXPECT_EQ(linesOf(layOutText(decodeUtf8(text), format, Monospace())), lines) << language << ": " << text;
-    }
+    expectLinesIn(cases);
 }
 
 TEST(TextLayoutTest, VietnameseKeepsAWordOfSeveralSyllablesWhole)
 {
-    struct Case {
-        const char* language;
-        const char* text;
-        float width;
-        const char* lines;
-    };
-    const Case cases[] = {
+    const LanguageCase cases[] = {
         // A word goes down whole when the next line holds it, in capitals too and before a stop, and the lines above
         // even out where that leaves one short; where a short last line is spared, no word is torn for that.
         {"vi", "Lỗi kết nối", 80, "Lỗi|kếtnối"},
@@ -145,11 +148,7 @@ TEST(TextLayoutTest, VietnameseKeepsAWordOfSeveralSyllablesWhole)
         {"en", "Bạn Kết nối.", 90, "BạnKết|nối."},
         {"", "Thắng ở chế độ bất kỳ", 170, "Thắngởchế|độbấtkỳ"},
     };
-    for (const auto& [language, text, width, lines] : cases) {
-        TextFormat format = wrappingAt(width);
-        format.language = language;
-        EXPECT_EQ(linesOf(layOutText(decodeUtf8(text), format, Monospace())), lines) << language << ": " << text;
-    }
+    expectLinesIn(cases);
 }
 
 TEST(TextLayoutTest, AShortLastLineTakesKinderBreaksWhereTheyCostNoLineNorSize)
