@@ -101,7 +101,7 @@ void expectLinesIn(std::span<const LanguageCase> cases)
     }
 }
 
-TEST(TextLayoutTest, ALanguageKeepsItsOneLetterWordsWithTheNext)
+TEST(TextLayoutTest, ALanguageKeepsTheWordsThatLeanOnTheNextWithIt)
 {
     const LanguageCase cases[] = {
         // Polish sets "i", "w", "z" and the like on the line of the word after them, several of them too.
@@ -109,21 +109,35 @@ TEST(TextLayoutTest, ALanguageKeepsItsOneLetterWordsWithTheNext)
         {"pl-PL", "ab i w cdef", 80, "ab|iwcdef"},
         {"pl", "monety i różdżki!", 110, "monety|iróżdżki!"},
         {"pl", "ab cd (w ef)", 80, "abcd|(wef)"},
-        // Russian sets its own: "в", "с", "и", "я" and the rest.
+        // Russian sets its own: "в", "с", "и", "я" and the rest, and its prepositions of two letters.
         {"ru", "монеты и жезлы", 80, "монеты|ижезлы"},
         {"ru-RU", "Вход в игру с друзьями", 100, "Вход|вигру|сдрузьями"},
         {"ru", "Сегодня я выиграл", 90, "Сегодня|явыиграл"},
+        {"ru", "Повышайте ранг до первого места", 160, "Повышайтеранг|допервогоместа"},
+        // The other languages keep their articles, possessives, short prepositions and conjunctions, in capitals too.
+        {"en", "Rise through the ranks to number one", 130, "Risethrough|theranks|tonumberone"},
+        {"fr", "Une nouvelle donne chaque jour.", 180, "Unenouvelledonne|chaquejour."},
+        {"es", "Para borrar tu progreso", 150, "Paraborrar|tuprogreso"},
+        {"pt", "Toque aqui para obter", 150, "Toqueaqui|paraobter"},
+        {"it", "Tocca qui per avere", 130, "Toccaqui|peravere"},
+        {"nl", "Tik hier voor een voorwerp.", 210, "Tikhier|vooreenvoorwerp."},
+        {"de", "Tippe hier für ein Objekt.", 200, "Tippehier|füreinObjekt."},
+        {"fr", "Abcd Une efg", 80, "Abcd|Uneefg"},
+        // A number keeps the word it counts, but not a conjunction after it.
+        {"es", "perderás 2 de tus puntos", 150, "perderás|2detuspuntos"},
+        {"es", "Reúne 48 y completa", 120, "Reúne48|ycompleta"},
         // Unless the next line cannot hold the pair; and a longer word that ends in one of those letters is no such
         // word.
         {"pl", "abc i defghi", 60, "abci|defghi"},
         {"pl", "ab cd ei fghij", 80, "abcdei|fghij"},
-        // It goes down even when that takes another line.
+        // A Polish or Russian word goes down even when that takes another line; an article elsewhere does not.
         {"pl", "abcd i efgh jk", 80, "abcd|iefgh|jk"},
-        // Elsewhere a word of one letter is an ordinary word.
-        {"en", "ab cd I efgh", 70, "abcdI|efgh"},
-        {"es", "ab cd a efgh", 70, "abcda|efgh"},
-        {"", "ab cd i efgh", 70, "abcdi|efgh"},
-        {"pl", "ab cd и efgh", 70, "abcdи|efgh"},
+        {"en", "abcd the efgh jk", 80, "abcdthe|efghjk"},
+        // Elsewhere such a word is an ordinary one.
+        {"de", "ab cd I ef gh", 70, "abcdI|efgh"},
+        {"", "ab cd i ef gh", 70, "abcdi|efgh"},
+        {"pl", "ab cd и ef gh", 70, "abcdи|efgh"},
+        {"", "ab cd 12 ef gh", 80, "abcd12|efgh"},
     };
     expectLinesIn(cases);
 }
@@ -160,19 +174,29 @@ TEST(TextLayoutTest, AShortLastLineTakesKinderBreaksWhereTheyCostNoLineNorSize)
         const char* lines;
     };
     const Case cases[] = {
-        // A last line on less than half the width takes the most even breaks of the same count, a stop first.
-        {"de", "Tippe hier für ein Objekt.", wrappingAt(200), "Tippehierfür|einObjekt."},
+        // A word alone, or a last line on less than a third of the width, takes the most even breaks of the same
+        // count, a stop first.
+        {"en", "ab cd ef ghijk", wrappingAt(100), "abcd|efghijk"},
         {"ru", "Всё получилось! Облако подключено.", wrappingAt(230), "Всёполучилось!|Облакоподключено."},
         {"vi", "Mùa giải đã kết thúc. Hẹn gặp mùa sau!", wrappingAt(300), "Mùagiảiđãkếtthúc.|Hẹngặpmùasau!"},
         {"vi", "Vượt điểm đối thủ trong năm phút", wrappingAt(130), "Vượtđiểm|đốithủtrong|nămphút"},
-        // A word that leans on the next still goes with it, and a stop keeps its break.
+        // A short one of two words or more, on less than half, gives way only where that costs the lines above
+        // little: they are not emptied to fill it.
+        {"en", "abcde fghi jk lm", wrappingAt(110), "abcdefghi|jklm"},
+        // A word that leans on the next still goes with it, and a stop keeps its break. A sentence of its own is no
+        // stub.
         {"ru", "Победите и заберите их", wrappingAt(190), "Победите|изаберитеих"},
         {"en", "Your themes are ready. Enjoy!", wrappingAt(230), "Yourthemesareready.|Enjoy!"},
-        // Nothing changes where no set of breaks is kinder, nor do the letters shrink for one.
+        {"es", "Ab cd ef. ¿Ghijk?", wrappingAt(100), "Abcdef.|¿Ghijk?"},
+        // A break after a hyphen is the poorer, and a stub does not move there.
+        {"de", "ab cd-ef ghij", wrappingAt(80), "abcd-ef|ghij"},
+        // Nothing changes where no set of breaks is kinder, nor do the letters shrink for one when that takes more
+        // than a step.
         {"en", "ab cd ef", wrappingAt(50), "abcd|ef"},
         {"en", "abcdefgh ij", {.dimensions = {100, 20}, .shrinksToFit = true}, "abcdefgh|ij"},
-        // A last line of half the width or more is no stub.
-        {"en", "abcdefg hi jklmno", wrappingAt(100), "abcdefghi|jklmno"},
+        {"en", "abcdefghij kl", {.dimensions = {120, 20}, .shrinksToFit = true}, "abcdefghij|kl"},
+        // A last line of two words on half the width or more is no stub.
+        {"en", "abcdefg hi jk lmn", wrappingAt(100), "abcdefghi|jklmn"},
     };
     for (auto [language, text, format, lines] : cases) {
         format.language = language;
@@ -180,6 +204,12 @@ TEST(TextLayoutTest, AShortLastLineTakesKinderBreaksWhereTheyCostNoLineNorSize)
         EXPECT_EQ(linesOf(layout), lines) << language << ": " << text;
         EXPECT_EQ(layout.scale, 1) << text;
     }
+
+    // But a box that shrinks takes one step smaller where that spares a stub.
+    const TextLayout shrunk =
+        layOutText(U"abcdefghij kl", {.dimensions = {125, 20}, .shrinksToFit = true, .language = "en"}, Monospace());
+    EXPECT_EQ(linesOf(shrunk), "abcdefghijkl");
+    EXPECT_NEAR(shrunk.scale, 0.96f, 0.001f);
 }
 
 TEST(TextLayoutTest, ABoxSparesAWordWithALineOrALittleShrinking)

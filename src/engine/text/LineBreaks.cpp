@@ -26,15 +26,77 @@ constexpr std::u32string_view kParticles = U"をがにではもとのへやか";
 constexpr std::u32string_view kChineseEndsPhrase = U"的";
 constexpr std::u32string_view kChineseStartsPhrase = U"都也才并並或";
 
-/// Languages that set a word of one letter with the word after it, never at the end of a line ("monety i różdżki",
-/// "монеты и жезлы").
-struct OneLetterWords {
-    std::string_view language;
-    std::u32string_view words;
+/// Words that lean on the word after them, after which a line breaks poorly: articles, possessives, short prepositions
+/// and conjunctions ("the", "pour", "de", "und"), and the words of one letter that Polish and Russian never leave at
+/// the end of a line ("monety i różdżki", "монеты и жезлы"). Written in small letters.
+constexpr std::u32string_view kEnglishLeaning[] = {
+    U"a",  U"an", U"the", U"my", U"your", U"his", U"her",  U"its",  U"our",  U"their", U"to",
+    U"of", U"in", U"on",  U"at", U"by",   U"for", U"with", U"from", U"into", U"and",   U"or",
 };
-constexpr OneLetterWords kOneLetterWords[] = {
-    {"pl", U"aiouwzAIOUWZ"},
-    {"ru", U"аиоуясквАИОУЯСКВ"},
+constexpr std::u32string_view kFrenchLeaning[] = {
+    U"le",  U"la",    U"les",  U"un",    U"une",  U"des",  U"du",    U"de", U"au",  U"aux", U"ce",
+    U"cet", U"cette", U"ces",  U"mon",   U"ma",   U"mes",  U"ton",   U"ta", U"tes", U"son", U"sa",
+    U"ses", U"notre", U"nos",  U"votre", U"vos",  U"leur", U"leurs", U"à",  U"en",  U"par", U"pour",
+    U"sur", U"sous",  U"dans", U"avec",  U"sans", U"chez", U"vers",  U"et", U"ou",
+};
+constexpr std::u32string_view kSpanishLeaning[] = {
+    U"el", U"la",  U"los", U"las", U"lo",   U"un",  U"una",     U"unos",    U"unas",     U"al",       U"del",
+    U"mi", U"mis", U"tu",  U"tus", U"su",   U"sus", U"nuestro", U"nuestra", U"nuestros", U"nuestras", U"a",
+    U"de", U"en",  U"con", U"por", U"para", U"sin", U"se",      U"y",       U"e",        U"o",        U"u",
+};
+constexpr std::u32string_view kPortugueseLeaning[] = {
+    U"o",     U"a",     U"os",  U"as",    U"um",   U"uma",    U"uns", U"umas", U"do",  U"da",   U"dos",  U"das",
+    U"no",    U"na",    U"nos", U"nas",   U"ao",   U"aos",    U"à",   U"às",   U"num", U"numa", U"pelo", U"pela",
+    U"pelos", U"pelas", U"meu", U"minha", U"meus", U"minhas", U"teu", U"tua",  U"seu", U"sua",  U"seus", U"suas",
+    U"nosso", U"nossa", U"de",  U"em",    U"por",  U"para",   U"com", U"sem",  U"se",  U"e",    U"ou",
+};
+constexpr std::u32string_view kItalianLeaning[] = {
+    U"il",    U"lo",    U"la",    U"i",     U"gli",    U"le",     U"un",    U"uno",   U"una",  U"del",
+    U"dello", U"della", U"dei",   U"degli", U"delle",  U"al",     U"allo",  U"alla",  U"ai",   U"agli",
+    U"alle",  U"dal",   U"dalla", U"dai",   U"dalle",  U"nel",    U"nello", U"nella", U"nei",  U"nelle",
+    U"sul",   U"sulla", U"sui",   U"sulle", U"mio",    U"mia",    U"tuo",   U"tua",   U"tuoi", U"tue",
+    U"suo",   U"sua",   U"suoi",  U"sue",   U"nostro", U"nostra", U"di",    U"a",     U"da",   U"in",
+    U"con",   U"su",    U"per",   U"tra",   U"fra",    U"e",      U"ed",    U"o",
+};
+constexpr std::u32string_view kDutchLeaning[] = {
+    U"de",  U"het", U"een", U"mijn", U"jouw", U"uw",   U"onze", U"hun", U"van",  U"in", U"op", U"aan",
+    U"met", U"om",  U"te",  U"tot",  U"voor", U"naar", U"bij",  U"uit", U"door", U"en", U"of",
+};
+constexpr std::u32string_view kGermanLeaning[] = {
+    U"der",   U"die",    U"das",  U"den",   U"dem",    U"des",  U"ein",   U"eine",   U"einen",  U"einem",
+    U"einer", U"eines",  U"mein", U"meine", U"meinen", U"dein", U"deine", U"deinen", U"deinem", U"deiner",
+    U"unser", U"unsere", U"ihre", U"ihren", U"zu",     U"zum",  U"zur",   U"im",     U"am",     U"ins",
+    U"an",    U"auf",    U"aus",  U"bei",   U"mit",    U"nach", U"von",   U"vom",    U"vor",    U"für",
+    U"um",    U"in",     U"über", U"durch", U"ohne",   U"und",  U"oder",
+};
+constexpr std::u32string_view kPolishLeaning[] = {U"a", U"i", U"o", U"u", U"w", U"z"};
+/// Russian sets its two-letter prepositions with the next word as well ("ранг / до первого места").
+constexpr std::u32string_view kRussianLeaning[] = {
+    U"а", U"и", U"о", U"у", U"я", U"с", U"к", U"в", U"до", U"на", U"за", U"по", U"от", U"из",
+};
+
+/// The conjunctions among them, which a number does not lean on.
+constexpr std::u32string_view kEnglishConjunctions[] = {U"and", U"or"};
+constexpr std::u32string_view kFrenchConjunctions[] = {U"et", U"ou"};
+constexpr std::u32string_view kSpanishConjunctions[] = {U"y", U"e", U"o", U"u"};
+constexpr std::u32string_view kPortugueseConjunctions[] = {U"e", U"ou"};
+constexpr std::u32string_view kItalianConjunctions[] = {U"e", U"ed", U"o"};
+constexpr std::u32string_view kDutchConjunctions[] = {U"en", U"of"};
+constexpr std::u32string_view kGermanConjunctions[] = {U"und", U"oder"};
+constexpr std::u32string_view kPolishConjunctions[] = {U"a", U"i"};
+constexpr std::u32string_view kRussianConjunctions[] = {U"а", U"и"};
+
+struct LeaningWords {
+    std::string_view language;
+    std::span<const std::u32string_view> words;
+    std::span<const std::u32string_view> conjunctions;
+};
+constexpr LeaningWords kLeaningWords[] = {
+    {"en", kEnglishLeaning, kEnglishConjunctions}, {"fr", kFrenchLeaning, kFrenchConjunctions},
+    {"es", kSpanishLeaning, kSpanishConjunctions}, {"pt", kPortugueseLeaning, kPortugueseConjunctions},
+    {"it", kItalianLeaning, kItalianConjunctions}, {"nl", kDutchLeaning, kDutchConjunctions},
+    {"de", kGermanLeaning, kGermanConjunctions},   {"pl", kPolishLeaning, kPolishConjunctions},
+    {"ru", kRussianLeaning, kRussianConjunctions},
 };
 
 /// Vietnamese words of more than one syllable, which its spaces do not tell from two words side by side: a line breaks
@@ -74,16 +136,27 @@ constexpr std::u32string_view kVietnameseWords[] = {
     U"xếp hạng",   U"xin chào",    U"ý tưởng",
 };
 
-/// A one-letter word starts after these, or where the paragraph starts.
-constexpr std::u32string_view kBeforeAWord = U"([{\"„«‘“";
+/// A word starts after these, or after a space, or where the paragraph starts.
+constexpr std::u32string_view kBeforeAWord = U"([{\"„«‘“¿¡";
 
 /// What each script asks of the typesetter. In Japanese and Korean a stub is a few letters on less than half the line.
-/// In an alphabet it is any last line on less than half of it: a word or two there, under a full line, reads as one
-/// dropped from the line above, and a Vietnamese syllable as a word torn in two.
-constexpr Weighing kWordsMarked{.weighsEveryBreak = true, .stubLetters = 4, .stubRoom = 0.5f};
-constexpr Weighing kChinese{.weighsEveryBreak = true, .stubLetters = 0, .stubRoom = 1};
-constexpr Weighing kAlphabet{
-    .weighsEveryBreak = false, .stubLetters = std::numeric_limits<int>::max(), .stubRoom = 0.5f};
+/// In an alphabet it is a word alone, or a word or two on less than a third of the line: under a full line it reads as
+/// one dropped from the line above. In Vietnamese it is any last line on less than half of it, for a syllable there
+/// reads as a word torn in two.
+constexpr Weighing kWordsMarked{
+    .weighsEveryBreak = true, .stubLetters = 4, .stubRoom = 0.5f, .loneWordIsAStub = false, .shortRoom = 1};
+constexpr Weighing kChinese{
+    .weighsEveryBreak = true, .stubLetters = 0, .stubRoom = 1, .loneWordIsAStub = false, .shortRoom = 1};
+constexpr Weighing kAlphabet{.weighsEveryBreak = false,
+                             .stubLetters = std::numeric_limits<int>::max(),
+                             .stubRoom = 2.0f / 3,
+                             .loneWordIsAStub = true,
+                             .shortRoom = 0.5f};
+constexpr Weighing kVietnamese{.weighsEveryBreak = false,
+                               .stubLetters = std::numeric_limits<int>::max(),
+                               .stubRoom = 0.5f,
+                               .loneWordIsAStub = false,
+                               .shortRoom = 1};
 
 enum class Kind { hiragana, katakana, ideograph, hangul, other };
 
@@ -151,14 +224,29 @@ bool isLanguage(std::string_view language, std::string_view tag)
            (language.size() == tag.size() || language[tag.size()] == '-' || language[tag.size()] == '_');
 }
 
-/// The one-letter words of this language that belong to the word after them.
-std::u32string_view oneLetterWordsOf(std::string_view language)
+/// The words of this language that belong to the word after them.
+LeaningWords leaningWordsOf(std::string_view language)
 {
-    for (const auto& [tag, words] : kOneLetterWords) {
-        if (isLanguage(language, tag))
+    for (const LeaningWords& words : kLeaningWords) {
+        if (isLanguage(language, words.language))
             return words;
     }
     return {};
+}
+
+/// The small letter of a capital of the Latin alphabets that the tables use, or of Cyrillic; other letters as they are.
+char32_t smallLetter(char32_t letter)
+{
+    if ((letter >= 'A' && letter <= 'Z') || (letter >= 0xc0 && letter <= 0xde && letter != 0xd7) ||
+        (letter >= 0x410 && letter <= 0x42f))
+        return letter + 0x20;
+    if (letter >= 0x400 && letter <= 0x40f)
+        return letter + 0x50;
+    // In Latin Extended-A the capital comes first, on an even code but for Ĺ to Ň and Ź to Ž.
+    const bool isOddPaired = (letter >= 0x139 && letter <= 0x148) || (letter >= 0x179 && letter <= 0x17e);
+    if (letter >= 0x100 && letter <= 0x17f && letter != 0x138 && letter != 0x149 && letter % 2 == !isOddPaired)
+        return letter + 1;
+    return letter;
 }
 
 /// A letter of a Latin alphabet, with its marks, or a digit: what a syllable is made of.
@@ -183,7 +271,7 @@ char32_t smallVietnamese(char32_t letter)
 class Breaker {
 public:
     Breaker(std::u32string_view text, std::string_view language)
-        : text_(text), japanese_(std::ranges::any_of(text, isKana)), oneLetterWords_(oneLetterWordsOf(language)),
+        : text_(text), japanese_(std::ranges::any_of(text, isKana)), leaning_(leaningWordsOf(language)),
           insideWord_(text.size() + 1)
     {
         if (isLanguage(language, "vi"))
@@ -199,8 +287,9 @@ public:
             return BreakQuality::never;
         if (isSpace(left))
             return afterSpace(i);
+        // A compound keeps its hyphen at the end of the line, though a space is the better place.
         if (left == '-' && !isDigit(right))
-            return BreakQuality::good;
+            return BreakQuality::fair;
         if (!breaksAround(left) && !breaksAround(right))
             return BreakQuality::never;
         if (isHanOrKana(left) && isHanOrKana(right) && standsAlone(i))
@@ -214,6 +303,8 @@ public:
             return BreakQuality::good;
         return japanese_ ? inJapanese(i) : inChinese(i);
     }
+
+    bool isInsideAWord(std::size_t i) const { return insideWord_[i]; }
 
 private:
     /// Marks the breaks between the syllables of the words that the text holds, in any case, where they stand whole
@@ -235,24 +326,51 @@ private:
     }
 
     /// After a stop the best place of all; after a Korean word of one syllable (새, 이, 한) a poorer one, for it
-    /// mostly belongs to the word after it; and a poor one after a word of one letter that the language keeps with
-    /// the next, or between the syllables of a Vietnamese word.
+    /// mostly belongs to the word after it; and a poor one after a word that the language keeps with the next, or
+    /// between the syllables of a Vietnamese word.
     BreakQuality afterSpace(std::size_t i) const
     {
         if (insideWord_[i])
             return BreakQuality::poor;
-        std::size_t word = i - 1;
-        while (word > 0 && isSpace(text_[word - 1]))
-            --word;
-        if (word == 0)
+        std::size_t end = i - 1;
+        while (end > 0 && isSpace(text_[end - 1]))
+            --end;
+        if (end == 0)
             return BreakQuality::good;
-        const char32_t last = text_[word - 1];
+        const char32_t last = text_[end - 1];
         if (isIn(kStops, last))
             return BreakQuality::best;
-        const bool isAlone = word == 1 || isSpace(text_[word - 2]) || isIn(kBeforeAWord, text_[word - 2]);
-        if (isAlone && isIn(oneLetterWords_, last))
+        std::size_t start = end - 1;
+        while (start > 0 && !isSpace(text_[start - 1]) && !isIn(kBeforeAWord, text_[start - 1]))
+            --start;
+        if (leansOnTheNext(text_.substr(start, end - start)))
             return BreakQuality::poor;
-        return isAlone && kindOf(last) == Kind::hangul ? BreakQuality::fair : BreakQuality::good;
+        if (isNumber(text_.substr(start, end - start)) && !startsWithAConjunction(i))
+            return BreakQuality::poor;
+        return end - start == 1 && kindOf(last) == Kind::hangul ? BreakQuality::fair : BreakQuality::good;
+    }
+
+    bool leansOnTheNext(std::u32string_view word) const { return isAnyOf(word, leaning_.words); }
+
+    /// A number belongs to what it counts ("2 de tus puntos"), in the languages that keep words with the next, but
+    /// not to a conjunction after it ("Reúne 48 y completa").
+    bool isNumber(std::u32string_view word) const
+    {
+        return !leaning_.words.empty() && std::ranges::all_of(word, isDigit);
+    }
+
+    bool startsWithAConjunction(std::size_t i) const
+    {
+        std::size_t end = i;
+        while (end < text_.size() && !isSpace(text_[end]))
+            ++end;
+        return isAnyOf(text_.substr(i, end - i), leaning_.conjunctions);
+    }
+
+    static bool isAnyOf(std::u32string_view word, std::span<const std::u32string_view> words)
+    {
+        return std::ranges::any_of(
+            words, [word](std::u32string_view listed) { return std::ranges::equal(word, listed, {}, smallLetter); });
     }
 
     /// A letter alone before a stop, or alone on the last line.
@@ -311,7 +429,7 @@ private:
 
     std::u32string_view text_;
     bool japanese_;
-    std::u32string_view oneLetterWords_;
+    LeaningWords leaning_;
     /// The breaks between the syllables of one word, by the position of the letter after them.
     std::vector<bool> insideWord_;
 };
@@ -335,15 +453,17 @@ bool isInvisible(char32_t letter)
 
 bool leaningWordsTakeALine(std::string_view language)
 {
-    return !isLanguage(language, "vi");
+    return isLanguage(language, "pl") || isLanguage(language, "ru");
 }
 
-Weighing weighingOf(std::u32string_view paragraph)
+Weighing weighingOf(std::u32string_view paragraph, std::string_view language)
 {
     if (std::ranges::any_of(paragraph,
                             [](char32_t letter) { return isKana(letter) || kindOf(letter) == Kind::hangul; }))
         return kWordsMarked;
-    return std::ranges::any_of(paragraph, isHanOrKana) ? kChinese : kAlphabet;
+    if (std::ranges::any_of(paragraph, isHanOrKana))
+        return kChinese;
+    return isLanguage(language, "vi") ? kVietnamese : kAlphabet;
 }
 
 std::vector<LineBreak> findLineBreaks(std::u32string_view paragraph, std::string_view language)
@@ -352,7 +472,7 @@ std::vector<LineBreak> findLineBreaks(std::u32string_view paragraph, std::string
     std::vector<LineBreak> breaks;
     for (std::size_t i = 1; i < paragraph.size(); ++i) {
         if (const BreakQuality quality = breaker.before(i); quality != BreakQuality::never)
-            breaks.push_back({i, quality});
+            breaks.push_back({i, quality, breaker.isInsideAWord(i)});
     }
     return breaks;
 }

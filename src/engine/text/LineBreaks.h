@@ -27,6 +27,8 @@ struct LineBreak {
     /// The line that follows starts at this character.
     std::size_t position;
     BreakQuality quality;
+    /// Between the syllables of one word ("kết nối"), which a reader counts as one.
+    bool isInsideAWord = false;
 };
 
 /// U+2060, the word joiner: written between two letters, it keeps them on one line. It takes no room.
@@ -41,20 +43,27 @@ struct Weighing {
     /// the eye falls on first: it is weighed as the other lines are.
     int stubLetters;
     float stubRoom;
+    /// So is a last line of one word, whatever its room, unless it is a sentence of its own ("Enjoy!").
+    bool loneWordIsAStub;
+    /// A last line that is no stub but leaves more than this share empty is short: it weighs half as much, so that a
+    /// line above is not emptied to fill it.
+    float shortRoom;
 };
 
 /// Japanese and Korean spare a stub of a few letters, for they tell where their words end, by kana and by spaces.
 /// Chinese marks no words, so that a break moved to spare one as often lands inside a word as outside one: it spares
-/// none. Latin, Cyrillic and Vietnamese text spares a last line on less than half the width.
-Weighing weighingOf(std::u32string_view paragraph);
+/// none. Latin, Cyrillic and Vietnamese text spares a last line of one word, or on less than a third of the width; two
+/// or three words on less than half of it ("to the cloud.") are spared only where that costs the lines above little.
+/// Vietnamese spares any last line on less than half the width.
+Weighing weighingOf(std::u32string_view paragraph, std::string_view language = {});
 
 /// The places where a paragraph (a text without line feeds) may break, in order; those of quality `never` are left out.
 /// The language ("pl", "ru", "vi") adds its own rules; Chinese, Japanese and Korean are told by their letters.
 std::vector<LineBreak> findLineBreaks(std::u32string_view paragraph, std::string_view language = {});
 
 /// Whether a word that leans on the next goes down with it even when that takes the paragraph another line: a Polish or
-/// Russian one-letter word does, for it never ends a line; a Vietnamese syllable, whose readers are used to words
-/// broken between syllables, does not.
+/// Russian short word does, for it never ends a line. An article or a preposition elsewhere, or a Vietnamese syllable,
+/// whose readers are used to words broken between syllables, does not.
 bool leaningWordsTakeALine(std::string_view language);
 
 /// A line may break after a space, and its spaces at the end take no room.

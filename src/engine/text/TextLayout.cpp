@@ -16,8 +16,10 @@ constexpr char32_t kLastCodePoint = 0x10ffff;
 constexpr float kFitTolerance = 0.01f;
 constexpr float kShrinkStep = 0.96f;
 constexpr float kSmallestScale = 0.25f;
-/// A text that fits only by breaking inside a word may shrink a little further to keep its words whole.
+/// A text that fits only by breaking inside a word may shrink a little further to keep its words whole, and one that
+/// leaves a stub on its last line by one step.
 constexpr float kSmallestToSpareAWord = 0.9f;
+constexpr float kSmallestToSpareAStub = 0.97f;
 
 /// What a break costs the reader, against the room it leaves at the end of its line: a line with a third of it empty
 /// costs a little less than a break between two letters that may belong to one word.
@@ -26,6 +28,10 @@ constexpr float kRaggedness = 2.5f;
 constexpr float kExtraLineCost = 3.5f;
 /// Costs are sums of floats too: lines that fill as far as they can give way only to kinder ones.
 constexpr float kCostTolerance = 0.001f;
+/// A short last line, which is no stub, weighs this share of the room it leaves.
+constexpr float kShortLineWeight = 0.5f;
+/// After these a new sentence starts.
+constexpr std::u32string_view kSentenceEnds = U".!?…";
 
 float costOf(BreakQuality quality)
 {
@@ -64,6 +70,8 @@ public:
 
     /// Whether a line breaks inside what is most likely a word.
     bool tearsWord() const { return tearsWord_ || brokeWord_; }
+    /// Whether a paragraph in an alphabet that spares a word alone ends on a stub that no other lines could spare.
+    bool leavesAStub() const { return leavesAStub_; }
 
     bool fits() const
     {
@@ -109,8 +117,9 @@ private:
         std::vector<LineBreak> breaks;
         std::vector<std::size_t> ends;
         Weighing weighing = {};
-        /// Whether a line ends before a word that leans on the next, rather than as far as it could.
-        bool keepsAWord = false;
+        /// Whether a line ends before a word that leans on the next rather than as far as it could, or ends on one
+        /// because going down with the next would cost a line.
+        bool movesALeaningWord = false;
 
         /// From the first letter to the last one that is not a space.
         float inkWidth(std::size_t start, std::size_t stop) const
@@ -137,7 +146,7 @@ private:
         paragraph.breaks = findLineBreaks(text, format_.language);
         for (LineBreak& place : paragraph.breaks)
             place.position += begin;
-        paragraph.weighing = weighingOf(text);
+        paragraph.weighing = weighingOf(text, format_.language);
         takeFewestLines(paragraph);
         return paragraph;
     }
@@ -157,11 +166,10 @@ private:
         if (spares && paragraph.ends.size() > 1) {
             std::vector<LineBreak> unspared;
             std::vector<std::size_t> ends = fillLines(paragraph, false, unspared);
+            paragraph.movesALeaningWord = ends != paragraph.ends;
             if (ends.size() < paragraph.ends.size() && !leaningWordsTakeALine(format_.language)) {
                 paragraph.ends = std::move(ends);
                 forced = std::move(unspared);
-            } else {
-                paragraph.keepsAWord = ends != paragraph.ends;
             }
         }
         brokeWord_ |= !forced.empty();
@@ -246,36 +254,56 @@ private:
         return paragraph.ends.size() - fewest;
     }
 
-    /// Text that fills its lines takes kinder ones when its last is a stub, or when a word that leans on the next left
-    /// a line short ("leo" above "bảng xếp hạng"), but only where they keep its count and break nowhere poorer: no line
-    /// is added, and a word that leans on the next still goes with it.
-    void spareAStub(Paragraph& paragraph) const
+    /// Text that fills its lines takes kinder ones when its last is a stub or short, or when a word that leans on the
+    /// next left a line short ("leo" above "bảng xếp hạng"), but only where they keep its count and break nowhere
+    /// poorer: no line is added, and a word that leans on the next still goes with it.
+    void spareAStub(Paragraph& paragraph)
     {
         const std::size_t lines = paragraph.ends.size();
-        if (lines < 2 || (!paragraph.keepsAWord && !isStub(paragraph, paragraph.ends[lines - 2], paragraph.end)))
+        if (lines < 2 ||
+            (!paragraph.movesALeaningWord && lastLineWeight(paragraph, paragraph.ends[lines - 2], paragraph.end) == 0))
             return;
         const Choice filled = linesTaken(paragraph);
         Choice kindest = kindestLines(paragraph, lines, lines);
         if (kindest.ends.size() == lines && kindest.poorest >= filled.poorest &&
             kindest.cost < filled.cost - kCostTolerance)
             paragraph.ends = std::move(kindest.ends);
+        leavesAStub_ |= paragraph.weighing.loneWordIsAStub &&
+                        lastLineWeight(paragraph, paragraph.ends[lines - 2], paragraph.end) == 1;
     }
 
-    /// A last line that the eye falls on first: few letters, as the script counts them, on little of the line.
-    bool isStub(const Paragraph& paragraph, std::size_t start, std::size_t end) const
+    /// What the room left on a last line weighs against that of the other lines: all of it on a stub, which the eye
+    /// falls on first (few letters, as the script counts them, on little of the line, or a word alone that is no
+    /// sentence of its own), half of it on a short line, none elsewhere.
+    float lastLineWeight(const Paragraph& paragraph, std::size_t start, std::size_t end) const
     {
+        const Weighing& weighing = paragraph.weighing;
+        if (weighing.loneWordIsAStub && startsASentence(paragraph, start))
+            return 0;
+        if (weighing.loneWordIsAStub && wordCount(paragraph, start, end) == 1)
+            return 1;
         const float room = (wrapWidth_ - paragraph.inkWidth(start, end)) / wrapWidth_;
-        return room > paragraph.weighing.stubRoom && letterCount(start, end) <= paragraph.weighing.stubLetters;
+        if (room > weighing.stubRoom && letterCount(start, end) <= weighing.stubLetters)
+            return 1;
+        return room > weighing.shortRoom ? kShortLineWeight : 0;
+    }
+
+    /// Whether the text before this letter ends a sentence.
+    bool startsASentence(const Paragraph& paragraph, std::size_t start) const
+    {
+        while (start > paragraph.begin && isSpace(text_[start - 1]))
+            --start;
+        return start > paragraph.begin && kSentenceEnds.find(text_[start - 1]) != kSentenceEnds.npos;
     }
 
     /// What a line costs the reader: the break that ends it, and the room it leaves. The paragraph's end is the best of
-    /// breaks, and its line leaves what room it leaves, unless it is a stub: that is weighed as the other lines are.
+    /// breaks, and the room on its line weighs only as much as a stub or a short line makes it.
     float costOfLine(const Paragraph& paragraph, std::size_t start, const LineBreak& end) const
     {
         const bool isLast = end.position == paragraph.end;
         const float room = std::max(0.0f, wrapWidth_ - paragraph.inkWidth(start, end.position)) / wrapWidth_;
-        const bool isWeighed = !isLast || isStub(paragraph, start, end.position);
-        return (isLast ? 0 : costOf(end.quality)) + (isWeighed ? kRaggedness * room * room : 0);
+        const float weight = isLast ? lastLineWeight(paragraph, start, end.position) : 1;
+        return (isLast ? 0 : costOf(end.quality)) + weight * kRaggedness * room * room;
     }
 
     /// The lines as they stand.
@@ -340,6 +368,16 @@ private:
         return choice;
     }
 
+    /// The words between spaces, a word of several syllables as one; a mark standing apart ("!" in French) is none.
+    std::ptrdiff_t wordCount(const Paragraph& paragraph, std::size_t start, std::size_t end) const
+    {
+        const auto isBetweenWords = [&](const LineBreak& place) {
+            return place.position > start && place.position < end && isSpace(text_[place.position - 1]) &&
+                   !place.isInsideAWord;
+        };
+        return 1 + std::ranges::count_if(paragraph.breaks, isBetweenWords);
+    }
+
     std::ptrdiff_t letterCount(std::size_t start, std::size_t end) const
     {
         const auto isLetter = [](char32_t letter) { return !isInvisible(letter) && !isClosingMark(letter); };
@@ -366,6 +404,7 @@ private:
     std::vector<Line> lines_;
     bool brokeWord_ = false;
     bool tearsWord_ = false;
+    bool leavesAStub_ = false;
 };
 
 }  // namespace
@@ -409,15 +448,20 @@ Rect TextLayout::textBox() const
 
 TextLayout layOutText(std::u32string_view text, const TextFormat& format, const FontMetrics& font)
 {
-    std::optional<TextLayout> tearing;
+    // The first layout that fits but tears a word or leaves a stub, and how much smaller a kinder one may be.
+    std::optional<TextLayout> flawed;
+    float allowance = 1;
     for (float scale = 1;; scale *= kShrinkStep) {
         const Typesetter typesetter(text, format, font, scale);
-        if (!format.shrinksToFit || scale <= kSmallestScale || (typesetter.fits() && !typesetter.tearsWord()))
-            return tearing && !typesetter.fits() ? *tearing : typesetter.place();
-        if (typesetter.fits() && !tearing)
-            tearing = typesetter.place();
-        if (tearing && scale < tearing->scale * kSmallestToSpareAWord)
-            return *tearing;
+        const bool isFlawed = typesetter.tearsWord() || typesetter.leavesAStub();
+        if (!format.shrinksToFit || scale <= kSmallestScale || (typesetter.fits() && !isFlawed))
+            return flawed && !typesetter.fits() ? *flawed : typesetter.place();
+        if (typesetter.fits() && !flawed) {
+            flawed = typesetter.place();
+            allowance = typesetter.tearsWord() ? kSmallestToSpareAWord : kSmallestToSpareAStub;
+        }
+        if (flawed && scale < flawed->scale * allowance)
+            return *flawed;
     }
 }
 

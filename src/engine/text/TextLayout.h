@@ -63,8 +63,9 @@ struct TextLayout {
 /// line can hold both. Chinese, Japanese and Korean keep their rules of where a line may not start or end, and choose
 /// among the places left the ones that keep words whole, with no line far shorter than the others nor a stub of a few
 /// letters on the last (see LineBreaks.h); a box with room takes another line for that, and a text that shrinks to fit
-/// may shrink a little further. Other text fills each line as far as it can, unless that leaves its last line on less
-/// than half the width: then it takes the most even lines of the same count, with no poorer break.
+/// may shrink a little further. Other text fills each line as far as it can, unless that leaves a word alone on its
+/// last line, or the line short, or a word that leans on the next at the end of one: then it takes kinder lines of the
+/// same count, with no poorer break, and a text that shrinks to fit may shrink a step further to spare a word alone.
 TextLayout layOutText(std::u32string_view text, const TextFormat& format, const FontMetrics& font);
 
 }  // namespace engine
