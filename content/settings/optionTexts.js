@@ -14,7 +14,7 @@ texts({
     SetLaley_Des_NoMoveTip: 'No-Moves Alert | 无牌可走提醒 | 無牌可走提醒 | Сообщать о тупике | Aviso sem jogadas | Hinweis: keine Züge | Alerte de blocage | Aviso sin jugadas | Komunikat o braku ruchów | Avviso mosse finite | Melding geen zetten | 手詰まりの通知 | 이동 불가 알림 | Báo hết nước đi',
     SetLaley_Des_FontSize: 'Text Size | 字体大小 | 字體大小 | Текст | Texto | Schrift | Texte | Texto | Litery | Testo | Tekst | 文字サイズ | 글자 크기 | Cỡ chữ',
     SetLaley_Des_CardFont: 'Card Digits | 牌面数字 | 牌面數字 | Шрифт карт | Números | Kartenwerte | Chiffres | Números | Cyfry kart | Numeri | Kaartcijfers | カードの数字 | 카드 숫자 | Số trên bài',
-    SetLaley_Des_Regular: 'Regular | 标准 | 標準 | Обычный | Normal | Normal | Normal | Normal | Zwykłe | Normale | Normaal | 標準 | 보통 | Thường',
+    SetLaley_Des_Regular: 'Regular | 标准 | 標準 | Средний | Normal | Normal | Normal | Normal | Zwykłe | Normale | Normaal | 標準 | 보통 | Thường',
     SetLaley_Des_Large: 'Large | 大 | 大 | Крупный | Grande | Groß | Grand | Grande | Duże | Grande | Groot | 大 | 크게 | Lớn',
     SetLaley_Des_ActionSpeed: 'Card Speed | 动画速度 | 動畫速度 | Скорость карт | Velocidade das cartas | Kartentempo | Vitesse des cartes | Velocidad de las cartas | Szybkość kart | Velocità delle carte | Kaartsnelheid | カードの速さ | 카드 속도 | Tốc độ lá bài',
     SetLaley_Des_Slow: 'Slow | 慢 | 慢 | Низкая | Lenta | Langsam | Lente | Lenta | Wolno | Lenta | Traag | 遅い | 느림 | Chậm',
