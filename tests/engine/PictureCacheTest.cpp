@@ -150,7 +150,7 @@ TEST_F(PictureCacheTest, MalformedSheetsAndFontsAreRefused)
 
 TEST_F(PictureCacheTest, ABitmapLabelKernsLendsItsLettersAndHoldsItsFont)
 {
-    const std::string file = write("ab.fnt", "common lineHeight=10 base=8\npage file=\"sheet.png\"\n"
+    const std::string file = write("ab.fnt", "info size=8\ncommon lineHeight=10 base=8\npage file=\"sheet.png\"\n"
                                              "char id=65 x=0 y=0 width=10 height=10 xoffset=0 yoffset=0 xadvance=12\n"
                                              "char id=66 x=10 y=0 width=10 height=10 xoffset=0 yoffset=0 xadvance=12\n"
                                              "kerning first=65 second=66 amount=-2\n");
@@ -163,6 +163,9 @@ TEST_F(PictureCacheTest, ABitmapLabelKernsLendsItsLettersAndHoldsItsFont)
     EXPECT_EQ(pixel(5, 5), kRed);
     EXPECT_EQ(pixel(15, 5), kBlack);
     EXPECT_EQ(pixel(15, 25), kGreen);
+    label->setScale(1.5f);
+    EXPECT_FLOAT_EQ(label->getDrawnFontSize(), 12);
+    EXPECT_EQ(label->getLines(), std::vector<std::string>{"AB?"});
 
     EXPECT_EQ(bitmapFonts().snapshot().at(file)->getReferenceCount(), 2);
     label->removeFromParent();

@@ -290,6 +290,33 @@ TEST_F(TextTest, ALabelComesToRestAfterItHasBeenScaled)
     EXPECT_FALSE(stage().needsRedraw());
 }
 
+TEST_F(TextTest, ALabelTellsItsLinesAndTheSizeOfItsLettersAsDrawn)
+{
+    Label* label = Label::create("one two  \nthree\n\nfo\u2060ur", 20);
+    EXPECT_EQ(label->getLines(), (std::vector<std::string>{"one two", "three", "", "four"}));
+    label->setText("");
+    EXPECT_TRUE(label->getLines().empty());
+
+    label->setText("wrap these words well");
+    label->setMaxLineWidth(label->getContentSize().width * 0.6f);
+    EXPECT_EQ(label->getLines(), (std::vector<std::string>{"wrap these", "words well"}));
+
+    // The size as drawn follows the scales of the label and its parents, and the shrinking.
+    Node* parent = scene()->addChild(Node::create());
+    parent->setScale(0.5f);
+    parent->addChild(label);
+    label->setScale(1.5f);
+    EXPECT_FLOAT_EQ(label->getDrawnFontSize(), 15);
+    const float lineHeight = label->getTextBox().size.height / 2;
+    label->setMaxLineWidth(0);
+    label->setDimensions({label->getContentSize().width / 3, lineHeight});
+    label->setShrinksToFit(true);
+    const float shrunk = label->getTextBox().size.height / static_cast<float>(label->getLines().size()) / lineHeight;
+    EXPECT_LT(shrunk, 0.6f);
+    EXPECT_NEAR(label->getDrawnFontSize(), 15 * shrunk, 1e-3);
+    EXPECT_FLOAT_EQ(label->getFontSize(), 20);
+}
+
 TEST_F(TextTest, AMalformedSystemFontIsCounted)
 {
     Files::createFolders(folder() + "Font");

@@ -6,6 +6,7 @@
 #include "support/Process.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -65,6 +66,32 @@ TEST(DriveTest, ShowsTheProfileWithoutWrappersAndTheCallsOnce)
     drive.readLine();
     EXPECT_THAT(drive.readLine(), StartsWith(R"({"ok":true,"calls":[[")"));
     EXPECT_EQ(drive.readLine(), "{\"ok\":true,\"calls\":[]}\n");
+}
+
+TEST(DriveTest, TheTreeGivesALabelItsLinesAndItsSizeAsDrawn)
+{
+    // A first launch deals and teaches: the lesson's text wraps.
+    Process drive({Process::built("drive")}, "wait 5\ntree\n");
+    drive.readLine();
+    const nlohmann::json nodes = nlohmann::json::parse(drive.readLine()).at("nodes");
+    int labels = 0;
+    bool sawWrappedText = false;
+    for (const nlohmann::json& node : nodes) {
+        EXPECT_EQ(node.contains("size"), node.contains("lines")) << node;
+        EXPECT_TRUE(node.at("class") != "QVLabel" || node.contains("size")) << node;
+        if (!node.contains("size"))
+            continue;
+        ++labels;
+        EXPECT_GT(node.at("size").get<double>(), 5) << node;
+        std::string joined;
+        for (const std::string line : node.at("lines"))
+            joined += (joined.empty() ? "" : " ") + line;
+        EXPECT_EQ(joined, node.value("text", "")) << node;
+        sawWrappedText |= node.at("lines").size() > 1;
+    }
+    EXPECT_GT(labels, 5);
+    EXPECT_TRUE(sawWrappedText);
+    EXPECT_EQ(drive.finish().exitCode, 0);
 }
 
 TEST(DriveTest, AnEndingSignalEndsTheRunWithoutLeavingTheProfileItMade)
@@ -192,7 +219,7 @@ TEST(ToolsTest, EveryToolAnswersAMistakeInOneLine)
     }
 }
 
-TEST(GalleryTest, WritesBothLayoutsAndAContactSheet)
+TEST(GalleryTest, WritesBothLayoutsAContactSheetAndTheTextsOfEachView)
 {
     const drive::TemporaryFolder folder;
     const Process::Result result = run("gallery", {folder.getPath(), "--only", "desktop-video"});
@@ -201,6 +228,21 @@ TEST(GalleryTest, WritesBothLayoutsAndAContactSheet)
     EXPECT_EQ(readPicture(folder.getPath() + "desktop-video-tall.png").height, 1560);
     EXPECT_FALSE(readPicture(folder.getPath() + "sheet-1.png").isEmpty());
     EXPECT_EQ(run("gallery", {folder.getPath(), "--only", "no-such-scene"}).exitCode, 1);
+
+    const std::string texts = engine::files().read(folder.getPath() + "texts.json").value_or("");
+    const nlohmann::json views = nlohmann::json::parse(texts);
+    ASSERT_EQ(views.size(), 2u) << texts;
+    for (const char* layout : {"short", "tall"}) {
+        const nlohmann::json& labels = views.at(std::string("desktop-video-") + layout);
+        ASSERT_FALSE(labels.empty()) << layout;
+        EXPECT_EQ(labels[0], nlohmann::json::parse(R"({"key": "", "lines": ["Video placeholder"], "size": 34})"));
+    }
+
+    // Without pictures, the same bytes again.
+    const drive::TemporaryFolder checked;
+    EXPECT_EQ(run("gallery", {checked.getPath(), "--only", "desktop-video", "--check-only"}).exitCode, 0);
+    EXPECT_EQ(engine::files().read(checked.getPath() + "texts.json"), texts);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(checked.getPath()), {}), 1);
 }
 
 }  // namespace

@@ -84,6 +84,10 @@ Json toJson(const SeenNode& seen)
     }
     if (seen.facts.enabled)
         json["enabled"] = *seen.facts.enabled;
+    if (seen.facts.fontSize) {
+        json["size"] = rounded(*seen.facts.fontSize);
+        json["lines"] = seen.facts.lines;
+    }
     return json;
 }
 

@@ -34,7 +34,10 @@ constexpr const char* kUsage =
   video complete, video abandon      how the next videos end
   monkey COUNT                       random input
   shot FILE.png                      a screenshot
-  tree, profile, calls               what is visible; the profile; the Java calls and sounds since the last time
+  tree                               what is visible, back to front: each node's class and box [x, y, w, h], and
+                                     where they apply its frame, text key, text and enabled; a label's font size
+                                     in points as drawn (size) and its lines as laid out (lines)
+  profile, calls                     the profile; the Java calls and sounds since the last time
 )";
 
 void addJavaAnswer(DriverOptions& options, const std::string& assignment)

@@ -1,12 +1,15 @@
 #include "desktop/CommandLine.h"
 #include "drive/LayoutFaults.h"
+#include "drive/TemporaryFolder.h"
 #include "engine/render/Canvas.h"
 #include "gallery/ContactSheet.h"
 #include "gallery/Gallery.h"
+#include "gallery/ViewTexts.h"
 #include "gallery/Workers.h"
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 namespace gallery {
 namespace {
@@ -18,8 +21,32 @@ Fails on missing content, on a button off the screen, and on a text that leaves 
   gallery DIR [--language en] [--only WORD] [--check-only]
 
   --only WORD      only the pictures whose name, such as shell-home-tall, contains WORD
-  --check-only     write no pictures
+  --check-only     write no pictures; DIR may then be left out
+
+DIR/texts.json holds what the labels of each view drawn read, back to front, with the font size in points as
+drawn and the lines as laid out: {"shell-home-full-short": [{"key": "HomeBottomItem_Play", "lines": ["Play"],
+"size": 51.5}, ...], ...}. A label that shows no text key has "" for one.
 )";
+
+std::optional<std::string> readFile(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+void writeFile(const std::filesystem::path& path, const std::string& text)
+{
+    std::ofstream file(path, std::ios::binary);
+    if (!(file << text).flush())
+        throw std::runtime_error("cannot write " + path.string());
+}
+
+std::string jsonText(const nlohmann::ordered_json& json)
+{
+    return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
 
 struct Layout {
     const char* name;
@@ -33,7 +60,11 @@ struct Options {
     std::string only;
     bool checkOnly = false;
 
+    /// Where each view leaves its texts, to be gathered in the folder's list; empty for no list.
+    std::filesystem::path textsFolder;
+
     std::string pictureFile(const std::string& name) const { return folder / (name + ".png"); }
+    std::filesystem::path textsOfView(const std::string& name) const { return textsFolder / (name + ".json"); }
 };
 
 Options readOptions(desktop::CommandLine& line)
@@ -71,7 +102,10 @@ std::vector<std::string> visit(const Scene& scene, Size size, const Options& opt
         driver.shot(options.pictureFile(name));
     }
 
-    std::vector<std::string> faults = drive::findLayoutFaults(driver.tree());
+    const std::vector<drive::SeenNode> tree = driver.tree();
+    if (!options.textsFolder.empty())
+        writeFile(options.textsOfView(name), jsonText(textsOf(tree)));
+    std::vector<std::string> faults = drive::findLayoutFaults(tree);
     for (const std::string& content : driver.missing())
         faults.push_back("missing " + content);
     return faults;
@@ -108,15 +142,38 @@ std::vector<Job> planContactSheets(const std::vector<Job>& visits, const Options
     return jobs;
 }
 
+/// The texts of the views, in the order in which they were drawn, as one file in the folder: a line for each label.
+void gatherTexts(const std::vector<Job>& visits, const Options& options)
+{
+    std::string texts = "{";
+    for (const Job& visit : visits) {
+        // A view that crashed left none.
+        const std::optional<std::string> view = readFile(options.textsOfView(visit.name));
+        if (!view)
+            continue;
+        texts += (texts.size() > 1 ? ",\n" : "\n") + jsonText(visit.name) + ": [";
+        const nlohmann::ordered_json labels = nlohmann::ordered_json::parse(*view);
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            texts += (i > 0 ? ",\n  " : "\n  ") + jsonText(labels[i]);
+        texts += labels.empty() ? "]" : "\n]";
+    }
+    writeFile(options.folder / "texts.json", texts + "\n}\n");
+}
+
 int run(desktop::CommandLine& line)
 {
-    const Options options = readOptions(line);
+    Options options = readOptions(line);
+    std::optional<drive::TemporaryFolder> textsFolder;
+    if (!options.folder.empty())
+        options.textsFolder = textsFolder.emplace().getPath();
     const std::vector<Job> visits = planVisits(options);
-    if (!options.checkOnly)
+    if (!options.folder.empty())
         std::filesystem::create_directories(options.folder);
 
     int failures = runJobs(visits);
     std::printf("%zu views, %d with faults\n", visits.size(), failures);
+    if (textsFolder)
+        gatherTexts(visits, options);
     if (!options.checkOnly) {
         const std::vector<Job> sheets = planContactSheets(visits, options);
         failures += runJobs(sheets);

@@ -35,7 +35,11 @@ function fontText(pageFile, letters, places, style) {
         );
     });
     const { height, baseline } = letteringMetrics('', style);
-    const head = [`common lineHeight=${height} base=${Math.round(baseline)}`, `page file="${pageFile}"`];
+    const head = [
+        `info size=${style.size}`,
+        `common lineHeight=${height} base=${Math.round(baseline)}`,
+        `page file="${pageFile}"`,
+    ];
     return `${[...head, ...lines].join('\n')}\n`;
 }
 

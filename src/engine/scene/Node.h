@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -21,6 +22,9 @@ struct NodeFacts {
     std::string key;
     std::string text;
     std::optional<bool> enabled;
+    /// A label's lines as laid out, and the size of its letters in points as drawn.
+    std::vector<std::string> lines;
+    std::optional<float> fontSize;
 };
 
 /// A place in the scene tree. A parent owns its children; a removed node lives to the end of the frame.

@@ -60,7 +60,9 @@ bool BitmapFont::init(const std::string& file)
 bool BitmapFont::readLine(std::string_view line)
 {
     Fields fields(line);
-    if (line.starts_with("common ")) {
+    if (line.starts_with("info ")) {
+        size_ = fields.number("size");
+    } else if (line.starts_with("common ")) {
         lineHeight_ = fields.number("lineHeight");
     } else if (line.starts_with("page ")) {
         texture_ = textures().load(siblingFile(file_, fields.quoted("file")));

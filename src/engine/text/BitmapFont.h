@@ -22,6 +22,8 @@ public:
     /// Null when the font lacks it.
     const Glyph* findGlyph(char32_t letter) const;
 
+    /// The size that its letters were drawn at, in points; the line height where the file does not say.
+    float getSize() const { return inPoints(size_ > 0 ? size_ : lineHeight_); }
     float lineHeight() const override { return inPoints(lineHeight_); }
     float advance(char32_t letter) const override;
     float kerning(char32_t left, char32_t right) const override;
@@ -32,7 +34,8 @@ private:
 
     std::string file_;
     RefPtr<Texture> texture_;
-    int lineHeight_ = 0;  // in pixels, like the kernings
+    int size_ = 0;
+    int lineHeight_ = 0;  // in pixels, like the size and the kernings
     std::unordered_map<char32_t, Glyph> glyphs_;
     std::map<std::pair<char32_t, char32_t>, int> kernings_;
 };

@@ -16,6 +16,8 @@ public:
     /// False when the font cannot be loaded.
     bool setFontFile(const std::string& fontFile);
     BitmapFont* getFont() const { return font_; }
+    /// The font's own; 0 without a font.
+    float getFontSize() const override { return font_ ? font_->getSize() : 0; }
 
     /// Characters, with spaces and line feeds.
     int getLetterCount() const { return static_cast<int>(decodeUtf8(getText()).size()); }

@@ -13,7 +13,7 @@ public:
     static Label* create(const std::string& text = {}, float fontSize = 12);
     static Label* createBold(const std::string& text, float fontSize);
 
-    float getFontSize() const { return fontSize_; }
+    float getFontSize() const override { return fontSize_; }
     void setFontSize(float points) { changeLayout(fontSize_, points); }
     bool isBold() const { return bold_; }
     void setBold(bool bold) { changeLayout(bold_, bold); }

@@ -89,6 +89,7 @@ public:
         for (const Line& line : lines_) {
             float x = (layout.size.width - line.width) * static_cast<int>(format_.align) / 2;
             layout.lines.emplace_back(x, top - lineHeight(), line.width, lineHeight());
+            layout.spans.push_back({static_cast<int>(line.start), static_cast<int>(line.end)});
             for (std::size_t i = line.start; i < line.end; ++i) {
                 x += gapBefore(i, line.start);
                 if (!isInvisible(text_[i]))

@@ -48,12 +48,19 @@ struct TextLayout {
         /// The pen, at the top of the line.
         Point pen;
     };
+    /// The characters of one line, counting from the start of the text: the spaces at its end are in it, the line
+    /// feed that ends it is not.
+    struct Span {
+        int start, end;
+    };
 
     Size size;
     /// Below 1 when the letters were shrunk to fit.
     float scale = 1;
     std::vector<Letter> letters;
     std::vector<Rect> lines;
+    /// One for each line.
+    std::vector<Span> spans;
 
     Rect textBox() const;
 };

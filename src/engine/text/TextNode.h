@@ -41,8 +41,16 @@ public:
     int getLineCount() const { return static_cast<int>(getLayout().lines.size()); }
     /// The box of the lines themselves, in the node's space; it may overflow fixed dimensions.
     Rect getTextBox() const { return getLayout().textBox(); }
+    /// Each line as it is laid out, without the spaces at its end and the word joiners, which are not drawn.
+    std::vector<std::string> getLines() const;
 
-    void describe(NodeFacts& facts) const override { facts.text = text_; }
+    /// In points, before shrinking to fit.
+    virtual float getFontSize() const = 0;
+    /// The size of the letters as they are drawn in the window, in points: shrunk to fit, and at the scale of the
+    /// node and its parents.
+    float getDrawnFontSize() const;
+
+    void describe(NodeFacts& facts) const override;
 
 protected:
     const TextLayout& getLayout() const;
