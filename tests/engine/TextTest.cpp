@@ -114,6 +114,10 @@ TEST(TextLayoutTest, ALanguageKeepsTheWordsThatLeanOnTheNextWithIt)
         {"ru-RU", "Вход в игру с друзьями", 100, "Вход|вигру|сдрузьями"},
         {"ru", "Сегодня я выиграл", 90, "Сегодня|явыиграл"},
         {"ru", "Повышайте ранг до первого места", 160, "Повышайтеранг|допервогоместа"},
+        // And no line starts with a word that leans on the one before.
+        {"pl", "abcd pnij się", 90, "abcd|pnijsię"},
+        {"ru", "abc de же fgh", 70, "abc|deже|fgh"},
+        {"pl", "ABCD PNIJ SIĘ", 90, "ABCD|PNIJSIĘ"},
         // The other languages keep their articles, possessives, short prepositions and conjunctions, in capitals too.
         {"en", "Rise through the ranks to number one", 130, "Risethrough|theranks|tonumberone"},
         {"fr", "Une nouvelle donne chaque jour.", 180, "Unenouvelledonne|chaquejour."},

@@ -86,17 +86,26 @@ constexpr std::u32string_view kGermanConjunctions[] = {U"und", U"oder"};
 constexpr std::u32string_view kPolishConjunctions[] = {U"a", U"i"};
 constexpr std::u32string_view kRussianConjunctions[] = {U"а", U"и"};
 
+/// Words that lean on the word before them, with which no line starts ("pnij się").
+constexpr std::u32string_view kPolishLeaningBack[] = {U"się"};
+constexpr std::u32string_view kRussianLeaningBack[] = {U"ли", U"же", U"бы"};
+
 struct LeaningWords {
     std::string_view language;
     std::span<const std::u32string_view> words;
     std::span<const std::u32string_view> conjunctions;
+    std::span<const std::u32string_view> leaningBack = {};
 };
 constexpr LeaningWords kLeaningWords[] = {
-    {"en", kEnglishLeaning, kEnglishConjunctions}, {"fr", kFrenchLeaning, kFrenchConjunctions},
-    {"es", kSpanishLeaning, kSpanishConjunctions}, {"pt", kPortugueseLeaning, kPortugueseConjunctions},
-    {"it", kItalianLeaning, kItalianConjunctions}, {"nl", kDutchLeaning, kDutchConjunctions},
-    {"de", kGermanLeaning, kGermanConjunctions},   {"pl", kPolishLeaning, kPolishConjunctions},
-    {"ru", kRussianLeaning, kRussianConjunctions},
+    {"en", kEnglishLeaning, kEnglishConjunctions},
+    {"fr", kFrenchLeaning, kFrenchConjunctions},
+    {"es", kSpanishLeaning, kSpanishConjunctions},
+    {"pt", kPortugueseLeaning, kPortugueseConjunctions},
+    {"it", kItalianLeaning, kItalianConjunctions},
+    {"nl", kDutchLeaning, kDutchConjunctions},
+    {"de", kGermanLeaning, kGermanConjunctions},
+    {"pl", kPolishLeaning, kPolishConjunctions, kPolishLeaningBack},
+    {"ru", kRussianLeaning, kRussianConjunctions, kRussianLeaningBack},
 };
 
 /// Vietnamese words of more than one syllable, which its spaces do not tell from two words side by side: a line breaks
@@ -244,7 +253,8 @@ char32_t smallLetter(char32_t letter)
         return letter + 0x50;
     // In Latin Extended-A the capital comes first, on an even code but for Ĺ to Ň and Ź to Ž.
     const bool isOddPaired = (letter >= 0x139 && letter <= 0x148) || (letter >= 0x179 && letter <= 0x17e);
-    if (letter >= 0x100 && letter <= 0x17f && letter != 0x138 && letter != 0x149 && letter % 2 == !isOddPaired)
+    if (letter >= 0x100 && letter <= 0x17f && letter != 0x138 && letter != 0x149 &&
+        letter % 2 == (isOddPaired ? 1u : 0u))
         return letter + 1;
     return letter;
 }
@@ -345,7 +355,9 @@ private:
             --start;
         if (leansOnTheNext(text_.substr(start, end - start)))
             return BreakQuality::poor;
-        if (isNumber(text_.substr(start, end - start)) && !startsWithAConjunction(i))
+        if (isNumber(text_.substr(start, end - start)) && !isAnyOf(wordAt(i), leaning_.conjunctions))
+            return BreakQuality::poor;
+        if (isAnyOf(wordAt(i), leaning_.leaningBack))
             return BreakQuality::poor;
         return end - start == 1 && kindOf(last) == Kind::hangul ? BreakQuality::fair : BreakQuality::good;
     }
@@ -359,12 +371,13 @@ private:
         return !leaning_.words.empty() && std::ranges::all_of(word, isDigit);
     }
 
-    bool startsWithAConjunction(std::size_t i) const
+    /// The word that starts here, up to a space or a stop.
+    std::u32string_view wordAt(std::size_t i) const
     {
         std::size_t end = i;
-        while (end < text_.size() && !isSpace(text_[end]))
+        while (end < text_.size() && !isSpace(text_[end]) && !isClosingMark(text_[end]))
             ++end;
-        return isAnyOf(text_.substr(i, end - i), leaning_.conjunctions);
+        return text_.substr(i, end - i);
     }
 
     static bool isAnyOf(std::u32string_view word, std::span<const std::u32string_view> words)
