@@ -1,25 +1,31 @@
-// Ctrl-C, a closed terminal, a kill and a reader that went away end each tool as the end of its work does: what it made in the temporary folder goes, and it still dies of the signal.
+// Ctrl-C, a closed terminal, a kill and a reader that went away end each tool and test program as the end of its work
+// does: what it made in the temporary folder goes, and it still dies of the signal.
 
 #include "drive/TemporaryFolder.h"
+#include "support/EngineTest.h"
+#include "support/GameTest.h"
 #include "support/Process.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <filesystem>
+#include <iostream>
 #include <thread>
 
 namespace {
 
 /// Far beyond what a start takes, even under the sanitizers on a loaded machine.
 constexpr auto kLongestStart = std::chrono::minutes(5);
+/// In game time: far beyond what the tests below wait.
+constexpr int kLongestSeconds = 3600;
 
 /// The command in a shell that closes standard input if asked, with its temporary folders in the given one.
 std::vector<std::string> inFolder(const std::string& temporary, const std::vector<std::string>& command,
                                   bool closesInput = false)
 {
-    std::vector<std::string> line = {"sh", "-c", closesInput ? R"(exec "$@" <&-)" : R"(exec "$@")", "sh",
-                                     "env",  "TMPDIR=" + temporary};
+    std::vector<std::string> line = {"sh", "-c",  closesInput ? R"(exec "$@" <&-)" : R"(exec "$@")",
+                                     "sh", "env", "TMPDIR=" + temporary};
     line.insert(line.end(), command.begin(), command.end());
     return line;
 }
@@ -62,11 +68,10 @@ TEST(EndingSignalsTest, DriveWithAStandardStreamClosedEndsAndLeavesNothing)
     };
     for (const Case& each : cases) {
         const drive::TemporaryFolder folder;
-        const Process::Result result =
-            Process({"sh", "-c", std::string(R"(exec "$@" )") + each.redirection, "sh", "env",
-                     "TMPDIR=" + folder.getPath(), Process::built("drive")},
-                    each.script)
-                .finish();
+        const Process::Result result = Process({"sh", "-c", std::string(R"(exec "$@" )") + each.redirection, "sh",
+                                                "env", "TMPDIR=" + folder.getPath(), Process::built("drive")},
+                                               each.script)
+                                           .finish();
         EXPECT_EQ(result.exitCode, 0) << each.redirection << result.output;
         EXPECT_TRUE(std::filesystem::is_empty(folder.getPath())) << each.redirection;
     }
@@ -119,6 +124,56 @@ TEST(EndingSignalsTest, TheGalleryAndTheBenchEndOnEachSignalAndLeaveNothing)
         const Process::Result result = endBy(program, each.signal);
         EXPECT_EQ(result.signal, each.signal) << each.command[0] << ' ' << each.signal << result.output;
         EXPECT_TRUE(std::filesystem::is_empty(folder.getPath())) << each.command[0] << ' ' << each.signal;
+    }
+}
+
+// Run as programs of their own by the next test, which stops them: they play until then, saying so each second.
+
+using HeldGameTest = GameTest;
+TEST_F(HeldGameTest, DISABLED_PlaysUntilStopped)
+{
+    launch();
+    for (int second = 0; second < kLongestSeconds; ++second) {
+        std::cout << "running" << std::endl;
+        wait(1);
+    }
+}
+
+using HeldEngineTest = EngineTest;
+TEST_F(HeldEngineTest, DISABLED_RunsFramesUntilStopped)
+{
+    for (int second = 0; second < kLongestSeconds; ++second) {
+        std::cout << "running" << std::endl;
+        runFrames(60);
+    }
+}
+
+TEST(EndingSignalsTest, AStoppedTestRemovesItsFolderBeforeItsProgramDies)
+{
+    struct Case {
+        const char* test;
+        int signal;
+        bool closesInput;
+    };
+    const Case cases[] = {
+        {"HeldGameTest.DISABLED_PlaysUntilStopped", SIGINT, false},
+        {"HeldGameTest.DISABLED_PlaysUntilStopped", SIGTERM, true},
+        {"HeldGameTest.DISABLED_PlaysUntilStopped", SIGHUP, false},
+        {"HeldGameTest.DISABLED_PlaysUntilStopped", SIGPIPE, false},
+        {"HeldEngineTest.DISABLED_RunsFramesUntilStopped", SIGTERM, false},
+    };
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe");
+    for (const Case& each : cases) {
+        const drive::TemporaryFolder folder;
+        Process program(inFolder(folder.getPath(),
+                                 {self, "--gtest_also_run_disabled_tests", std::string("--gtest_filter=") + each.test},
+                                 each.closesInput));
+        for (std::string line; line != "running\n";)
+            ASSERT_FALSE((line = program.readLine()).empty()) << each.test;
+        ASSERT_FALSE(std::filesystem::is_empty(folder.getPath())) << each.test;
+        const Process::Result result = endBy(program, each.signal);
+        EXPECT_EQ(result.signal, each.signal) << each.test << ' ' << each.signal << result.output;
+        EXPECT_TRUE(std::filesystem::is_empty(folder.getPath())) << each.test << ' ' << each.signal;
     }
 }
 
