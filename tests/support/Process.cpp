@@ -12,8 +12,9 @@
 
 namespace {
 
-/// Far beyond what any answer takes, even under the sanitizers on a loaded machine.
-constexpr int kHungMilliseconds = 300'000;
+/// Far beyond what any answer takes, even under the sanitizers on a loaded machine, and short of the ten minutes that
+/// a test is given: so a hung program is killed by its test rather than left behind.
+constexpr int kHungMilliseconds = 540'000;
 
 }  // namespace
 

@@ -24,8 +24,8 @@ public:
     /// The path of one of this build's programs.
     static std::string built(const std::string& name);
 
-    /// Waits for a line of output, with its line feed; empty at the end. A program that says nothing for minutes
-    /// is taken for hung and killed.
+    /// Waits for a line of output, with its line feed; empty at the end. A program that says nothing for nine
+    /// minutes is taken for hung and killed.
     std::string readLine();
     void signal(int number) const;
     /// Goes away as a reader does, so that the program's next output finds the pipe closed.
