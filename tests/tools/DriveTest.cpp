@@ -15,7 +15,6 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
-#include <thread>
 
 namespace {
 
@@ -122,12 +121,11 @@ TEST(DriveTest, AnEndingSignalEndsTheRunWithoutLeavingTheProfileItMade)
             command.insert(command.end(), {"--profile", profile});
         Process drive(command);
         EXPECT_EQ(drive.readLine(), "{\"ok\":true}\n") << each.signal;
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
         drive.signal(each.signal);
         const Process::Result result = drive.finish();
         close(pipe);
 
-        EXPECT_EQ(result.exitCode, -1) << each.signal << result.output;
+        EXPECT_EQ(result.signal, each.signal) << result.output;
         EXPECT_TRUE(std::filesystem::is_empty(temporary)) << each.signal;
         EXPECT_EQ(std::filesystem::exists(profile) && !std::filesystem::is_empty(profile), each.hasOwnProfile);
     }
