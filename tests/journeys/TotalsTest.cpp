@@ -64,8 +64,8 @@ TEST_F(TotalsTest, AWinOnTheLargestTotalsIsReadBackAsItWasSaved)
           "/gameUser/WinCard1Num", "/gameUser/PlayLevelNum", "/gameUser/NewGameNum", "/gameUser/ShowGameOverNum",
           "/gameUser/WinNumOfDay", "/gameUser/AllWinNumOfDay", "/gameUser/m_nActivityWinDay",
           "/gameUser/PropDic/4/PropNumber", "/ActivityData2/WinNumOfDay2", "/gameUser/StatisticsData_Card1/AllGames",
-          "/gameUser/StatisticsData_Card1/WinGames", "/gameUser/GameData_1Card/Score",
-          "/gameUser/GameData_1Card/Moves", "/gameUser/GameData_1Card/PlayTime"})
+          "/gameUser/StatisticsData_Card1/WinGames", "/gameUser/GameData_1Card/Score", "/gameUser/GameData_1Card/Moves",
+          "/gameUser/GameData_1Card/PlayTime"})
         at(archive, path) = kLargestCount;
     at(archive, "/gameUser/StatisticsData_Card1/WinGames1") = 60'000;
     at(archive, "/gameUser/StatisticsData_Card1/AllScore1") = 99'999'000;
