@@ -423,4 +423,34 @@ TEST(ScriptsTest, TheFormatCheckPassesOnlyWhenItHasCheckedTheSources)
     }
 }
 
+TEST(ScriptsTest, ABuildMadeBeforeTheCheckoutMovedIsConfiguredAgain)
+{
+    // Where the build's cache says that the checkout stood, after the checkout's own path; none without a cache.
+    const std::pair<const char*, bool> cases[] = {{"", false}, {"/old", true}, {"x", true}, {nullptr, false}};
+    for (const auto& [madeFor, moved] : cases) {
+        const FreshClone clone;
+        fs::create_symlink("/usr/bin/grep", clone.path("bin/grep"));
+        const std::string place = clone.path("").substr(0, clone.path("").size() - 1);
+        fs::create_directories(clone.path("build"));
+        std::ofstream(clone.path("build/build.ninja"));
+        if (madeFor) {
+            std::ofstream(clone.path("build/CMakeCache.txt"))
+                << "CMAKE_BUILD_TYPE:STRING=Release\nCMAKE_HOME_DIRECTORY:INTERNAL=" << place << madeFor << "\n";
+        }
+        clone.give("cmake", "echo cmake \"$@\"");
+        const Process::Result configured = clone.run(
+            {"bash", "-c", "source tools/setup.sh && configure build release -DREDUDAVUV_TESTS=OFF", "./play"}, true);
+        EXPECT_EQ(configured.exitCode, 0) << configured.output;
+        EXPECT_EQ(configured.output,
+                  std::string(moved ? "The checkout has moved since build/ was made: configuring it again.\n"
+                                      "cmake --preset release --fresh"
+                                    : "cmake --preset release") +
+                      " -DREDUDAVUV_TESTS=OFF --log-level=WARNING\n")
+            << (madeFor ? madeFor : "no cache");
+        const Process::Result asked = clone.run(
+            {"bash", "-c", "source tools/setup.sh && is_configured build CMAKE_BUILD_TYPE:STRING=Release"}, true);
+        EXPECT_EQ(asked.exitCode == 0, madeFor && !moved) << (madeFor ? madeFor : "no cache");
+    }
+}
+
 }  // namespace
