@@ -75,12 +75,14 @@ has_moved() {
 }
 
 # configure FOLDER PRESET [CMAKE OPTION]...: configures that build, afresh when the checkout has moved since, which
-# CMake would otherwise refuse. The compiler cache and the content builder's cache still serve the new place.
+# CMake would otherwise refuse. Every object is built again, and the compiler cache serves them all as in a new
+# checkout once the precompiled headers are gone: the cache takes the old header for an input of the new one.
 configure() {
     local folder=$1 preset=$2 fresh=()
     shift 2
     if has_moved "$folder"; then
         echo "The checkout has moved since $folder/ was made: configuring it again." >&2
+        find "$folder" -name '*.gch' -delete
         fresh=(--fresh)
     fi
     cmake --preset "$preset" "${fresh[@]}" "$@" --log-level=WARNING

@@ -429,10 +429,13 @@ TEST(ScriptsTest, ABuildMadeBeforeTheCheckoutMovedIsConfiguredAgain)
     const std::pair<const char*, bool> cases[] = {{"", false}, {"/old", true}, {"x", true}, {nullptr, false}};
     for (const auto& [madeFor, moved] : cases) {
         const FreshClone clone;
-        fs::create_symlink("/usr/bin/grep", clone.path("bin/grep"));
+        for (const std::string tool : {"grep", "find"})
+            fs::create_symlink("/usr/bin/" + tool, clone.path("bin/" + tool));
         const std::string place = clone.path("").substr(0, clone.path("").size() - 1);
-        fs::create_directories(clone.path("build"));
+        const std::string header = clone.path("build/src/CMakeFiles/game.dir/cmake_pch.hxx.gch");
+        fs::create_directories(fs::path(header).parent_path());
         std::ofstream(clone.path("build/build.ninja"));
+        std::ofstream(header) << "made for the old place";
         if (madeFor) {
             std::ofstream(clone.path("build/CMakeCache.txt"))
                 << "CMAKE_BUILD_TYPE:STRING=Release\nCMAKE_HOME_DIRECTORY:INTERNAL=" << place << madeFor << "\n";
@@ -450,6 +453,7 @@ TEST(ScriptsTest, ABuildMadeBeforeTheCheckoutMovedIsConfiguredAgain)
         const Process::Result asked = clone.run(
             {"bash", "-c", "source tools/setup.sh && is_configured build CMAKE_BUILD_TYPE:STRING=Release"}, true);
         EXPECT_EQ(asked.exitCode == 0, madeFor && !moved) << (madeFor ? madeFor : "no cache");
+        EXPECT_EQ(fs::exists(header), !moved) << (madeFor ? madeFor : "no cache");
     }
 }
 
