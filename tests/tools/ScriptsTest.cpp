@@ -396,7 +396,7 @@ TEST(ScriptsTest, TheFormatCheckPassesOnlyWhenItHasCheckedTheSources)
         {"no sources", "printf 'src/notes.txt\\0'", 1, "git lists no source files"},
         {"a source that is gone", "printf 'src/gone.cpp\\0'", 1, "clang-format could not check every file"},
         {"one of two unformatted", both, 1,
-         "1 files differ from .clang-format (tools/check-format --fix mends them):\n" + unformatted + "\n"},
+         "1 file differs from .clang-format (tools/check-format --fix mends it):\n" + unformatted + "\n"},
         {"all formatted", "printf '" + formatted + "\\0'", 0, "Every source file follows .clang-format.\n"},
     };
     for (const Case& each : cases) {
