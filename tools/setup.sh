@@ -63,9 +63,29 @@ install_content_packages() {
     installed_anything=1
 }
 
-# is_configured FOLDER SETTING: whether that build exists and its cache holds the setting
+# is_configured FOLDER SETTING: whether that build exists for this checkout and its cache holds the setting
 is_configured() {
-    [[ -f $1/build.ninja ]] && grep -qx "$2" "$1/CMakeCache.txt"
+    [[ -f $1/build.ninja ]] && grep -qx "$2" "$1/CMakeCache.txt" && ! has_moved "$1"
+}
+
+# has_moved FOLDER: whether the build in that folder was made for the checkout when it stood somewhere else. It
+# names the old place in every path, and its programs look for their libraries there.
+has_moved() {
+    [[ -f $1/CMakeCache.txt ]] && ! grep -qxF "CMAKE_HOME_DIRECTORY:INTERNAL=$PWD" "$1/CMakeCache.txt"
+}
+
+# configure FOLDER PRESET [CMAKE OPTION]...: configures that build, afresh when the checkout has moved since, which
+# CMake would otherwise refuse. Every object is built again, and the compiler cache serves them all as in a new
+# checkout once the precompiled headers are gone: the cache takes the old header for an input of the new one.
+configure() {
+    local folder=$1 preset=$2 fresh=()
+    shift 2
+    if has_moved "$folder"; then
+        echo "The checkout has moved since $folder/ was made: configuring it again." >&2
+        find "$folder" -name '*.gch' -delete
+        fresh=(--fresh)
+    fi
+    cmake --preset "$preset" "${fresh[@]}" "$@" --log-level=WARNING
 }
 
 # What the last build of the game in build/ was made from, as of its start. ./test leaves it too, having built all.

@@ -33,7 +33,9 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr float kPatience = 60;
+// How long a game waits for the test to end it: dozens of times what it needs, so that no load on the machine
+// runs it out, and short enough that two of them end before the test's own limit.
+constexpr float kPatience = 240;
 
 /// Ctrl-C, as it comes to the game, which holds back no signal as the test program does.
 void interruptAsATerminalDoes()

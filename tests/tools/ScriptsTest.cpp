@@ -380,4 +380,81 @@ TEST(ScriptsTest, ABuildThatBuildsNothingSaysNothing)
     }
 }
 
+TEST(ScriptsTest, TheFormatCheckPassesOnlyWhenItHasCheckedTheSources)
+{
+    const std::string formatted = "src/a.cpp", unformatted = "tests/b.h";
+    const std::string both = "printf '" + formatted + "\\0" + unformatted + "\\0'";
+    struct Case {
+        const char* what;
+        std::string git;  // none when empty
+        int exitCode;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"no git", "", 1, "git is missing"},
+        {"no checkout", "echo 'fatal: not a git repository' >&2; exit 128", 1, "This is not a git checkout"},
+        {"no sources", "printf 'src/notes.txt\\0'", 1, "git lists no source files"},
+        {"a source that is gone", "printf 'src/gone.cpp\\0'", 1, "clang-format could not check every file"},
+        {"one of two unformatted", both, 1,
+         "1 file differs from .clang-format (tools/check-format --fix mends it):\n" + unformatted + "\n"},
+        {"all formatted", "printf '" + formatted + "\\0'", 0, "Every source file follows .clang-format.\n"},
+    };
+    for (const Case& each : cases) {
+        const FreshClone clone;
+        for (const std::string file : {"tools/check-format", ".clang-format"})
+            fs::copy_file(PROJECT_SOURCE "/" + file, clone.path(file));
+        for (const std::string tool : {"grep", "xargs", "nproc", "mktemp", "rm", "head", "clang-format"})
+            fs::create_symlink("/usr/bin/" + tool, clone.path("bin/" + tool));
+        if (!each.git.empty())
+            clone.give("git", each.git);
+        fs::create_directories(clone.path("src"));
+        fs::create_directories(clone.path("tests"));
+        std::ofstream(clone.path(formatted)) << "int x;\n";
+        std::ofstream(clone.path(unformatted)) << "int  y ;\n";
+
+        // As whoever owns the clone, so that --fix may write.
+        const Process::Result result = clone.run({"tools/check-format"}, true);
+        EXPECT_EQ(result.exitCode, each.exitCode) << each.what << '\n' << result.output;
+        EXPECT_THAT(result.output, HasSubstr(each.said)) << each.what;
+        if (each.git == both) {
+            EXPECT_EQ(clone.run({"tools/check-format", "--fix"}, true).exitCode, 0);
+            EXPECT_EQ(clone.run({"tools/check-format"}, true).output, "Every source file follows .clang-format.\n");
+        }
+    }
+}
+
+TEST(ScriptsTest, ABuildMadeBeforeTheCheckoutMovedIsConfiguredAgain)
+{
+    // Where the build's cache says that the checkout stood, after the checkout's own path; none without a cache.
+    const std::pair<const char*, bool> cases[] = {{"", false}, {"/old", true}, {"x", true}, {nullptr, false}};
+    for (const auto& [madeFor, moved] : cases) {
+        const FreshClone clone;
+        for (const std::string tool : {"grep", "find"})
+            fs::create_symlink("/usr/bin/" + tool, clone.path("bin/" + tool));
+        const std::string place = clone.path("").substr(0, clone.path("").size() - 1);
+        const std::string header = clone.path("build/src/CMakeFiles/game.dir/cmake_pch.hxx.gch");
+        fs::create_directories(fs::path(header).parent_path());
+        std::ofstream(clone.path("build/build.ninja"));
+        std::ofstream(header) << "made for the old place";
+        if (madeFor) {
+            std::ofstream(clone.path("build/CMakeCache.txt"))
+                << "CMAKE_BUILD_TYPE:STRING=Release\nCMAKE_HOME_DIRECTORY:INTERNAL=" << place << madeFor << "\n";
+        }
+        clone.give("cmake", "echo cmake \"$@\"");
+        const Process::Result configured = clone.run(
+            {"bash", "-c", "source tools/setup.sh && configure build release -DREDUDAVUV_TESTS=OFF", "./play"}, true);
+        EXPECT_EQ(configured.exitCode, 0) << configured.output;
+        EXPECT_EQ(configured.output,
+                  std::string(moved ? "The checkout has moved since build/ was made: configuring it again.\n"
+                                      "cmake --preset release --fresh"
+                                    : "cmake --preset release") +
+                      " -DREDUDAVUV_TESTS=OFF --log-level=WARNING\n")
+            << (madeFor ? madeFor : "no cache");
+        const Process::Result asked = clone.run(
+            {"bash", "-c", "source tools/setup.sh && is_configured build CMAKE_BUILD_TYPE:STRING=Release"}, true);
+        EXPECT_EQ(asked.exitCode == 0, madeFor && !moved) << (madeFor ? madeFor : "no cache");
+        EXPECT_EQ(fs::exists(header), !moved) << (madeFor ? madeFor : "no cache");
+    }
+}
+
 }  // namespace
