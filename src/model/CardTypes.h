@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <climits>
 
 enum CardSuitTypes : int { kCardSuitClubs = 1, kCardSuitHearts, kCardSuitSpades, kCardSuitDiamonds };
 
@@ -78,10 +80,18 @@ constexpr bool isRedSuit(CardSuitTypes suit)
     return suit == kCardSuitHearts || suit == kCardSuitDiamonds;
 }
 
-/// A card's code, also called its index: from 1, the ace of clubs, to 52, the king of diamonds.
+/// Whether the pair names one of the 52 cards.
+constexpr bool isCard(CardSuitTypes suit, CardNumTypes number)
+{
+    return suit >= kCardSuitClubs && suit <= kCardSuitDiamonds && number >= kCardNumAce && number <= kCardNumKing;
+}
+
+/// A card's code, also called its index: from 1, the ace of clubs, to 52, the king of diamonds. A pair that names no
+/// card, as a damaged save may hold, gets a code outside that range, stopped at the limits of an int.
 constexpr int cardCode(CardSuitTypes suit, CardNumTypes number)
 {
-    return (suit - 1) * kCardsInSuit + number;
+    const long long code = (static_cast<long long>(suit) - 1) * kCardsInSuit + number;
+    return static_cast<int>(std::clamp<long long>(code, INT_MIN, INT_MAX));
 }
 
 constexpr CardSuitTypes suitOfCode(int code)

@@ -5,6 +5,8 @@
 #include "profile/Counting.h"
 #include "profile/features/Mending.h"
 
+#include <bitset>
+
 namespace {
 
 constexpr int kMovesBonus = 100000;
@@ -66,6 +68,29 @@ void GameData::archivePiles(Fields& field)
             own->addCardStack(saved);
         }
     }
+}
+
+bool GameData::isIntact() const
+{
+    std::bitset<kCardsInPack + 1> seen;
+    for (const CardStackData* stack : allCardStackDic_) {
+        for (const CardData* card : stack->getCardsArray()) {
+            if (!isCard(card->getCardSuitType(), card->getCardNumTypes()) || seen.test(card->getCardIndex()))
+                return false;
+            seen.set(card->getCardIndex());
+        }
+    }
+    const bool isWholeDeck = seen.count() == kCardsInPack;
+    const bool isUndealt = seen.none() && gameStatus_ == kGameStatusNewDeal && allRegretCardStackArray_.empty();
+    const auto namesThisDeal = [this](const RegretStackData* step) {
+        const auto namesCardAndPiles = [this](const RegretData* record) {
+            return record->getCardIndex() >= 1 && record->getCardIndex() <= kCardsInPack &&
+                   getCardStackData(record->getOriginStackIndex()) && getCardStackData(record->getToStackIndex());
+        };
+        return getCardStackData(step->getRegretStackIndex()) &&
+               std::ranges::all_of(step->getRegretsArray(), namesCardAndPiles);
+    };
+    return (isWholeDeck || isUndealt) && std::ranges::all_of(allRegretCardStackArray_, namesThisDeal);
 }
 
 CardStackData* GameData::getCardStackData(int index) const

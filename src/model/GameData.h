@@ -47,6 +47,10 @@ public:
     /// Restarts the counters and empties the undo list; the cards stay where they are.
     void resetAllPlayData();
 
+    /// Whether a deal read back from a save can be played on: one whole deck of 52 different cards (or none yet, in a
+    /// deal not begun), and undo steps that name only piles and cards. Any deal that play leaves passes.
+    bool isIntact() const;
+
     /// Null in a deal that was restored from the archive; `getLevelId` still names it.
     LevelConfig* getCurLevelConfig() const { return curLevelConfig_; }
     int getLevelConfigID() const;

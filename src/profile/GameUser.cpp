@@ -140,14 +140,19 @@ void GameUser::archive(Fields& field)
 
 void GameUser::didDecode()
 {
+    // A deal that a damaged save broke is not resumed: its mode deals anew, as though none had been saved.
+    for (RefPtr<GameData>* deal : {&gameData_1Card_, &gameData_RankedCard_, &gameData_3Card_})
+        if (*deal && !(*deal)->isIntact())
+            *deal = nullptr;
     for (GameData* deal : {gameData_1Card_, gameData_RankedCard_, gameData_3Card_})
         if (deal && deal->getLevelId() == 0 && lastLevelID_ > 0)
             deal->setLevelId(lastLevelID_);
     lastLevelID_ = 0;
 
-    // A record's own id counts, not the key it was saved under.
-    for (const auto& [key, prop] : std::exchange(propDic_, {}))
-        propDic_[prop->getPropID()] = prop;
+    // The key a record is filed under is its id, whatever id the record itself says: that is where the wallet
+    // looks, and where the next save puts it again.
+    for (const auto& [id, prop] : propDic_)
+        prop->setPropID(id);
     if (propDic_.empty())
         makeProps();
 

@@ -496,18 +496,20 @@ public:
 
     // ---- The look and the play switches
 
-    int getGameBgID() const { return gameBgID_; }
+    // A theme that this version lacks, named by a save of a later one, is shown as the default and saved as it was.
+
+    int getGameBgID() const;
     void setGameBgID(int value) { gameBgID_ = value; }
     /// -1 for no effect.
-    int getGameBgEffID() const { return gameBgEffID_; }
+    int getGameBgEffID() const;
     void setGameBgEffID(int value) { gameBgEffID_ = value; }
-    int getClickCardEffID() const { return clickCardEffID_; }
+    int getClickCardEffID() const;
     void setClickCardEffID(int value) { clickCardEffID_ = value; }
     CardThemesID getCardThemesID() const { return cardThemesID_; }
     void setCardThemesID(CardThemesID value) { cardThemesID_ = value; }
-    int getCardFaceType() const { return cardFaceType_; }
+    int getCardFaceType() const;
     void setCardFaceType(int value) { cardFaceType_ = value; }
-    int getCardBackType() const { return cardBackType_; }
+    int getCardBackType() const;
     void setCardBackType(int value) { cardBackType_ = value; }
     /// Where the current face set puts the number and the suit.
     float getCardNumX() const { return cardNumX_; }
@@ -518,8 +520,11 @@ public:
     void setCardSuitX(float value) { cardSuitX_ = value; }
     float getCardSuitY() const { return cardSuitY_; }
     void setCardSuitY(float value) { cardSuitY_ = value; }
-    /// The size of the numbers on the cards, for the face sets of `isCardNumMaxFont`.
-    float getCardNumScael() const { return cardNumScael_; }
+    /// The sizes that the settings offer for the numbers on the cards: regular, and the largest of the large ones.
+    static constexpr float kCardNumRegular = 1, kCardNumLargest = 1.19f;
+    /// The size of the numbers on the cards, for the face sets of `isCardNumMaxFont`. A stored size outside the
+    /// settings' reads as regular, and is saved as it was.
+    float getCardNumScael() const;
     void setCardNumScael(float value) { cardNumScael_ = value; }
     static bool isCardNumMaxFont(int face) { return face != 0 && face != 8; }
     bool getIsMaxFontSize() const { return isMaxFontSize_; }

@@ -2,6 +2,7 @@
 
 #include "model/GameData.h"
 #include "profile/Counting.h"
+#include "profile/features/DataCfg.h"
 #include "profile/features/PuzzleLayerData.h"
 #include "profile/features/ThemesData.h"
 #include "profile/features/daily/DailyChallengeData.h"
@@ -13,6 +14,12 @@ namespace {
 
 constexpr int kWinsForEvents = 8;
 constexpr int kSpinEventDays = 7, kMergeEventDays = 14;
+
+/// The stored id where this version has that item, else the one a new player starts with.
+int shownTheme(ThemesType type, int stored, int fallback)
+{
+    return ThemesData::isKnownItem(type, stored) ? stored : fallback;
+}
 
 }  // namespace
 
@@ -245,6 +252,37 @@ void GameUser::setDailyMissionTypeNew(DailyMissionType type, bool isNew)
 }
 
 // Themes and the puzzle
+
+int GameUser::getGameBgID() const
+{
+    return shownTheme(kThemesBg, gameBgID_, 0);
+}
+
+int GameUser::getGameBgEffID() const
+{
+    return shownTheme(kThemesBgEffect, gameBgEffID_, kThemesNoEffect);
+}
+
+int GameUser::getClickCardEffID() const
+{
+    return shownTheme(kThemesClickEffect, clickCardEffID_, kThemesNoEffect);
+}
+
+int GameUser::getCardFaceType() const
+{
+    return shownTheme(kThemesCardFace, cardFaceType_, 0);
+}
+
+int GameUser::getCardBackType() const
+{
+    return shownTheme(kThemesCardBack, cardBackType_, 0);
+}
+
+float GameUser::getCardNumScael() const
+{
+    // Regular suits every face set, and is what a profile older than the setting reads.
+    return cardNumScael_ >= kCardNumRegular && cardNumScael_ <= kCardNumLargest ? cardNumScael_ : kCardNumRegular;
+}
 
 bool GameUser::checkThemesIsBuy(int kind, int index) const
 {

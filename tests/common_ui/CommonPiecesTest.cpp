@@ -60,16 +60,17 @@ TEST_F(CommonPiecesTest, WandClaimPaysAndShowsTheNewCount)
     EXPECT_TRUE(showsText("7"));
 }
 
-TEST_F(CommonPiecesTest, ABackgroundWithoutAPictureLeavesNothingOfTheLastOne)
+TEST_F(CommonPiecesTest, ABackgroundThisVersionLacksShowsTheDefaultAndNothingOfTheLastOne)
 {
     constexpr int kAnimatedCity = 23;
     GameBgFitSprite* background = showStage()->addChild(GameBgFitSprite::create(kAnimatedCity));
     ASSERT_EQ(background->getChildCount(), 2);
     gameUser()->setGameBgID(43);
     notifications().post(kGameBgDidChanged);
-    EXPECT_EQ(background->getChildCount(), 0);
+    EXPECT_EQ(background->getBgID(), 0);
+    EXPECT_EQ(background->getChildCount(), GameBgFitSprite::create(0)->getChildCount());
     background->doTouch({100, 100}, 200, 12);
-    EXPECT_EQ(GameBgFitSprite::getBackgroundSpriteBlure(15), nullptr);
+    EXPECT_NE(GameBgFitSprite::getBackgroundSpriteBlure(15), nullptr);
 }
 
 TEST_F(CommonPiecesTest, AFishKeepsItsWordsOnTheScreenUntilItSwimsOffWithThem)

@@ -153,6 +153,63 @@ TEST_F(DealStateTest, ADamagedRecordStillHasThirteenPiles)
     EXPECT_EQ(allPiles(), (std::vector<std::string>{"", "", "3H", "", "", "", "", "", "", "", "", "", ""}));
 }
 
+TEST_F(DealStateTest, OnlyOneWholeDeckWithItsOwnUndoStepsIsIntact)
+{
+    const auto replace = [](CardStackData* pile, CardData* card) {
+        pile->removeFirstCard();
+        pile->addCard(card, 0);
+    };
+    const auto lastStep = [](GameData& deal) { return deal.getLastRegertCardStack(); };
+    const std::pair<const char*, std::function<void(GameData&)>> kDamages[] = {
+        {"a pile lost", [](GameData& deal) { deal.getCardStackData(kCardStackTable3)->removeAllCards(); }},
+        {"a card twice",
+         [&](GameData& deal) { replace(deal.getCardStackData(0), deal.getCardStackData(6)->getLastCard()); }},
+        {"a suit of none", [&](GameData& deal) { replace(deal.getCardStackData(kStock), CardData::create()); }},
+        {"a fourteenth rank",
+         [&](GameData& deal) {
+             replace(deal.getCardStackData(kStock), CardData::create(kCardSuitClubs, CardNumTypes(14)));
+         }},
+        {"the largest suit",
+         [&](GameData& deal) {
+             replace(deal.getCardStackData(kStock), CardData::create(CardSuitTypes(INT_MAX), kCardNumKing));
+         }},
+        {"the smallest rank",
+         [&](GameData& deal) {
+             replace(deal.getCardStackData(kStock), CardData::create(kCardSuitHearts, CardNumTypes(INT_MIN)));
+         }},
+        {"a step from no pile", [&](GameData& deal) { deal.addRegertCardStack(RegretStackData::create()); }},
+        {"a step of no card", [&](GameData& deal) { lastStep(deal)->getFirstRegretCard()->setCardIndex(53); }},
+        {"a step to no pile",
+         [&](GameData& deal) { lastStep(deal)->getFirstRegretCard()->setToStackIndex(CardStackIndex(40)); }},
+        {"a step from nowhere",
+         [&](GameData& deal) { lastStep(deal)->getFirstRegretCard()->setOriginStackIndex(kCardStackNone); }},
+        {"no cards, but begun",
+         [](GameData& deal) {
+             for (int index = 0; index < kCardStackCount; ++index)
+                 deal.getCardStackData(index)->removeAllCards();
+             deal.clearAllRegertCardStackData();
+             deal.setGameStatus(kGameStatusPlaying);
+         }},
+    };
+
+    EXPECT_TRUE(GameData::create()->isIntact()) << "not dealt yet";
+    for (const auto& [damage, apply] : kDamages) {
+        SCOPED_TRACE(damage);
+        dealLevel(g_levelTableDiff1, g_levelTableDiff1.records.front());
+        for (int move = 0; move < 30; ++move)
+            playAtRandom();
+        RegretStackData* step = RegretStackData::create(card("KD")->getCardStackIndex());
+        step->addRegretCard(card("KD"), kCardStackSuit1, 4);
+        deal->addRegertCardStack(step);
+        saveAndRestore();
+        ASSERT_TRUE(deal->isIntact());
+
+        apply(*deal);
+        saveAndRestore();
+        EXPECT_FALSE(deal->isIntact());
+    }
+}
+
 TEST_F(DealStateTest, CountersStopAtZeroAndLeaveTheSeededDrawsAlone)
 {
     const std::mt19937 chance = environment().random;

@@ -84,7 +84,7 @@ void MergeLayer::addHeader()
 
 void MergeLayer::addDescription()
 {
-    const std::size_t language = QVLanguageHelper::getCurrentLanguage() - 1;
+    const std::size_t language = static_cast<std::size_t>(QVLanguageHelper::getCurrentLanguage()) - 1;
     Sprite* words = language < std::size(kDescriptionCodes) ? descriptionPicture(kDescriptionCodes[language]) : nullptr;
     panel_->addChildAt(words ? words : descriptionPicture(kDescriptionCodes[0]), belowTop(412), 2);
 }

@@ -117,6 +117,12 @@ int ThemesData::getItemCount(ThemesType type)
     return kind ? kind->itemCount : 0;
 }
 
+bool ThemesData::isKnownItem(ThemesType type, int id)
+{
+    const bool hasNone = type == kThemesBgEffect || type == kThemesClickEffect;
+    return isItem(type, id) || (hasNone && id == kThemesNoEffect);
+}
+
 int ThemesData::getPrice(ThemesType type, int id)
 {
     const Kind* kind = findKind(type);

@@ -29,6 +29,8 @@ public:
 
     /// How many items a kind has, counted from id 0.
     static int getItemCount(ThemesType type);
+    /// Whether this version has the item. The two kinds of effect also have none, -1.
+    static bool isKnownItem(ThemesType type, int id);
     /// An item's price in gold; 0 when it is not sold.
     static int getPrice(ThemesType type, int id);
     static std::string getBgEffNameOfIndex(int id);

@@ -19,7 +19,7 @@
 namespace {
 
 constexpr float kLargeNumbersOfClassicFace = 1.1f;
-constexpr float kLargeNumbers = 1.19f;
+constexpr float kLargeNumbers = GameUser::kCardNumLargest;
 /// Covered cards must show more of themselves for the large numbers.
 constexpr float kLargePileStep = 33;
 constexpr float kRegularPileStep = 30;
@@ -105,7 +105,7 @@ void SettingLayer::fontSizeItemAction(bool large)
 void SettingLayer::cardNumItemAction(bool large)
 {
     const float largeScale = gameUser()->getCardFaceType() == 0 ? kLargeNumbersOfClassicFace : kLargeNumbers;
-    gameUser()->setCardNumScael(large ? largeScale : 1);
+    gameUser()->setCardNumScael(large ? largeScale : GameUser::kCardNumRegular);
     GameConfig::sharedGameConfig()->setCardOffsetY(large ? kLargePileStep : kRegularPileStep);
     checkShowCardNum();
     notifications().post(kCardNumChanged);

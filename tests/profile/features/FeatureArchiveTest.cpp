@@ -65,6 +65,35 @@ TEST_F(FeatureArchiveTest, TheLeagueKeepsTenEntrantsWithRealFaces)
     });
 }
 
+TEST_F(FeatureArchiveTest, ARankBelowItsPointsRisesToWhereTheyLead)
+{
+    struct Case {
+        int dan, points, read;
+    };
+    // Below the top ten a dan ends where its need begins; from there on it is the place that counts, not the points.
+    constexpr Case kCases[] = {
+        {0, 500, 10},  {0, 19, 0},     {0, 20, 1},  {3, 149, 3},  {3, 150, 4},    {5, 1999, 18},
+        {5, 2000, 19}, {18, 9999, 19}, {12, 3, 12}, {19, 40, 19}, {28, 9999, 28}, {25, 0, 25},
+    };
+    for (const Case& saved : kCases) {
+        SCOPED_TRACE(format("dan %d with %d points", saved.dan, saved.points));
+        const std::string player =
+            format(R"({"RankedId":1,"RankedNameId":0,"m_eCurDanIndex":%d,"m_nCurPoints":%d})", saved.dan, saved.points);
+        const RankedMatchData* league = fromJson<RankedMatchData>(
+            format(R"({"m_eCurDanIndex":%d,"m_eBestDanIndex":%d,"m_nCurPoints":%d,"m_nHeadId":3,)"
+                   R"("m_pAllPlayData":{"1":{"CodingClass":"QVCoder","CodingValue":%s}}})",
+                   saved.dan, saved.dan, saved.points, player.c_str()));
+
+        EXPECT_EQ(league->getCurDanIndex(), saved.read);
+        EXPECT_EQ(league->getBestDanIndex(), saved.read);
+        EXPECT_EQ(league->getPlayDataOfId(1)->getCurDanIndex(), saved.read);
+        EXPECT_EQ(league->getCurPoints(), saved.points);
+        if (saved.read < kRankedMatchDanTop10) {
+            EXPECT_GT(league->getUpdateNeed(), 0) << "the league's own line, Points to next rank";
+        }
+    }
+}
+
 TEST_F(FeatureArchiveTest, TheMergeBoardKeepsRealItemsOnRealTiles)
 {
     MergeGameData* played = MergeGameData::create();

@@ -25,6 +25,14 @@ RankedMatchDan earnedDan(RankedMatchDan dan, int points)
     return dan;
 }
 
+/// The player's dan as it agrees with the points. Below the top ten, play never leaves the points at or past the foot
+/// of a higher dan: they took the player there. A damaged save can, and the points are believed, as the table ranks
+/// by them and every result adds to them, while a dan says nothing of how many a player has.
+RankedMatchDan danOfPoints(RankedMatchDan dan, int points)
+{
+    return dan >= kRankedMatchDanTop10 ? dan : std::min(earnedDan(dan, points), kRankedMatchDanTop10);
+}
+
 }  // namespace
 
 void RankedMatchData::archive(Fields& field)
@@ -55,7 +63,13 @@ void RankedMatchData::didDecode()
     // The player has no avatar before the first season, and needs one from then on.
     const bool hasPlayed = rankedMatchContinueTime_ > 0 || !allPlayData_.empty();
     mendChoice(headId_, hasPlayed ? 1 : 0, kRankedHeadCount);
+    if (const RankedMatchDan earned = danOfPoints(curDanIndex_, curPoints_); earned != curDanIndex_) {
+        curDanIndex_ = earned;
+        bestDanIndex_ = std::max(bestDanIndex_, earned);
+    }
     mendTable();
+    if (RankedMatchItemData* player = getPlayDataOfId(kRankedPlayerId))
+        player->setCurDanIndex(danOfPoints(player->getCurDanIndex(), player->getCurPoints()));
 }
 
 bool RankedMatchData::checkCanOpen()

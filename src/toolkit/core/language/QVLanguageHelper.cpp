@@ -80,6 +80,9 @@ QVLanguageType QVLanguageHelper::getCurrentLanguage()
 
 void QVLanguageHelper::setCurrentLanguage(QVLanguageType language)
 {
+    // One that the game does not speak, from a damaged save or a later version's, leaves the device's.
+    if (std::ranges::find(kLanguages, language, &Language::type) == std::end(kLanguages))
+        language = kQVLanguageUnknown;
     engine::setReadersLanguage(language == kQVLanguageUnknown ? ""
                                                               : findOrEnglish(&Language::type, language).deviceCode);
     if (shared<CurrentLanguage>()->type.exchange(language) != language)
