@@ -131,3 +131,20 @@ TEST_F(DailyChallengeDataTest, ARestoreKeepsRealDaysAndEveryEarnedCup)
         EXPECT_EQ(calendar_->getCupNum(), cups) << packed;
     }
 }
+
+TEST_F(DailyChallengeDataTest, ASolvedDayWhoseDateIsDamagedKeepsTheDateOfItsKey)
+{
+    solve(2025, 3, {7});
+    const std::string saved = toJson(calendar_);
+    for (const auto& [field, damage] : {std::pair{"\"Year\":2025", "\"Year\":-1"},
+                                        {"\"Month\":3", "\"Month\":13"},
+                                        {"\"Day\":7", "\"Day\":2147483647"},
+                                        {"\"Day\":7", "\"Day\":0"}}) {
+        std::string damaged = saved;
+        ASSERT_NE(damaged.find(field), std::string::npos) << saved;
+        damaged.replace(damaged.find(field), std::string_view(field).size(), damage);
+        DailyChallengeData* read = fromJson<DailyChallengeData>(damaged);
+        EXPECT_TRUE(read->getDailyChallengeItemOfIndex(2025, 3, 7)) << damage;
+        EXPECT_EQ(toJson(read), saved) << damage;
+    }
+}

@@ -3,6 +3,7 @@
 #include "profile/features/Mending.h"
 #include "toolkit/core/QvUtilityClass.h"
 
+#include <cstdio>
 #include <set>
 
 namespace {
@@ -58,6 +59,14 @@ void DailyChallengeData::didDecode()
     mendCounts(historyCont_);
     lastDate_ = QVDate::now();
     for (const auto& [key, item] : std::exchange(dailyDataItemDic_, {})) {
+        // The key names the day too: a solved day whose own date is damaged keeps the date of its key.
+        int year = 0, month = 0, day = 0;
+        if (!isRealDay(item->getYear(), item->getMonth(), item->getDay()) &&
+            std::sscanf(key.c_str(), "%d-%d-%d", &year, &month, &day) == 3 && isRealDay(year, month, day)) {
+            item->setYear(year);
+            item->setMonth(month);
+            item->setDay(day);
+        }
         if (isRealDay(item->getYear(), item->getMonth(), item->getDay()))
             dailyDataItemDic_[dayKey(item->getYear(), item->getMonth(), item->getDay())] = item;
     }
