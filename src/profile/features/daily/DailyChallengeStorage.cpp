@@ -20,9 +20,11 @@ constexpr char kDaySeparator = '-';
 using Days = std::set<int>;
 using Months = std::map<int, Days>;
 
+/// A day of the calendar, which no play leaves before it begins or after the last year that can be packed.
 bool isRealDay(int year, int month, int day)
 {
-    return year >= 0 && day >= 1 && day <= QvUtilityClass::getDayOfYearMonth(year, month);
+    return year >= DailyChallengeData::kFirstYear && year <= kLastPackedYear && day >= 1 &&
+           day <= QvUtilityClass::getDayOfYearMonth(year, month);
 }
 
 std::string packMonth(int year, int month, const Days& days)
