@@ -1,5 +1,7 @@
 #include "bench/Timing.h"
 
+#include "drive/EndingSignals.h"
+
 #include <benchmark/benchmark.h>
 
 #include <stdexcept>
@@ -29,7 +31,9 @@ Moment timeOf(const std::function<void()>& work)
 {
     const Moment start = Moment::current();
     work();
-    return Moment::current() - start;
+    const Moment span = Moment::current() - start;
+    drive::EndingSignals::stopIfTaken();
+    return span;
 }
 
 double leastCpuOf(const std::function<void()>& work)
@@ -45,6 +49,7 @@ double leastCpuOf(const std::function<void()>& work)
     BestRun best;
     benchmark::RunSpecifiedBenchmarks(&best);
     benchmark::ClearRegisteredBenchmarks();
+    drive::EndingSignals::stopIfTaken();
     return best.cpu;
 }
 

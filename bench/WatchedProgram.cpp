@@ -1,9 +1,11 @@
 #include "bench/WatchedProgram.h"
 
 #include "bench/probe/Probe.h"
+#include "drive/EndingSignals.h"
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +21,9 @@ namespace {
         arguments.push_back(argument.data());
     arguments.push_back(nullptr);
     dup2(frames, kProbeDescriptor);
+    // The game takes its own signals: a kill saves its profile.
+    if (const drive::EndingSignals* signals = drive::EndingSignals::current())
+        pthread_sigmask(SIG_SETMASK, &signals->originalMask(), nullptr);
     setenv("LD_PRELOAD", PROBE_LIBRARY, true);
     execv(arguments.front(), arguments.data());
     _exit(EXIT_FAILURE);
@@ -56,6 +61,8 @@ WatchedProgram::~WatchedProgram()
 
 Moment WatchedProgram::nextFrame()
 {
+    if (drive::EndingSignals* signals = drive::EndingSignals::current(); signals && !signals->waitFor(frames_))
+        throw drive::Stopped();
     Moment shown;
     if (read(frames_, &shown, sizeof shown) != sizeof shown)
         throw std::runtime_error("the program has ended");
@@ -66,9 +73,10 @@ std::vector<Moment> WatchedProgram::watch(double seconds)
 {
     const double end = age().wall + seconds * 1000;
     std::vector<Moment> frames;
+    const drive::EndingSignals* signals = drive::EndingSignals::current();
     for (double left; (left = end - age().wall) > 0;) {
-        pollfd news{frames_, POLLIN, 0};
-        if (poll(&news, 1, static_cast<int>(left) + 1) > 0)
+        pollfd files[] = {{frames_, POLLIN, 0}, {signals ? signals->file() : -1, POLLIN, 0}};
+        if (poll(files, 2, static_cast<int>(left) + 1) > 0)
             frames.push_back(nextFrame());
     }
     return frames;

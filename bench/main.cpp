@@ -1,6 +1,8 @@
 #include "bench/Table.h"
 #include "bench/measures/Measures.h"
 #include "desktop/CommandLine.h"
+#include "drive/EndingSignals.h"
+#include "drive/TemporaryFolder.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -45,21 +47,37 @@ std::vector<Measure> readMeasures(desktop::CommandLine& line)
     return chosen.empty() ? std::vector(std::begin(kMeasures), std::end(kMeasures)) : chosen;
 }
 
-/// In a process of its own, which inherits neither memory nor warm caches from the others. False when it fails.
-bool takeApart(Measure measure)
+/// In a process of its own, which inherits neither memory nor warm caches from the others, and whose temporary
+/// folders go in the given one. False when it fails. An ending signal passes on to it, and throws once it has ended.
+bool takeApart(Measure measure, const std::string& temporaryFolder, drive::EndingSignals& signals)
 {
+    std::fflush(stdout);
     const pid_t worker = fork();
     if (worker == 0) {
+        setenv("TMPDIR", temporaryFolder.c_str(), true);
+        int code = EXIT_SUCCESS;
         try {
             measure.take();
         } catch (const std::exception& error) {
             std::fprintf(stderr, "%s\n", error.what());
-            _exit(EXIT_FAILURE);
+            code = EXIT_FAILURE;
+        } catch (const drive::Stopped&) {
         }
-        _exit(EXIT_SUCCESS);
+        std::fflush(stdout);
+        signals.endAsTaken();
+        _exit(code);
     }
+    const int ended = worker > 0 ? drive::watchEnd(worker) : -1;
+    if (ended < 0)
+        throw std::runtime_error("cannot start a measure");
+    if (!signals.waitFor(ended))
+        kill(worker, signals.taken());
+    close(ended);
     int status = 0;
-    return worker > 0 && waitpid(worker, &status, 0) == worker && status == 0;
+    const bool isTaken = waitpid(worker, &status, 0) == worker && status == 0;
+    signals.takeFrom(status);
+    drive::EndingSignals::stopIfTaken();
+    return isTaken;
 }
 
 void printConditions(bool hasDisplay)
@@ -73,7 +91,7 @@ void printConditions(bool hasDisplay)
 #endif
 }
 
-int run(desktop::CommandLine& line)
+int measureAll(desktop::CommandLine& line, drive::EndingSignals& signals)
 {
     const std::vector<Measure> measures = readMeasures(line);
     const bool hasDisplay = getenv("DISPLAY") || getenv("WAYLAND_DISPLAY");
@@ -82,14 +100,29 @@ int run(desktop::CommandLine& line)
     printConditions(hasDisplay);
     printHeading();
 
+    // What a measure that crashed leaves behind goes with this.
+    const drive::TemporaryFolder temporary;
     bool allTaken = true;
     for (const Measure measure : measures) {
-        if (!takeApart(measure)) {
+        if (!takeApart(measure, temporary.getPath(), signals)) {
             std::fprintf(stderr, "bench: could not measure \"%s\"\n", measure.name);
             allTaken = false;
         }
     }
     return allTaken ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int run(desktop::CommandLine& line)
+{
+    drive::EndingSignals signals;
+    int code = EXIT_FAILURE;
+    try {
+        code = measureAll(line, signals);
+    } catch (const drive::Stopped&) {
+    }
+    std::fflush(stdout);
+    signals.endAsTaken();
+    return code;
 }
 
 }  // namespace

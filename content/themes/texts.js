@@ -53,7 +53,7 @@ texts({
     GameOver_SpinEnable:
         'Win | 再赢 | 再贏 | До вращения не хватает | Vença mais | Gewinne noch | Gagnez encore | ¡Gana | Wygraj jeszcze | Vinci ancora | Win nog | あと | 앞으로 | Thắng thêm',
     GameOver_SpinEnable1:
-        'one more game to spin! | 一局即可转动！ | 一局即可轉動！ | одной победы! | um jogo para girar! | ein Spiel zum Drehen! | une partie pour tourner ! | una partida más para girar! | 1 raz, by zakręcić! | una partita per girare! | één spel om te draaien! | 1勝で回せます！ | 한 번 더 이기면 돌릴 수 있어요! | một ván để quay!',
+        'one more game to spin! | 一局即可转动！ | 一局即可轉動！ | победы! | um jogo para girar! | ein Spiel zum Drehen! | une partie pour tourner ! | una partida más para girar! | 1 raz, by zakręcić! | una partita per girare! | één spel om te draaien! | 1勝で回せます！ | 한 번 더 이기면 돌릴 수 있어요! | một ván để quay!',
     GameOver_SpinEnable2:
         'more games to spin! | 局即可转动！ | 局即可轉動！ | побед! | jogos para girar! | Spiele zum Drehen! | parties pour tourner ! | partidas más para girar! | razy, by zakręcić! | partite per girare! | spellen om te draaien! | 勝で回せます！ | 번 더 이기면 돌릴 수 있어요! | ván để quay!',
     GameOver_SpinDes1:

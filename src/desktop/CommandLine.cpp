@@ -3,6 +3,10 @@
 #include "desktop/Machine.h"
 #include "toolkit/core/language/QVLanguageHelper.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <filesystem>
 #include <iostream>
@@ -22,6 +26,21 @@ std::optional<T> parse(std::string_view text)
     T value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc{} && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
+}
+
+/// Opens /dev/null on each of descriptors 0 to 2 that the caller closed, so that no file, pipe or watch that the
+/// program opens later is taken for its standard input, output or error.
+void fillStandardDescriptors()
+{
+    for (int descriptor = STDIN_FILENO; descriptor <= STDERR_FILENO; ++descriptor) {
+        if (fcntl(descriptor, F_GETFD) >= 0 || errno != EBADF)
+            continue;
+        const int opened = open("/dev/null", descriptor == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+        if (opened >= 0 && opened != descriptor) {
+            dup2(opened, descriptor);
+            close(opened);
+        }
+    }
 }
 
 bool isSide(std::optional<unsigned> pixels)
@@ -91,6 +110,7 @@ std::string parseLanguage(const std::string& text)
 
 int runProgram(int argc, char** argv, const char* usage, int (*body)(CommandLine&))
 {
+    fillStandardDescriptors();
     prepareHeap();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (std::ranges::count(arguments, "--help") > 0) {

@@ -53,12 +53,15 @@ Options readOptions(desktop::CommandLine& line)
     return options;
 }
 
-/// The language a saved profile speaks, or none without a profile, as the game reads it when it starts.
+/// The language a saved profile speaks, as the game reads it when it starts: none without a profile, or for one that
+/// names a language the game lacks.
 QVLanguageType savedLanguage()
 {
     const Dictionary* roots = QVKeyedArchiver::unarchiveFromFile(kProfileArchiveKey, DataSource::getArchivePath());
     const QVCoder* setting = roots ? QVCoder::coderOf(roots->get("appSetting")) : nullptr;
-    return setting ? QVLanguageType(setting->decodeIntForKey("CurLanguageType")) : kQVLanguageUnknown;
+    const QVLanguageType saved =
+        setting ? QVLanguageType(setting->decodeIntForKey("CurLanguageType")) : kQVLanguageUnknown;
+    return QVLanguageHelper::isSpoken(saved) ? saved : kQVLanguageUnknown;
 }
 
 /// A saved profile keeps its language, so the option would go unheeded without a word. Call it once the host has

@@ -181,6 +181,11 @@ void GameData::addClickNum()
     clickNum_ = countPlus(clickNum_, 1);
 }
 
+void GameData::addTempChipNum()
+{
+    increment(tempChipNum_);
+}
+
 int GameData::getExtraScoreForMoves() const
 {
     return kMovesBonus / std::max(getMoves(), 1);

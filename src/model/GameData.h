@@ -144,7 +144,7 @@ public:
 
     /// Puts one to three chips on cards near the tops of the piles.
     void randPuzzleChip();
-    void addTempChipNum() { ++tempChipNum_; }
+    void addTempChipNum();
     /// Chips picked up in this deal; a win credits them.
     int getTempChipNum() const { return tempChipNum_; }
     void setTempChipNum(int value) { tempChipNum_ = value; }

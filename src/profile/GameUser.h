@@ -142,10 +142,11 @@ public:
 
     /// Notes now, if the player has won enough to see interstitials.
     void setDidEnterBackgroundTime();
-    int getDidEnterBackgroundTime() const { return static_cast<int>(didEnterBackgroundTime_); }
+    /// In whole seconds since 1970, as wide as the time itself: an int would run out in 2038.
+    double getDidEnterBackgroundTime() const { return std::trunc(didEnterBackgroundTime_); }
     /// Notes now, so that the ranked clock can catch up.
     void setDidPkBackgroundTime() { didPkBackgroundTime_ = now(); }
-    int getDidPkBackgroundTime() const { return static_cast<int>(didPkBackgroundTime_); }
+    double getDidPkBackgroundTime() const { return std::trunc(didPkBackgroundTime_); }
     /// Whether the game went to the background half a minute ago or more.
     bool checkCanShowSuspendLayer() const;
     /// Whether an interstitial may greet the returning player; if so, starts its cool-down.

@@ -140,7 +140,7 @@ ShopConfig GameUser::getShopConfig(ShopConfigType type)
 
 void GameUser::addUserLevel(int levels)
 {
-    userLevels_ = saturatingSum(userLevels_, levels);
+    userLevels_ = std::min(saturatingSum(userLevels_, levels), kLargestCount);
 }
 
 void GameUser::setUserExperience(int experience)
@@ -170,7 +170,8 @@ int GameUser::getNextUserLevelExperienceNum() const
 bool GameUser::checkIsUserLevelUp()
 {
     const int needed = getNextUserLevelExperienceNum();
-    if (getUserExperience() < needed)
+    // A level that can rise no further keeps the experience that would have paid for the next.
+    if (getUserExperience() < needed || getUserLevel() >= kLargestCount)
         return false;
     addUserLevel(1);
     addUserExperience(-needed);

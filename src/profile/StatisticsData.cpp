@@ -15,14 +15,17 @@ void widen(T& lowest, T& highest, T value)
         lowest = value;
 }
 
-float average(float sum, int wins, float latest)
+/// The most that a sum over so many wins can hold, each of which adds at most the largest count. A player who wins
+/// often passes the largest count itself: 60,000 wins of 1,700 points do.
+float largestSum(int wins)
 {
-    return sum > 0 ? sum / static_cast<float>(std::max(1, wins)) : latest;
+    return static_cast<float>(std::max(1, wins)) * static_cast<float>(kLargestCount);
 }
 
-void addTo(float& sum, float amount)
+float average(float sum, int wins, float latest)
 {
-    sum = std::max(0.0f, sum + amount);
+    // A deal's figures stop at the largest count, and so does their average, which rounding could carry past it.
+    return sum > 0 ? std::min(sum / static_cast<float>(std::max(1, wins)), static_cast<float>(kLargestCount)) : latest;
 }
 
 }  // namespace
@@ -47,15 +50,16 @@ void StatisticsData::archive(Fields& field)
 }
 
 // A count past what play reaches stops there; a best, a worst, a sum or an average that no won deal can give, such
-// as a negative time, reads as none yet. The next win then sets it afresh.
+// as a negative time, reads as none yet. The next win then sets it afresh. Play writes none of them past these bounds.
 void StatisticsData::didDecode()
 {
     mendCounts(allGames_, winGames_, winGames1_);
     for (int* record : {&highScore_, &minScore_, &highMoves_, &minMoves_})
         mendChoice(*record, 0, kLargestCount);
-    for (float* figure :
-         {&allScore_, &allTime_, &allMove_, &highTimes_, &minTimes_, &midTimes_, &midScore_, &midMoves_})
+    for (float* figure : {&highTimes_, &minTimes_, &midTimes_, &midScore_, &midMoves_})
         mendChoice(*figure, 0.0f, static_cast<float>(kLargestCount));
+    for (float* sum : {&allScore_, &allTime_, &allMove_})
+        mendChoice(*sum, 0.0f, largestSum(winGames1_));
 }
 
 void StatisticsData::packedFields(auto& self, auto& field)
@@ -104,7 +108,7 @@ void StatisticsData::recordWin(int score, float seconds, int moves)
 
 int StatisticsData::getWinGames() const
 {
-    return saturatingSum(winGames_, winGames1_);
+    return countPlus(winGames_, winGames1_);
 }
 
 void StatisticsData::addAllGames(int games)
@@ -117,17 +121,22 @@ void StatisticsData::addWinGames1(int wins)
     winGames1_ = countPlus(winGames1_, wins);
 }
 
+void StatisticsData::addToSum(float& sum, float amount) const
+{
+    sum = std::clamp(sum + amount, 0.0f, largestSum(winGames1_));
+}
+
 void StatisticsData::addAllScore(float score)
 {
-    addTo(allScore_, score);
+    addToSum(allScore_, score);
 }
 
 void StatisticsData::addAllTime(float seconds)
 {
-    addTo(allTime_, seconds);
+    addToSum(allTime_, seconds);
 }
 
 void StatisticsData::addAllMove(float moves)
 {
-    addTo(allMove_, moves);
+    addToSum(allMove_, moves);
 }

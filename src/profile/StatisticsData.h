@@ -22,7 +22,8 @@ public:
     /// The wins that the sums and averages cover.
     int getWinGames1() const { return winGames1_; }
 
-    /// None of these goes below 0.
+    /// None of these goes below 0. A count stops at the largest that a read keeps, and a sum at the most that its wins
+    /// can add up to.
     void addAllGames(int games);
     void addWinGames1(int wins);
     void addAllScore(float score);
@@ -60,6 +61,7 @@ private:
     void archive(Fields& field) override;
     void didDecode() override;
     static void packedFields(auto& self, auto& field);
+    void addToSum(float& sum, float amount) const;
 
     int allGames_ = 0;
     int winGames_ = 0;

@@ -3,8 +3,6 @@
 #include "toolkit/core/QVNumber.h"
 #include "toolkit/core/archive/QVJSON.h"
 
-#include <chrono>
-
 namespace {
 
 using JsonTest = EngineTest;
@@ -144,16 +142,11 @@ std::string objectWithRepeats(int count, bool isRepeated)
     return text;
 }
 
-double leastSecondsToRead(const std::string& text)
+/// What reading the text cost its outermost dictionary, in entries moved and renumbered.
+std::size_t movesToRead(const std::string& text)
 {
-    double least = HUGE_VAL;
-    for (int run = 0; run < 3; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        QVJSON::create()->objectWithString(text.c_str());
-        drainAutoreleasePool();
-        least = std::min(least, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return least;
+    const auto* read = dynamic_cast<Dictionary*>(QVJSON::create()->objectWithString(text.c_str()));
+    return read ? read->getMoveCount() : std::numeric_limits<std::size_t>::max();
 }
 
 // Texts from outside may repeat a key, by fault or on purpose. A repeat must cost what a new key does: when each
@@ -170,7 +163,8 @@ TEST_F(JsonTest, ARepeatedKeyTakesItsLastValueAndPlaceAtTheCostOfANewOne)
         ASSERT_EQ(key, format("k%d", --expected));
         ASSERT_EQ(dynamic_cast<QVNumber*>(value.get())->intValue(), 2) << key;
     }
-    EXPECT_LT(leastSecondsToRead(twice), 5 * leastSecondsToRead(once));
+    // Twice the members cost twice the work. At the length's cost, each repeat would move its 5000 members.
+    EXPECT_LE(read->getMoveCount(), 4 * movesToRead(once));
 }
 
 }  // namespace

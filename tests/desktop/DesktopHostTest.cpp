@@ -17,6 +17,8 @@
 #include <gmock/gmock.h>
 
 #include <SDL.h>
+#include <pthread.h>
+
 #include <csignal>
 
 // The graphics driver is unloaded with the window, and what it had kept would count as leaked.
@@ -32,6 +34,17 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr float kPatience = 60;
+
+/// Ctrl-C, as it comes to the game, which holds back no signal as the test program does.
+void interruptAsATerminalDoes()
+{
+    sigset_t interrupt;
+    sigemptyset(&interrupt);
+    sigaddset(&interrupt, SIGINT);
+    pthread_sigmask(SIG_UNBLOCK, &interrupt, nullptr);
+    std::raise(SIGINT);
+    pthread_sigmask(SIG_BLOCK, &interrupt, nullptr);
+}
 
 /// An application of one scene, which notes what happens to it.
 class Probe : public Application {
@@ -181,7 +194,7 @@ TEST_F(DesktopHostTest, AVideoPaysOnlyWhenWatchedToItsEndAndIsOverBeforeTheLastB
              act("90", "75", {"key", "Escape"});
          },
          false},
-        {[] { std::raise(SIGINT); }, false},
+        {interruptAsATerminalDoes, false},
     };
     for (const auto& [duringVideo, pays] : endings) {
         bool paid = false;

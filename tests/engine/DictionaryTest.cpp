@@ -148,6 +148,28 @@ private:
     Seen* seen_;
 };
 
+// An archive's dictionaries hold thousands of fields. Removing or replacing each of them, from the front, where a
+// list would shift all the others, costs what setting them did, not that times their number.
+TEST_F(DictionaryTest, RemovingOrReplacingEveryKeyCostsWhatSettingThemDid)
+{
+    constexpr int kCount = 5000;
+    for (const bool removes : {true, false}) {
+        SCOPED_TRACE(removes ? "remove" : "replace");
+        const RefPtr<Dictionary> dictionary = Dictionary::create();
+        for (int i = 0; i < kCount; ++i)
+            dictionary->set(keyOf(i), Integer::create(i));
+        const std::size_t setting = dictionary->getMoveCount();
+        for (int i = 0; i < kCount; ++i) {
+            if (removes)
+                dictionary->remove(keyOf(i));
+            else
+                dictionary->set(keyOf(i), Integer::create(-i));
+        }
+        EXPECT_EQ(dictionary->count(), removes ? 0 : kCount);
+        EXPECT_LE(dictionary->getMoveCount() - setting, 3 * setting);
+    }
+}
+
 TEST_F(DictionaryTest, AValueThatIsLetGoFindsItsDictionaryWhole)
 {
     const std::string onlooker = "the onlooker, whose key is long";

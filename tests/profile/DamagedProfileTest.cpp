@@ -34,13 +34,20 @@ TEST_F(DamagedProfileTest, AThemeThisVersionLacksShowsTheDefaultAndStaysInTheFil
         int expected;
     };
     const Case kCases[] = {
-        {"CardFaceType", -1, &GameUser::getCardFaceType, 0},   {"CardFaceType", 18, &GameUser::getCardFaceType, 0},
-        {"CardFaceType", 17, &GameUser::getCardFaceType, 17},  {"CardBackType", -1, &GameUser::getCardBackType, 0},
-        {"CardBackType", 36, &GameUser::getCardBackType, 0},   {"CardBackType", 35, &GameUser::getCardBackType, 35},
-        {"GameBgID", -1, &GameUser::getGameBgID, 0},           {"GameBgID", 43, &GameUser::getGameBgID, 0},
-        {"GameBgID", 42, &GameUser::getGameBgID, 42},          {"GameBgEffID", -2, &GameUser::getGameBgEffID, -1},
-        {"GameBgEffID", 9, &GameUser::getGameBgEffID, -1},     {"GameBgEffID", 8, &GameUser::getGameBgEffID, 8},
-        {"ClickCardEffID", 7, &GameUser::getClickCardEffID, -1}, {"ClickCardEffID", 6, &GameUser::getClickCardEffID, 6},
+        {"CardFaceType", -1, &GameUser::getCardFaceType, 0},
+        {"CardFaceType", 18, &GameUser::getCardFaceType, 0},
+        {"CardFaceType", 17, &GameUser::getCardFaceType, 17},
+        {"CardBackType", -1, &GameUser::getCardBackType, 0},
+        {"CardBackType", 36, &GameUser::getCardBackType, 0},
+        {"CardBackType", 35, &GameUser::getCardBackType, 35},
+        {"GameBgID", -1, &GameUser::getGameBgID, 0},
+        {"GameBgID", 43, &GameUser::getGameBgID, 0},
+        {"GameBgID", 42, &GameUser::getGameBgID, 42},
+        {"GameBgEffID", -2, &GameUser::getGameBgEffID, -1},
+        {"GameBgEffID", 9, &GameUser::getGameBgEffID, -1},
+        {"GameBgEffID", 8, &GameUser::getGameBgEffID, 8},
+        {"ClickCardEffID", 7, &GameUser::getClickCardEffID, -1},
+        {"ClickCardEffID", 6, &GameUser::getClickCardEffID, 6},
     };
     for (const Case& theme : kCases) {
         SCOPED_TRACE(format("%s %d", theme.key, theme.stored));
@@ -120,9 +127,11 @@ TEST_F(DamagedProfileTest, ADealThatIsNotOneWholeDeckIsDealtAnewAndNothingElseCh
         {"a suit too large for a code", card / "CardSuitType", 1e30},
         {"a rank too large for a code", card / "CardNumTypes", 1e30},
         {"no suit", card / "CardSuitType", 0},
-        {"a card twice", card, before[Path("/gameUser/CodingValue/GameData_3Card/CodingValue") / "AllCardStackDic" /
-                                      "6" / "CodingValue" / "CardsArray" / 6 / "CodingValue"]},
+        {"a card twice", card,
+         before[Path("/gameUser/CodingValue/GameData_3Card/CodingValue") / "AllCardStackDic" / "6" / "CodingValue" /
+                "CardsArray" / 6 / "CodingValue"]},
         {"an undo step from no pile", Path("/AllRegretCardStackArray"), Json::array({stepFromNowhere})},
+        {"a daily challenge, which is never resumed", Path("/isChallenge"), true},
     };
     for (const Damage& damage : kDamages) {
         SCOPED_TRACE(damage.what);

@@ -120,6 +120,8 @@ TEST_F(DataSourceTest, EveryFieldIsKeptOffItsDefaultAloneAndTogether)
     std::erase_if(fields, [](const Path& field) { return field.back() == "LastLevelID"; });
     // The running pass season is off its default already, and no type comes after it.
     std::erase_if(fields, [](const Path& field) { return field.back() == "ActivityData2Type"; });
+    // A saved deal that says it is a daily challenge is not resumed, as no daily challenge is.
+    std::erase_if(fields, [](const Path& field) { return field.back() == "isChallenge"; });
     ASSERT_GT(fields.size(), 200u);
 
     Json allChanged = played;

@@ -2,6 +2,7 @@
 
 #include "engine/java/Java.h"
 #include "model/GameData.h"
+#include "profile/Counting.h"
 #include "profile/StatisticsData.h"
 #include "profile/features/merge/MergeGameData.h"
 #include "toolkit/core/QVDateKitHelper.h"
@@ -104,7 +105,7 @@ TEST_F(GameUserTest, TheWalletNeitherGoesNegativeNorWrapsAround)
     EXPECT_EQ(user->getGoldCoinsNum(), 0);
     user->addGoldCoinsNum(INT_MAX);
     user->addGoldCoinsNum(80);
-    EXPECT_EQ(user->getGoldCoinsNum(), INT_MAX);
+    EXPECT_EQ(user->getGoldCoinsNum(), kLargestCount) << "no more than a read keeps";
     user->addPropNumber(kPropMagicStick, 3);
     EXPECT_EQ(user->addPropNumber(kPropMagicStick, -5), 0);
     EXPECT_EQ(GameUser::getShopConfig(kShopConfigPack5).price, 1950);
@@ -176,6 +177,32 @@ TEST_F(GameUserTest, StatisticsFollowTheWinsAndAResetClosesNoFeature)
     EXPECT_EQ(user->getStatisticsData_Nor_3()->getWinGames(), 0);
     EXPECT_EQ(user->getStatisticsData_Ch_1()->getWinGames(), 1);
     EXPECT_EQ(user->getWinLevelNum(), 3);
+}
+
+TEST_F(GameUserTest, ASumIsKeptWhereItsWinsCanReachItAndWinsNeverTakeItFurther)
+{
+    struct Case {
+        const char* wins;
+        const char* sum;
+        float read;
+    };
+    // Packed as the cloud carries a record: the wins its sums cover are the third figure, the score's sum the eighth.
+    for (const Case& stored : {Case{"60000", "100000504", 100'000'504}, Case{"0", "5000000", 5'000'000},
+                               Case{"10", "1000000000", 1e9f}, Case{"10", "1000000128", 0}, Case{"3", "-1", 0}}) {
+        SCOPED_TRACE(std::string(stored.wins) + " wins of " + stored.sum);
+        StatisticsData* record = StatisticsData::create();
+        record->setStatisticsData(format("0;0;%s;0;0;0;0;%s;", stored.wins, stored.sum));
+        EXPECT_EQ(record->getAllScore(), stored.read);
+    }
+
+    StatisticsData* record = StatisticsData::create();
+    record->setStatisticsData(format("0;0;%d;0;0;0;0;1e16;1e16;1e16;", kLargestCount));
+    record->recordWin(kLargestCount, kLargestCount, kLargestCount);
+    EXPECT_EQ(record->getWinGames1(), kLargestCount);
+    EXPECT_EQ(record->getMidScore(), kLargestCount);
+    const std::string sent = record->getStatisticsData();
+    record->setStatisticsData(sent);
+    EXPECT_EQ(record->getStatisticsData(), sent);
 }
 
 TEST_F(GameUserTest, FeaturesOpenWithTheWins)

@@ -1,8 +1,10 @@
 #include "profile/DataSource.h"
 #include "settings/options/SettingCellNodeNormal.h"
 #include "settings/options/SettingCellNodeToggle.h"
+#include "settings/options/SettingRowLook.h"
 #include "support/GameTest.h"
 #include "toolkit/core/language/QVLanguageHelper.h"
+#include "toolkit/widgets/QVLabel.h"
 
 namespace {
 
@@ -66,6 +68,34 @@ TEST_F(SettingRowsTest, NoTitleMeetsItsSwitchOptionsOrValueInAnyLanguageOrFontSi
                 step();
                 EXPECT_EQ(findCollisions(tree()), std::vector<std::string>{});
             }
+        }
+    }
+}
+
+// The size choices stand just above the speed choices, on the same pills in the same letters: shrunk by more than
+// a tenth beyond them to fit, a word reads as a misprint.
+TEST_F(SettingRowsTest, TheSizeChoicesStandAsLargeAsTheSpeedChoicesInEveryLanguage)
+{
+    showStage();
+    const Sheet sheet("AlertLayer/SettingLayer.plist");
+    for (int language = kQVLanguageEnglish; language <= kQVLanguageVietnamese; ++language) {
+        QVLanguageHelper::setCurrentLanguage(static_cast<QVLanguageType>(language));
+        SCOPED_TRACE(QVLanguageHelper::getColumnCode(static_cast<QVLanguageType>(language)));
+        Node* felt = showStage();
+        felt->addChildAt(createRow(kSettingCellFontRegular), windowCenter() + Point{0, 100});
+        felt->addChildAt(createRow(kSettingCellSpeedSlow), windowCenter());
+        step();
+        std::map<std::string, float> scales;
+        for (const QVLabel* label : findAll<QVLabel>())
+            scales[label->getTextKey()] = label->getWorldBox().size.height / label->getContentSize().height;
+        float smallestSpeed = 1;
+        for (const SpeedOption& option : kSpeedOptions) {
+            ASSERT_TRUE(scales.contains(option.key));
+            smallestSpeed = std::min(smallestSpeed, scales[option.key]);
+        }
+        for (const char* choice : {"SetLaley_Des_Regular", "SetLaley_Des_Large"}) {
+            ASSERT_TRUE(scales.contains(choice));
+            EXPECT_GE(scales[choice], 0.9f * smallestSpeed) << choice;
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "support/EngineTest.h"
 
+#include "drive/EndingSignals.h"
 #include "engine/input/Input.h"
 
 #include <cstdlib>
@@ -27,8 +28,10 @@ EngineTest::~EngineTest()
 
 void EngineTest::runFrames(int count)
 {
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
         stage().tick(kFrame);
+        drive::EndingSignals::stopIfTaken();
+    }
 }
 
 void EngineTest::wait(float seconds)

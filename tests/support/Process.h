@@ -11,6 +11,8 @@ public:
         int exitCode;
         /// Standard output and standard error together.
         std::string output;
+        /// The signal that ended it, or 0.
+        int signal = 0;
     };
 
     /// Searches the PATH. The input is written and closed at once.
@@ -22,9 +24,12 @@ public:
     /// The path of one of this build's programs.
     static std::string built(const std::string& name);
 
-    /// Waits for a line of output, with its line feed; empty at the end.
+    /// Waits for a line of output, with its line feed; empty at the end. A program that says nothing for nine
+    /// minutes is taken for hung and killed.
     std::string readLine();
     void signal(int number) const;
+    /// Goes away as a reader does, so that the program's next output finds the pipe closed.
+    void closeOutput();
     /// Waits for the end.
     Result finish();
 

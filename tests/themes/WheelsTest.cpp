@@ -3,6 +3,8 @@
 #include "themes/wheels/LuckySpinLayer.h"
 #include "themes/wheels/SpinHelpLayer.h"
 #include "themes/wheels/WheelItem.h"
+#include "toolkit/core/language/QVLanguageHelper.h"
+#include "toolkit/widgets/QVLabel.h"
 
 namespace {
 
@@ -56,6 +58,20 @@ protected:
             }
             EXPECT_EQ(kinds.size(), 2u);
         }
+    }
+
+    /// How large the sentence of the wins still to go is drawn: its first words, which every count shares.
+    float winsToGoScale()
+    {
+        open(GameOverSpinLayer::create());
+        float scale = 0;
+        for (const QVLabel* label : findAll<QVLabel>()) {
+            if (label->getTextKey() == "GameOver_SpinEnable")
+                scale = label->getWorldBox().size.height / label->getContentSize().height;
+        }
+        back();
+        EXPECT_TRUE(waitUntilClosed());
+        return scale;
     }
 
     const WheelItem* segmentUnderPointer() const
@@ -201,6 +217,22 @@ TEST_F(WheelTest, TheHelpShowsOnceAndTheCheckBoxStopsTheWheelOpeningByItself)
     open(GameOverSpinLayer::create(), 1.5f);
     EXPECT_FALSE(find<SpinHelpLayer>());
     EXPECT_TRUE(showsFrame("gou.png"));
+}
+
+// One win to go ends the sentence in words of its own; in Russian they must not make it shrink below the sentence
+// that stood there the win before.
+TEST_F(WheelTest, InRussianOneWinToGoIsWrittenAsLargeAsMoreWins)
+{
+    QVLanguageHelper::setCurrentLanguage(kQVLanguageRussian);
+    gameUser()->setDidSpinHelpLayer(true);
+    gameUser()->addWinNum(kCardPatternDrawOne, gameUser()->checkCanShowGameOverSpinLayer() - 2, false);
+    ASSERT_EQ(gameUser()->checkCanShowGameOverSpinLayer(), 2);
+    const float twoWins = winsToGoScale();
+    gameUser()->addWinNum(kCardPatternDrawOne, 1, false);
+    ASSERT_EQ(gameUser()->checkCanShowGameOverSpinLayer(), 1);
+    const float oneWin = winsToGoScale();
+    ASSERT_GT(twoWins, 0);
+    EXPECT_GE(oneWin, 0.99f * twoWins);
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
-#include <thread>
 
 namespace {
 
@@ -122,12 +121,11 @@ TEST(DriveTest, AnEndingSignalEndsTheRunWithoutLeavingTheProfileItMade)
             command.insert(command.end(), {"--profile", profile});
         Process drive(command);
         EXPECT_EQ(drive.readLine(), "{\"ok\":true}\n") << each.signal;
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
         drive.signal(each.signal);
         const Process::Result result = drive.finish();
         close(pipe);
 
-        EXPECT_EQ(result.exitCode, -1) << each.signal << result.output;
+        EXPECT_EQ(result.signal, each.signal) << result.output;
         EXPECT_TRUE(std::filesystem::is_empty(temporary)) << each.signal;
         EXPECT_EQ(std::filesystem::exists(profile) && !std::filesystem::is_empty(profile), each.hasOwnProfile);
     }
@@ -222,25 +220,35 @@ TEST(ToolsTest, EveryToolAnswersAMistakeInOneLine)
 TEST(GalleryTest, WritesBothLayoutsAContactSheetAndTheTextsOfEachView)
 {
     const drive::TemporaryFolder folder;
-    const Process::Result result = run("gallery", {folder.getPath(), "--only", "desktop-video"});
+    const Process::Result result = run("gallery", {folder.getPath(), "--only", "widgets-labels"});
     EXPECT_EQ(result.exitCode, 0) << result.output;
-    EXPECT_EQ(readPicture(folder.getPath() + "desktop-video-short.png").height, 1280);
-    EXPECT_EQ(readPicture(folder.getPath() + "desktop-video-tall.png").height, 1560);
+    EXPECT_EQ(readPicture(folder.getPath() + "widgets-labels-short.png").height, 1280);
+    EXPECT_EQ(readPicture(folder.getPath() + "widgets-labels-tall.png").height, 1560);
     EXPECT_FALSE(readPicture(folder.getPath() + "sheet-1.png").isEmpty());
     EXPECT_EQ(run("gallery", {folder.getPath(), "--only", "no-such-scene"}).exitCode, 1);
 
+    // A title, one text at five sizes, and a word underlined, outlined, shadowed (which draws its letters twice) and
+    // in a bitmap font, whose label takes the key of the node that holds it. Figures drawn from pictures are no text.
     const std::string texts = engine::files().read(folder.getPath() + "texts.json").value_or("");
     const nlohmann::json views = nlohmann::json::parse(texts);
     ASSERT_EQ(views.size(), 2u) << texts;
     for (const char* layout : {"short", "tall"}) {
-        const nlohmann::json& labels = views.at(std::string("desktop-video-") + layout);
-        ASSERT_FALSE(labels.empty()) << layout;
-        EXPECT_EQ(labels[0], nlohmann::json::parse(R"({"key": "", "lines": ["Video placeholder"], "size": 34})"));
+        const nlohmann::json& labels = views.at(std::string("widgets-labels-") + layout);
+        ASSERT_EQ(labels.size(), 10u) << labels;
+        EXPECT_EQ(labels[0], nlohmann::json::parse(
+                                 R"({"key": "SetLaley_Des_HowToPlay", "lines": ["How to Play"], "size": 43.8})"));
+        const double sizes[] = {23.8, 21.9, 20, 18.1, 15};  // the art's sizes in points
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(labels[1 + i],
+                      nlohmann::json(
+                          {{"key", "Shop_Des_NotEnoughCoins"}, {"lines", {"Not enough coins"}}, {"size", sizes[i]}}));
+        for (int i = 6; i < 10; ++i)
+            EXPECT_EQ(labels[i].at("key"), "GameOverLayer_Des_Reward") << labels[i];
     }
 
     // Without pictures, the same bytes again.
     const drive::TemporaryFolder checked;
-    EXPECT_EQ(run("gallery", {checked.getPath(), "--only", "desktop-video", "--check-only"}).exitCode, 0);
+    EXPECT_EQ(run("gallery", {checked.getPath(), "--only", "widgets-labels", "--check-only"}).exitCode, 0);
     EXPECT_EQ(engine::files().read(checked.getPath() + "texts.json"), texts);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(checked.getPath()), {}), 1);
 }

@@ -9,7 +9,6 @@
 
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -57,6 +56,23 @@ public:
     {
         std::ofstream(path("bin/" + name)) << "#!/bin/sh\n" << script << '\n';
         fs::permissions(path("bin/" + name), fs::perms::all & ~fs::perms::group_write & ~fs::perms::others_write);
+    }
+
+    /// Makes every program that installs or builds note its call and fail, so that `work` tells what was begun.
+    void watchForWork() const
+    {
+        const std::string log = path("work");
+        std::ofstream{log};
+        fs::permissions(log,
+                        fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec & ~fs::perms::others_exec);
+        for (const std::string tool : {"dpkg-query", "apt-get", "sudo", "npm", "node", "cmake", "ctest", "ninja"})
+            give(tool, "echo " + tool + " >>" + log + "; exit 1");
+    }
+    /// The programs begun since `watchForWork`, a line each.
+    std::string work() const
+    {
+        std::ifstream log(path("work"));
+        return {std::istreambuf_iterator<char>(log), {}};
     }
 
     /// Runs the command in the clone with that environment and no other, as a user who is not root unless asked.
@@ -184,9 +200,11 @@ TEST(ScriptsTest, PlayAndTheGameTakeTheOptionsThatTheHelpLists)
     }
 }
 
+// At once: before any package is looked for or installed, and before anything is built.
 TEST(ScriptsTest, PlayAnswersHelpOnAFreshCloneAtOnceAndAsTheGameDoes)
 {
     const FreshClone clone;
+    clone.watchForWork();
     const std::vector<std::string> environments[] = {
         {"HOME=/home/someone"},
         {"HOME=/home/someone", "XDG_DATA_HOME=/data/"},
@@ -194,17 +212,15 @@ TEST(ScriptsTest, PlayAnswersHelpOnAFreshCloneAtOnceAndAsTheGameDoes)
         {},
     };
     for (const auto& environment : environments) {
-        const auto start = std::chrono::steady_clock::now();
         const Process::Result said = clone.run({"./play", "--dance", "--help"}, false, environment);
-        const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
 
         std::vector<std::string> game = {"env", "-i"};
         game.insert(game.end(), environment.begin(), environment.end());
         game.insert(game.end(), {Process::built("redudavuv"), "--dance", "--help"});
         EXPECT_EQ(said.exitCode, 0);
         EXPECT_EQ(said.output, Process(game).finish().output) << testing::PrintToString(environment);
-        EXPECT_LT(seconds.count(), 1);
     }
+    EXPECT_EQ(clone.work(), "");
     EXPECT_THAT(clone.run({"./play", "--help"}, false, environments[0]).output,
                 HasSubstr("(default: /home/someone/.local/share/redudavuv)\n"));
     EXPECT_THAT(clone.run({"./play", "--help"}, false, environments[1]).output,
@@ -215,15 +231,14 @@ TEST(ScriptsTest, PlayAnswersHelpOnAFreshCloneAtOnceAndAsTheGameDoes)
 TEST(ScriptsTest, TestAnswersHelpOnAFreshCloneAtOnceWithItsOwnText)
 {
     const FreshClone clone;
+    clone.watchForWork();
     for (const std::string help : {"--help", "-h"}) {
-        const auto start = std::chrono::steady_clock::now();
         const Process::Result said = clone.run({"./test", "-R", "Skeleton", help});
-        const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
         EXPECT_EQ(said.exitCode, 0) << said.output;
         EXPECT_THAT(said.output, HasSubstr("\n  --sanitize    builds in build-sanitize/"));
         EXPECT_THAT(said.output, HasSubstr("The other options go to ctest"));
-        EXPECT_LT(seconds.count(), 1);
     }
+    EXPECT_EQ(clone.work(), "");
     EXPECT_FALSE(fs::exists(clone.path("build")));
 }
 

@@ -2,6 +2,7 @@
 
 #include "desktop/Machine.h"
 #include "desktop/java/JavaStandIn.h"
+#include "drive/EndingSignals.h"
 #include "drive/TemporaryFolder.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Renderer.h"
@@ -143,6 +144,7 @@ void Driver::step()
     stage().tick(static_cast<float>(framesPerStep_) / kFramesPerSecond);
     if (options_.afterFrame)
         options_.afterFrame();
+    EndingSignals::stopIfTaken();
 }
 
 void Driver::wait(float seconds)

@@ -84,6 +84,7 @@ public:
 
     /// Runs frames; the wall clock moves with them. At least one.
     void wait(float seconds);
+    /// One frame. Throws `Stopped` once an ending signal has come to a process that holds them.
     void step();
     /// Has each frame last that many sixtieths of a second, as on a slow device.
     void setFramesPerStep(int frames) { framesPerStep_ = frames; }

@@ -1,12 +1,10 @@
 #include "desktop/CommandLine.h"
 #include "drive/Commands.h"
+#include "drive/EndingSignals.h"
 
-#include <poll.h>
-#include <sys/signalfd.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <iostream>
 #include <optional>
 
@@ -70,62 +68,10 @@ DriverOptions readOptions(desktop::CommandLine& line)
     return options;
 }
 
-/// Ctrl-C, a closed terminal and a kill, held back from every thread: the run notices them between frames and while
-/// it waits for a command, and ends as it ends at the end of its script, which removes the profile it made.
-class EndingSignals {
-public:
-    /// Before the game starts a thread, so that each inherits the mask.
-    EndingSignals()
-    {
-        sigemptyset(&held_);
-        for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
-            // What the caller ignores, as nohup does, stays ignored.
-            struct sigaction action = {};
-            if (sigaction(number, nullptr, &action) == 0 && action.sa_handler != SIG_IGN)
-                sigaddset(&held_, number);
-        }
-        pthread_sigmask(SIG_BLOCK, &held_, nullptr);
-        file_ = signalfd(-1, &held_, SFD_NONBLOCK | SFD_CLOEXEC);
-        if (file_ < 0)
-            throw std::runtime_error("cannot watch for signals");
-    }
-    EndingSignals(const EndingSignals&) = delete;
-    EndingSignals& operator=(const EndingSignals&) = delete;
-    ~EndingSignals() { close(file_); }
-
-    /// Readable once one has come.
-    int file() const { return file_; }
-    /// The signal that came, or 0.
-    int taken()
-    {
-        signalfd_siginfo info;
-        if (taken_ == 0 && read(file_, &info, sizeof info) == sizeof info)
-            taken_ = static_cast<int>(info.ssi_signo);
-        return taken_;
-    }
-    /// If one came, ends the process by it, as it would have ended had it not been held back.
-    void endAsTaken()
-    {
-        if (taken() == 0)
-            return;
-        std::signal(taken_, SIG_DFL);
-        raise(taken_);
-        pthread_sigmask(SIG_UNBLOCK, &held_, nullptr);
-    }
-
-private:
-    sigset_t held_;
-    int file_ = -1;
-    int taken_ = 0;
-};
-
-/// Thrown from a frame once an ending signal has come, past every command.
-struct Stopped {};
-
 /// The commands on standard input, a line at a time, until its end or an ending signal.
 class CommandInput {
 public:
-    explicit CommandInput(EndingSignals& signals) : signals_(signals) {}
+    explicit CommandInput(drive::EndingSignals& signals) : signals_(signals) {}
 
     std::optional<std::string> next()
     {
@@ -137,11 +83,8 @@ public:
             }
             if (hasEnded_)
                 return pending_.empty() ? std::nullopt : std::optional(std::exchange(pending_, {}));
-            pollfd files[] = {{STDIN_FILENO, POLLIN, 0}, {signals_.file(), POLLIN, 0}};
-            const int ready = poll(files, 2, -1);
-            hasEnded_ = ready < 0 && errno != EINTR;
-            if (ready <= 0 || files[0].revents == 0)
-                continue;
+            if (!signals_.waitFor(STDIN_FILENO))
+                break;
             char chunk[4096];
             const ssize_t count = read(STDIN_FILENO, chunk, sizeof chunk);
             if (count > 0)
@@ -153,19 +96,15 @@ public:
     }
 
 private:
-    EndingSignals& signals_;
+    drive::EndingSignals& signals_;
     std::string pending_;
     bool hasEnded_ = false;
 };
 
 int runScript(desktop::CommandLine& commandLine)
 {
-    EndingSignals signals;
+    drive::EndingSignals signals;
     DriverOptions options = readOptions(commandLine);
-    options.afterFrame = [&signals] {
-        if (signals.taken() != 0)
-            throw Stopped();
-    };
 
     bool allWorked = true;
     bool isComplete = false;
@@ -178,12 +117,15 @@ int runScript(desktop::CommandLine& commandLine)
                 continue;
             const drive::Answer answer = drive::runCommand(driver, *line);
             std::cout << answer.json << std::endl;
-            allWorked &= answer.ok;
+            // A reader that went away ends the run: by its signal, or here where the caller ignores that.
+            allWorked &= answer.ok && std::cout.good();
+            if (!std::cout)
+                break;
         }
         for (const std::string& missing : driver.missing())
             std::cerr << "drive: missing " << missing << '\n';
         isComplete = allWorked && driver.missing().empty();
-    } catch (const Stopped&) {
+    } catch (const drive::Stopped&) {
     }
     signals.endAsTaken();
     return isComplete ? EXIT_SUCCESS : EXIT_FAILURE;

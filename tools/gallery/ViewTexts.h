@@ -8,7 +8,7 @@ namespace gallery {
 
 /// What a view's labels read, back to front: `[{"key": ..., "lines": [...], "size": ...}, ...]`, the size being the
 /// letters' in points as drawn. A label without a key of its own takes that of the node that holds it, where that
-/// shows no text itself; a label that only thickens its parent's letters is left out, and so is one with nothing to read.
+/// shows no text itself. Left out are a label that only thickens its parent's letters and one with nothing to read.
 nlohmann::ordered_json textsOf(const std::vector<drive::SeenNode>& tree);
 
 }  // namespace gallery

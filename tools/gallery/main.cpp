@@ -1,4 +1,5 @@
 #include "desktop/CommandLine.h"
+#include "drive/EndingSignals.h"
 #include "drive/LayoutFaults.h"
 #include "drive/TemporaryFolder.h"
 #include "engine/render/Canvas.h"
@@ -160,7 +161,7 @@ void gatherTexts(const std::vector<Job>& visits, const Options& options)
     writeFile(options.folder / "texts.json", texts + "\n}\n");
 }
 
-int run(desktop::CommandLine& line)
+int visitAll(desktop::CommandLine& line)
 {
     Options options = readOptions(line);
     std::optional<drive::TemporaryFolder> textsFolder;
@@ -181,6 +182,19 @@ int run(desktop::CommandLine& line)
                     options.folder.c_str());
     }
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int run(desktop::CommandLine& line)
+{
+    drive::EndingSignals signals;
+    int code = EXIT_FAILURE;
+    try {
+        code = visitAll(line);
+    } catch (const drive::Stopped&) {
+    }
+    std::fflush(stdout);
+    signals.endAsTaken();
+    return code;
 }
 
 }  // namespace

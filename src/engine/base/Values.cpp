@@ -68,6 +68,7 @@ RefPtr<Object> Dictionary::takeOut(std::size_t position)
 {
     RefPtr<Object> value = std::move(entries_[position].value);
     if (!isIndexed()) {
+        moves_ += entries_.size() - position - 1;
         entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(position));
         return value;
     }
@@ -81,8 +82,10 @@ RefPtr<Object> Dictionary::takeOut(std::size_t position)
 
 void Dictionary::append(Entry entry)
 {
-    if (entries_.size() == entries_.capacity())
+    if (entries_.size() == entries_.capacity()) {
+        moves_ += entries_.size();
         entries_.reserve(std::max(kLeastRoom, 2 * entries_.size()));
+    }
     entries_.push_back(std::move(entry));
     if (isIndexed())
         index_.emplace(entries_.back().key, entries_.size() - 1);
@@ -92,6 +95,7 @@ void Dictionary::append(Entry entry)
 
 void Dictionary::closeGaps()
 {
+    moves_ += entries_.size();
     std::erase_if(entries_, [](const Entry& entry) { return !entry.value; });
     if (entries_.size() <= kMostScanned)
         return reindex();
@@ -104,6 +108,7 @@ void Dictionary::reindex()
     index_.clear();
     if (entries_.size() <= kMostScanned)
         return;
+    moves_ += entries_.size();
     index_.reserve(entries_.size());
     for (std::size_t position = 0; position < entries_.size(); ++position)
         index_.emplace(entries_[position].key, position);

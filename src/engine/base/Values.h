@@ -134,6 +134,9 @@ public:
     void clear();
 
     std::vector<std::string> keys() const;
+    /// How many times an entry has been moved or renumbered, in growing, closing gaps and rebuilding the index: the
+    /// work whose sum must grow with the changes made, not with the changes times the length.
+    std::size_t getMoveCount() const { return moves_; }
     Iterator begin() const { return {entries_.data(), entries_.data() + entries_.size()}; }
     Iterator end() const { return {entries_.data() + entries_.size(), entries_.data() + entries_.size()}; }
 
@@ -161,6 +164,7 @@ private:
     // The index holds the live keys alone, and the gaps are closed once they outnumber them.
     std::vector<Entry> entries_;
     std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> index_;
+    std::size_t moves_ = 0;
 };
 
 }  // namespace engine

@@ -21,9 +21,9 @@ std::string saveToAlbum(const Image& image)
 {
     const std::string folder = QVJniGetImageAlbumFolderPath();
     const double moment = now();
-    const auto seconds = static_cast<long>(moment);
-    const auto microseconds = static_cast<int>((moment - seconds) * 1e6);
-    if (folder.empty() || !image.saveOpaque(format("%s/%ld%d.jpg", folder.c_str(), seconds, microseconds)))
+    const auto seconds = static_cast<long long>(moment);  // a long of 32 bits would run out in 2038
+    const auto microseconds = static_cast<int>((moment - static_cast<double>(seconds)) * 1e6);
+    if (folder.empty() || !image.saveOpaque(format("%s/%lld%d.jpg", folder.c_str(), seconds, microseconds)))
         return platformText("ImageSavedFailed");
     return format(QVLanguageHelper::isChinese() ? "%s(%s)" : "%s(%s).", platformText("ImageSavedMessage").c_str(),
                   folder.c_str());

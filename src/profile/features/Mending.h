@@ -1,12 +1,11 @@
 #pragma once
 
+#include "profile/Counting.h"
+
 #include <algorithm>
 #include <concepts>
 
 // An archive may hold any number. These bring one that was read back to where the game can use it.
-
-/// Far beyond what play can reach, and small enough to be added to and multiplied.
-constexpr int kLargestCount = 100'000'000;
 
 template <class T>
 constexpr void mendRange(T& value, std::type_identity_t<T> low, std::type_identity_t<T> high)

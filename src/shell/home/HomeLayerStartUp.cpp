@@ -6,6 +6,7 @@
 #include "common_ui/NormalItme.h"
 #include "common_ui/VideoGoldItem.h"
 #include "platform/QVAdController.h"
+#include "profile/Counting.h"
 #include "profile/DataSource.h"
 #include "profile/features/ThemesData.h"
 #include "profile/features/merge/MergeGameData.h"
@@ -30,7 +31,7 @@ void HomeLayer::onEnterTransitionDidFinish()
     GameUser* user = gameUser();
     if (const int gift = user->checkFirstShowPuzzle(); gift > 0) {
         user->setPuzzleChip(gift);
-        user->setTempChipNum(user->getTempChipNum() + gift);
+        user->setTempChipNum(countPlus(user->getTempChipNum(), gift));
     }
     videoItem_->startAnimation();
     if (cupItem_)

@@ -42,3 +42,8 @@ void RankedMatchItemData::addPoints(int points)
 {
     curPoints_ = countPlus(curPoints_, points);
 }
+
+void RankedMatchItemData::addChangePoints(int points)
+{
+    changePoints_ = std::clamp(saturatingSum(changePoints_, points), -kLargestCount, kLargestCount);
+}

@@ -20,7 +20,8 @@ public:
     void intData(int id, int nameId, int nameIdLanguage, int headId, int points);
     /// The points never fall below 0.
     void addPoints(int points);
-    void addChangePoints(int points) { changePoints_ += points; }
+    /// The change stays within as many points as a count may hold, either way.
+    void addChangePoints(int points);
     bool isPlayer() const { return id_ == kRankedPlayerId; }
 
     int getId() const { return id_; }

@@ -81,12 +81,17 @@ QVLanguageType QVLanguageHelper::getCurrentLanguage()
 void QVLanguageHelper::setCurrentLanguage(QVLanguageType language)
 {
     // One that the game does not speak, from a damaged save or a later version's, leaves the device's.
-    if (std::ranges::find(kLanguages, language, &Language::type) == std::end(kLanguages))
+    if (!isSpoken(language))
         language = kQVLanguageUnknown;
     engine::setReadersLanguage(language == kQVLanguageUnknown ? ""
                                                               : findOrEnglish(&Language::type, language).deviceCode);
     if (shared<CurrentLanguage>()->type.exchange(language) != language)
         QVLocalizedString::releaseCache();
+}
+
+bool QVLanguageHelper::isSpoken(QVLanguageType language)
+{
+    return std::ranges::find(kLanguages, language, &Language::type) != std::end(kLanguages);
 }
 
 bool QVLanguageHelper::isChinese()

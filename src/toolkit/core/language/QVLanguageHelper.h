@@ -36,6 +36,8 @@ public:
     /// Makes the shared instances behind a text look-up, so that no other thread has to.
     static void prepareForOtherThreads();
 
+    /// Whether the game speaks the language: one of those above but the unknown one.
+    static bool isSpoken(QVLanguageType language);
     /// Whether the current language is Chinese in either script.
     static bool isChinese();
     /// The language's column in the text tables: "En", "Zh", "Zht". An unknown language reads English.
