@@ -24,7 +24,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cctype>
 #include <csignal>
+#include <cstdlib>
 #include <regex>
 #include <unistd.h>
 
@@ -71,8 +73,7 @@ const std::vector<Consequence>& consequences()
         add("^/gameUser/DailyMissionData/(Year|Month|Day)$", "^/gameUser/DailyMissionData/",
             "the missions of a day that no calendar shows are over, and the day's are drawn");
         add("^/gameUser/DailyMissionData/NowDayMissionDic/(\\d+)/(CfgId|MissionId)$",
-            "^/gameUser/DailyMissionData/NowDayMissionDic/",
-            "a mission that this version lacks is drawn anew");
+            "^/gameUser/DailyMissionData/NowDayMissionDic/", "a mission that this version lacks is drawn anew");
         add("^/gameUser/DailyMissionData/NowDayMissionDic/\\d+/FinishNum$",
             "^/gameUser/(DailyMissionData/(BoxExp|NowDayMissionDic/\\d+/IsFinished)|GoldCoinsNum)$",
             "a count at its goal finishes the mission, which fills the box");
@@ -89,7 +90,8 @@ const std::vector<Consequence>& consequences()
             "an item of a kind that this version lacks leaves the board, and one off the board moves onto it");
         add("^/gameUser/MergeGameData/HighItemTypes$", "^/gameUser/MergeGameData/",
             "a tree grown to its top pays the great prize, which clears the board");
-        add("^/gameUser/DailyChallengeData/DailyDataItemDic/", "^/gameUser/DailyChallengeData/(HistoryCont|CupDateDic/.*)$",
+        add("^/gameUser/DailyChallengeData/DailyDataItemDic/",
+            "^/gameUser/DailyChallengeData/(HistoryCont|CupDateDic/.*)$",
             "the count of solved days and the month's cups follow the days");
         add("^/gameUser/FirstShowPuzzle$", "^/gameUser/PuzzleLayerData/",
             "the puzzle shown for the first time puts its chips on the deal");
@@ -446,8 +448,8 @@ protected:
         if (!holds({{}, windowSize()}, box))
             return "lies off the screen";
         bool hasBlank = false, hasBack = false, hasRank = false;
-        const std::string rank = format("/%s/%d.png", isRedSuit(card.getCardSuitType()) ? "NumRed" : "NumBlack",
-                                        card.getCardNumTypes());
+        const std::string rank =
+            format("/%s/%d.png", isRedSuit(card.getCardSuitType()) ? "NumRed" : "NumBlack", card.getCardNumTypes());
         for (const drive::SeenNode& seen : drive::lookAt(const_cast<CardSprite*>(sprite))) {
             const std::string& frame = seen.facts.frame;
             const bool inside = holds(box, seen.box);
@@ -467,9 +469,8 @@ protected:
                const std::function<bool(const std::string&)>& mayChange)
     {
         for (const std::string& field : changed) {
-            const bool always = std::ranges::any_of(kRewrittenByAnyVisit, [&](const auto& rewritten) {
-                return field == rewritten.first;
-            });
+            const bool always = std::ranges::any_of(kRewrittenByAnyVisit,
+                                                    [&](const auto& rewritten) { return field == rewritten.first; });
             if (!always && !mayChange(field))
                 faults.push_back("the save changed " + field);
         }
@@ -477,10 +478,7 @@ protected:
             ADD_FAILURE() << name << ": " << fault;
     }
 
-    void startCase(const std::string& name)
-    {
-        std::snprintf(caseUnderWay, sizeof caseUnderWay, "%s", name.c_str());
-    }
+    void startCase(const std::string& name) { std::snprintf(caseUnderWay, sizeof caseUnderWay, "%s", name.c_str()); }
 
     /// The numbers of the cloud copy. A minus is a sign only where no digit comes before it: in "2-9" it joins a list.
     std::vector<CloudNumber> cloudNumbers() const
@@ -492,7 +490,8 @@ protected:
             for (auto match = std::sregex_iterator(text.begin(), text.end(), number); match != std::sregex_iterator();
                  ++match) {
                 std::size_t at = match->position(), length = match->length();
-                if (at > 0 && text[at - 1] == '-' && (at == 1 || !std::isdigit(text[at - 2]))) {
+                if (at > 0 && text[at - 1] == '-' &&
+                    (at == 1 || !std::isdigit(static_cast<unsigned char>(text[at - 2])))) {
                     --at;
                     ++length;
                 }
@@ -513,8 +512,8 @@ protected:
     std::set<std::string> fieldsOf(const CloudNumber& number, const Json& restored) const
     {
         const std::string old = cloudCopy_[number.string].substr(number.at, number.length);
-        const std::string other = old.find('.') == old.npos ? std::to_string(std::abs(std::stoi(old)) + 1)
-                                                           : format("%.2f", std::stod(old) + 1);
+        const std::string other = old.find('.') == old.npos ? std::to_string(std::llabs(std::stoll(old)) + 1)
+                                                            : format("%.2f", std::stod(old) + 1);
         restore(cloudCopyWith(number, other));
         std::set<std::string> fields = changedFields(restored, live());
         restore(cloudCopy_);
@@ -565,7 +564,8 @@ TEST_P(EveryCloudNumberTest, IsRestoredToADealToPlayAndChangesOnlyWhatItCarries)
     startCase("the cloud copy as it was sent");
     judge("the cloud copy as it was sent", visit(restoreAtHome(cloudCopy_)), changedFields(played_, archive()),
           [](const std::string& changed) {
-              return std::ranges::any_of(kRebuiltByARestore, [&](const auto& rebuilt) { return changed == rebuilt.first; });
+              return std::ranges::any_of(kRebuiltByARestore,
+                                         [&](const auto& rebuilt) { return changed == rebuilt.first; });
           });
     const Json restored = archive();
     writeArchive(played_.dump());
