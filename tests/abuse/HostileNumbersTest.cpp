@@ -1,5 +1,7 @@
 // Numbers that no play makes, in a saved profile, and the screens that show them.
 
+#include "Figures.h"
+
 #include "BuildSettings.h"
 #include "drive/Players.h"
 #include "profile/DataSource.h"
@@ -11,8 +13,6 @@
 #include "toolkit/core/archive/QVKeyedArchiver.h"
 
 #include <nlohmann/json.hpp>
-
-#include <regex>
 
 namespace {
 
@@ -70,13 +70,6 @@ void setNumbers(Json& node, std::string_view path, const Json& value)
     }
     ASSERT_TRUE(node.contains(key)) << key;
     setNumbers(node[key], rest, value);
-}
-
-/// What a player would take for a broken figure: a negative one, one of ten digits or more, or no number at all.
-bool isGarbage(const std::string& text)
-{
-    static const std::regex garbage(R"(-\d|\d{10}|\b(nan|inf)\b)", std::regex::icase);
-    return std::regex_search(text, garbage);
 }
 
 class HostileNumbersTest : public GameTest {

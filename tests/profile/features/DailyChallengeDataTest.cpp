@@ -123,11 +123,31 @@ TEST_F(DailyChallengeDataTest, ARestoreKeepsRealDaysAndEveryEarnedCup)
         {"0|0|2021:3-1-1-1-1-1-1-1-1-1-1", 1, 0},
         {"0|0|2023:2-28-29-30,13-0,0-5,99999999999-1", 1, 0},
         {"0|0|-5:1-3;2021-1-3;:1-3;2021:1:2;2021:;2021:4", 0, 0},
+        {"0|0|2147483647:3-0;2020:3-0;0:5-2", 0, 0},
         {"garbage", 0, 0},
     };
     for (const auto& [packed, days, cups] : cases) {
         calendar_->setChallengeData(packed);
         EXPECT_EQ(calendar_->getHistoryCont(), days) << packed;
         EXPECT_EQ(calendar_->getCupNum(), cups) << packed;
+    }
+}
+
+TEST_F(DailyChallengeDataTest, ASolvedDayWhoseDateIsDamagedKeepsTheDateOfItsKey)
+{
+    solve(2025, 3, {7});
+    const std::string saved = toJson(calendar_);
+    for (const auto& [field, damage] : {std::pair{"\"Year\":2025", "\"Year\":-1"},
+                                        {"\"Year\":2025", "\"Year\":0"},
+                                        {"\"Year\":2025", "\"Year\":2147483647"},
+                                        {"\"Month\":3", "\"Month\":13"},
+                                        {"\"Day\":7", "\"Day\":2147483647"},
+                                        {"\"Day\":7", "\"Day\":0"}}) {
+        std::string damaged = saved;
+        ASSERT_NE(damaged.find(field), std::string::npos) << saved;
+        damaged.replace(damaged.find(field), std::string_view(field).size(), damage);
+        DailyChallengeData* read = fromJson<DailyChallengeData>(damaged);
+        EXPECT_TRUE(read->getDailyChallengeItemOfIndex(2025, 3, 7)) << damage;
+        EXPECT_EQ(toJson(read), saved) << damage;
     }
 }

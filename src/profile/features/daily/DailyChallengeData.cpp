@@ -8,8 +8,6 @@
 
 namespace {
 
-/// The calendar begins with this year, and the cups' pictures are named for it.
-constexpr int kFirstYear = 2021;
 constexpr int kLongestMonth = 31;
 constexpr int kCupDesigns = 4;
 constexpr std::array kBoxGold = {300, 500, 800};

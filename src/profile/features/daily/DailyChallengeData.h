@@ -16,6 +16,8 @@ class DailyChallengeData : public QVCoding {
 public:
     static constexpr int kDaysForBronze = 10;
     static constexpr int kDaysForSilver = 20;
+    /// The calendar begins in January of this year.
+    static constexpr int kFirstYear = 2021;
 
     static DailyChallengeData* create() { return make<DailyChallengeData>(); }
 

@@ -3,6 +3,7 @@
 #include "profile/features/Mending.h"
 #include "toolkit/core/QvUtilityClass.h"
 
+#include <cstdio>
 #include <set>
 
 namespace {
@@ -19,9 +20,11 @@ constexpr char kDaySeparator = '-';
 using Days = std::set<int>;
 using Months = std::map<int, Days>;
 
+/// A day of the calendar, which no play leaves before it begins or after the last year that can be packed.
 bool isRealDay(int year, int month, int day)
 {
-    return year >= 0 && day >= 1 && day <= QvUtilityClass::getDayOfYearMonth(year, month);
+    return year >= DailyChallengeData::kFirstYear && year <= kLastPackedYear && day >= 1 &&
+           day <= QvUtilityClass::getDayOfYearMonth(year, month);
 }
 
 std::string packMonth(int year, int month, const Days& days)
@@ -58,6 +61,14 @@ void DailyChallengeData::didDecode()
     mendCounts(historyCont_);
     lastDate_ = QVDate::now();
     for (const auto& [key, item] : std::exchange(dailyDataItemDic_, {})) {
+        // The key names the day too: a solved day whose own date is damaged keeps the date of its key.
+        int year = 0, month = 0, day = 0;
+        if (!isRealDay(item->getYear(), item->getMonth(), item->getDay()) &&
+            std::sscanf(key.c_str(), "%d-%d-%d", &year, &month, &day) == 3 && isRealDay(year, month, day)) {
+            item->setYear(year);
+            item->setMonth(month);
+            item->setDay(day);
+        }
         if (isRealDay(item->getYear(), item->getMonth(), item->getDay()))
             dailyDataItemDic_[dayKey(item->getYear(), item->getMonth(), item->getDay())] = item;
     }
