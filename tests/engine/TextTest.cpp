@@ -134,8 +134,11 @@ TEST(TextLayoutTest, ALanguageKeepsTheWordsThatLeanOnTheNextWithIt)
         // word.
         {"pl", "abc i defghi", 60, "abci|defghi"},
         {"pl", "ab cd ei fghij", 80, "abcdei|fghij"},
-        // A Polish or Russian word goes down even when that takes another line; an article elsewhere does not.
+        // A Polish or Russian word goes down even when that takes another line; an article elsewhere does not, nor
+        // does a Polish preposition of two letters.
         {"pl", "abcd i efgh jk", 80, "abcd|iefgh|jk"},
+        {"pl", "abc Do efg", 60, "abc|Doefg"},
+        {"pl", "abcd na efgh ij", 80, "abcdna|efghij"},
         {"en", "abcd the efgh jk", 80, "abcdthe|efghjk"},
         // Elsewhere such a word is an ordinary one.
         {"de", "ab cd I ef gh", 70, "abcdI|efgh"},
@@ -192,6 +195,12 @@ TEST(TextLayoutTest, AShortLastLineTakesKinderBreaksWhereTheyCostNoLineNorSize)
         {"ru", "Победите и заберите их", wrappingAt(190), "Победите|изаберитеих"},
         {"en", "Your themes are ready. Enjoy!", wrappingAt(230), "Yourthemesareready.|Enjoy!"},
         {"es", "Ab cd ef. ¿Ghijk?", wrappingAt(100), "Abcdef.|¿Ghijk?"},
+        // Nor is a short last line spared by a line as short inside the paragraph, though a stop ends it.
+        {"es", "Para borrar tu progreso para siempre, escribe DELETE abajo.", wrappingAt(270),
+         "Paraborrartuprogreso|parasiempre,escribe|DELETEabajo."},
+        // Two lines had rather start with a word alone than end with one, where a phrase starts after it.
+        {"it", "Ritira il tuo primo premio!", wrappingAt(200), "Ritira|iltuoprimopremio!"},
+        {"nl", "Win in elke modus", wrappingAt(140), "Win|inelkemodus"},
         // A break after a hyphen is the poorer, and a stub does not move there.
         {"de", "ab cd-ef ghij", wrappingAt(80), "abcd-ef|ghij"},
         // Nothing changes where no set of breaks is kinder, nor do the letters shrink for one when that takes more

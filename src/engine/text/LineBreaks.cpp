@@ -69,7 +69,14 @@ constexpr std::u32string_view kGermanLeaning[] = {
     U"an",    U"auf",    U"aus",  U"bei",   U"mit",    U"nach", U"von",   U"vom",    U"vor",    U"für",
     U"um",    U"in",     U"über", U"durch", U"ohne",   U"und",  U"oder",
 };
-constexpr std::u32string_view kPolishLeaning[] = {U"a", U"i", U"o", U"u", U"w", U"z"};
+/// Polish words of one letter never end a line; its prepositions of two lean on the next word as well, but a reader
+/// would rather meet one at the end of a line than see the paragraph grow a line for it ("Do / zobaczenia").
+constexpr std::u32string_view kPolishLeaning[] = {
+    U"a", U"i", U"o", U"u", U"w", U"z", U"na", U"do", U"za", U"od", U"po", U"we", U"ze", U"ku",
+};
+constexpr std::u32string_view kPolishLeaningAtNoCost[] = {
+    U"na", U"do", U"za", U"od", U"po", U"we", U"ze", U"ku",
+};
 /// Russian sets its two-letter prepositions with the next word as well ("ранг / до первого места").
 constexpr std::u32string_view kRussianLeaning[] = {
     U"а", U"и", U"о", U"у", U"я", U"с", U"к", U"в", U"до", U"на", U"за", U"по", U"от", U"из",
@@ -95,6 +102,10 @@ struct LeaningWords {
     std::span<const std::u32string_view> words;
     std::span<const std::u32string_view> conjunctions;
     std::span<const std::u32string_view> leaningBack = {};
+    /// Whether a break after a leaning word takes another line rather than be left at the end of one, and the words
+    /// that are spared only where that costs nothing.
+    bool takesALine = false;
+    std::span<const std::u32string_view> atNoCost = {};
 };
 constexpr LeaningWords kLeaningWords[] = {
     {"en", kEnglishLeaning, kEnglishConjunctions},
@@ -104,8 +115,8 @@ constexpr LeaningWords kLeaningWords[] = {
     {"it", kItalianLeaning, kItalianConjunctions},
     {"nl", kDutchLeaning, kDutchConjunctions},
     {"de", kGermanLeaning, kGermanConjunctions},
-    {"pl", kPolishLeaning, kPolishConjunctions, kPolishLeaningBack},
-    {"ru", kRussianLeaning, kRussianConjunctions, kRussianLeaningBack},
+    {"pl", kPolishLeaning, kPolishConjunctions, kPolishLeaningBack, true, kPolishLeaningAtNoCost},
+    {"ru", kRussianLeaning, kRussianConjunctions, kRussianLeaningBack, true},
 };
 
 /// Vietnamese words of more than one syllable, which its spaces do not tell from two words side by side: a line breaks
@@ -316,6 +327,10 @@ public:
 
     bool isInsideAWord(std::size_t i) const { return insideWord_[i]; }
 
+    /// Whether a poor break here is worth a line: in a language whose short words never end one, unless the word
+    /// before it is one that may.
+    bool takesALine(std::size_t i) const { return leaning_.takesALine && !isAnyOf(wordBefore(i), leaning_.atNoCost); }
+
 private:
     /// Marks the breaks between the syllables of the words that the text holds, in any case, where they stand whole
     /// ("Kết nối.", "bảng xếp hạng", not "kết nốii").
@@ -350,16 +365,29 @@ private:
         const char32_t last = text_[end - 1];
         if (isIn(kStops, last))
             return BreakQuality::best;
-        std::size_t start = end - 1;
-        while (start > 0 && !isSpace(text_[start - 1]) && !isIn(kBeforeAWord, text_[start - 1]))
-            --start;
-        if (leansOnTheNext(text_.substr(start, end - start)))
+        const std::u32string_view before = wordBefore(i);
+        if (leansOnTheNext(before))
             return BreakQuality::poor;
-        if (isNumber(text_.substr(start, end - start)) && !isAnyOf(wordAt(i), leaning_.conjunctions))
+        if (isNumber(before) && !isAnyOf(wordAt(i), leaning_.conjunctions))
             return BreakQuality::poor;
         if (isAnyOf(wordAt(i), leaning_.leaningBack))
             return BreakQuality::poor;
-        return end - start == 1 && kindOf(last) == Kind::hangul ? BreakQuality::fair : BreakQuality::good;
+        return before.size() == 1 && kindOf(last) == Kind::hangul ? BreakQuality::fair : BreakQuality::good;
+    }
+
+    /// The word before the spaces that end before this letter, from a space or an opening mark.
+    std::u32string_view wordBefore(std::size_t i) const
+    {
+        std::size_t end = i;
+        while (end > 0 && isSpace(text_[end - 1]))
+            --end;
+        if (end == 0)
+            return {};
+        // The word holds its last letter, even a mark that would start another.
+        std::size_t start = end - 1;
+        while (start > 0 && !isSpace(text_[start - 1]) && !isIn(kBeforeAWord, text_[start - 1]))
+            --start;
+        return text_.substr(start, end - start);
     }
 
     bool leansOnTheNext(std::u32string_view word) const { return isAnyOf(word, leaning_.words); }
@@ -464,11 +492,6 @@ bool isInvisible(char32_t letter)
     return isSpace(letter) || isJoiner(letter);
 }
 
-bool leaningWordsTakeALine(std::string_view language)
-{
-    return isLanguage(language, "pl") || isLanguage(language, "ru");
-}
-
 Weighing weighingOf(std::u32string_view paragraph, std::string_view language)
 {
     if (std::ranges::any_of(paragraph,
@@ -485,7 +508,8 @@ std::vector<LineBreak> findLineBreaks(std::u32string_view paragraph, std::string
     std::vector<LineBreak> breaks;
     for (std::size_t i = 1; i < paragraph.size(); ++i) {
         if (const BreakQuality quality = breaker.before(i); quality != BreakQuality::never)
-            breaks.push_back({i, quality, breaker.isInsideAWord(i)});
+            breaks.push_back({i, quality, breaker.isInsideAWord(i),
+                              quality == BreakQuality::poor && !breaker.isInsideAWord(i) && breaker.takesALine(i)});
     }
     return breaks;
 }

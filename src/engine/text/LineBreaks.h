@@ -29,6 +29,9 @@ struct LineBreak {
     BreakQuality quality;
     /// Between the syllables of one word ("kết nối"), which a reader counts as one.
     bool isInsideAWord = false;
+    /// After a word that never ends a line: it goes down with the next even when that takes the paragraph another
+    /// line (Polish "i", Russian "в"). Other poor breaks are spared only where that costs no line.
+    bool takesALine = false;
 };
 
 /// U+2060, the word joiner: written between two letters, it keeps them on one line. It takes no room.
@@ -60,11 +63,6 @@ Weighing weighingOf(std::u32string_view paragraph, std::string_view language = {
 /// The places where a paragraph (a text without line feeds) may break, in order; those of quality `never` are left out.
 /// The language ("pl", "ru", "vi") adds its own rules; Chinese, Japanese and Korean are told by their letters.
 std::vector<LineBreak> findLineBreaks(std::u32string_view paragraph, std::string_view language = {});
-
-/// Whether a word that leans on the next goes down with it even when that takes the paragraph another line: a Polish or
-/// Russian short word does, for it never ends a line. An article or a preposition elsewhere, or a Vietnamese syllable,
-/// whose readers are used to words broken between syllables, does not.
-bool leaningWordsTakeALine(std::string_view language);
 
 /// A line may break after a space, and its spaces at the end take no room.
 bool isSpace(char32_t letter);

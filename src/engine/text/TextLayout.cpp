@@ -121,6 +121,8 @@ private:
         /// Whether a line ends before a word that leans on the next rather than as far as it could, or ends on one
         /// because going down with the next would cost a line.
         bool movesALeaningWord = false;
+        /// Whether the room left on the first line weighs half, as on a short last line.
+        bool weighsItsFirstLineHalf = false;
 
         /// From the first letter to the last one that is not a space.
         float inkWidth(std::size_t start, std::size_t stop) const
@@ -157,18 +159,25 @@ private:
         return paragraph.inkWidth(start, end) <= wrapWidth_ + kFitTolerance;
     }
 
-    /// Each line as long as it can be, but for a word that leans on the next, where the language lets that cost a
-    /// line or it costs none. Adds to the breaks those forced inside a word that is wider than a line.
+    /// Which words that lean on the next a line spares, by ending before them rather than on them.
+    enum class Sparing { none, thoseWorthALine, all };
+
+    /// Each line as long as it can be, but for a word that leans on the next, where it costs no line or the word is
+    /// worth one. Adds to the breaks those forced inside a word that is wider than a line.
     void takeFewestLines(Paragraph& paragraph)
     {
         const bool spares = !paragraph.weighing.weighsEveryBreak;
         std::vector<LineBreak> forced;
-        paragraph.ends = fillLines(paragraph, spares, forced);
+        paragraph.ends = fillLines(paragraph, spares ? Sparing::all : Sparing::none, forced);
         if (spares && paragraph.ends.size() > 1) {
             std::vector<LineBreak> unspared;
-            std::vector<std::size_t> ends = fillLines(paragraph, false, unspared);
+            std::vector<std::size_t> ends = fillLines(paragraph, Sparing::none, unspared);
             paragraph.movesALeaningWord = ends != paragraph.ends;
-            if (ends.size() < paragraph.ends.size() && !leaningWordsTakeALine(format_.language)) {
+            if (ends.size() < paragraph.ends.size()) {
+                unspared.clear();
+                ends = fillLines(paragraph, Sparing::thoseWorthALine, unspared);
+            }
+            if (ends.size() < paragraph.ends.size()) {
                 paragraph.ends = std::move(ends);
                 forced = std::move(unspared);
             }
@@ -178,9 +187,9 @@ private:
         std::ranges::sort(paragraph.breaks, {}, &LineBreak::position);
     }
 
-    /// Where lines end that are each as long as they can be, or end before a word that leans on the next when
-    /// `sparesLeaningWords`. Breaks forced inside a word that is wider than a line are added to `forced`.
-    std::vector<std::size_t> fillLines(const Paragraph& paragraph, bool sparesLeaningWords,
+    /// Where lines end that are each as long as they can be, or end before a word that leans on the next as `sparing`
+    /// asks. Breaks forced inside a word that is wider than a line are added to `forced`.
+    std::vector<std::size_t> fillLines(const Paragraph& paragraph, Sparing sparing,
                                        std::vector<LineBreak>& forced) const
     {
         std::vector<std::size_t> ends;
@@ -190,8 +199,8 @@ private:
             const auto first = next;
             for (; next != paragraph.breaks.end() && fits(paragraph, start, next->position); ++next)
                 last = next->position;
-            if (last && sparesLeaningWords) {
-                next = spareLeaningWords(paragraph, first, next);
+            if (last && sparing != Sparing::none) {
+                next = spareLeaningWords(paragraph, first, next, sparing);
                 last = std::prev(next)->position;
             }
             // Else before the first letter that no longer fits, though at least one letter goes on the line.
@@ -210,9 +219,11 @@ private:
     /// A line that could end after a word that leans on the next ("i", "w") ends before it instead, when the next line
     /// can hold it with the word it leans on. Takes the breaks that fit on the line and returns one past the chosen.
     using Breaks = std::vector<LineBreak>::const_iterator;
-    Breaks spareLeaningWords(const Paragraph& paragraph, Breaks first, Breaks end) const
+    Breaks spareLeaningWords(const Paragraph& paragraph, Breaks first, Breaks end, Sparing sparing) const
     {
-        const auto isGood = [](const LineBreak& place) { return place.quality > BreakQuality::poor; };
+        const auto isGood = [sparing](const LineBreak& place) {
+            return place.quality > BreakQuality::poor || (sparing == Sparing::thoseWorthALine && !place.takesALine);
+        };
         if (isGood(*std::prev(end)))
             return end;
         const auto before = std::find_if(std::make_reverse_iterator(end), std::make_reverse_iterator(first), isGood);
@@ -264,13 +275,61 @@ private:
         if (lines < 2 ||
             (!paragraph.movesALeaningWord && lastLineWeight(paragraph, paragraph.ends[lines - 2], paragraph.end) == 0))
             return;
-        const Choice filled = linesTaken(paragraph);
-        Choice kindest = kindestLines(paragraph, lines, lines);
-        if (kindest.ends.size() == lines && kindest.poorest >= filled.poorest &&
-            kindest.cost < filled.cost - kCostTolerance)
-            paragraph.ends = std::move(kindest.ends);
+        if (!takeKinderLines(paragraph) && lines == 2 && leavesAWordAlone(paragraph)) {
+            // Two lines had rather start with a word alone, as the lead-in to a phrase that starts with a word that
+            // leans on the next ("Ritira / il tuo primo premio!"), than end with one.
+            paragraph.weighsItsFirstLineHalf = true;
+            takeKinderLines(paragraph, [&](const Choice& kinder) { return startsAPhrase(paragraph, kinder.ends[0]); });
+            paragraph.weighsItsFirstLineHalf = false;
+        }
         leavesAStub_ |= paragraph.weighing.loneWordIsAStub &&
                         lastLineWeight(paragraph, paragraph.ends[lines - 2], paragraph.end) == 1;
+    }
+
+    /// Takes the kindest lines of the same count in place of those taken, where they cost less and break nowhere
+    /// poorer. A short last line is not spared by a line as short inside the paragraph, where it reads as a hole; a
+    /// short first line reads as the lead-in it mostly is ("If you leave, / ...").
+    template <class Condition = bool (*)(const Choice&)>
+    bool takeKinderLines(
+        Paragraph& paragraph, Condition&& isWelcome = [](const Choice&) { return true; }) const
+    {
+        const Choice taken = linesTaken(paragraph);
+        const std::size_t lines = taken.ends.size();
+        Choice kindest = kindestLines(paragraph, lines, lines);
+        const std::size_t lastStart = taken.ends[lines - 2];
+        const bool fillsAHole =
+            lastLineWeight(paragraph, lastStart, paragraph.end) == kShortLineWeight &&
+            shortestInnerLine(paragraph, kindest.ends) <= paragraph.inkWidth(lastStart, paragraph.end);
+        if (kindest.ends.size() != lines || kindest.poorest < taken.poorest ||
+            kindest.cost >= taken.cost - kCostTolerance || fillsAHole || !isWelcome(kindest))
+            return false;
+        paragraph.ends = std::move(kindest.ends);
+        return true;
+    }
+
+    /// Whether the word that starts here leans on the next, as an article or a preposition that opens a phrase does.
+    bool startsAPhrase(const Paragraph& paragraph, std::size_t start) const
+    {
+        const auto next = std::ranges::upper_bound(paragraph.breaks, start, {}, &LineBreak::position);
+        return next != paragraph.breaks.end() && next->quality == BreakQuality::poor && !next->isInsideAWord &&
+               isSpace(text_[next->position - 1]);
+    }
+
+    /// Whether the last line holds one word that is no sentence of its own.
+    bool leavesAWordAlone(const Paragraph& paragraph) const
+    {
+        const std::size_t lastStart = paragraph.ends[paragraph.ends.size() - 2];
+        return paragraph.weighing.loneWordIsAStub && !startsASentence(paragraph, lastStart) &&
+               wordCount(paragraph, lastStart, paragraph.end) == 1;
+    }
+
+    /// The width of the shortest line between the first and the last, or infinity where there is none.
+    float shortestInnerLine(const Paragraph& paragraph, const std::vector<std::size_t>& ends) const
+    {
+        float shortest = std::numeric_limits<float>::infinity();
+        for (std::size_t i = 1; i + 1 < ends.size(); ++i)
+            shortest = std::min(shortest, paragraph.inkWidth(ends[i - 1], ends[i]));
+        return shortest;
     }
 
     /// What the room left on a last line weighs against that of the other lines: all of it on a stub, which the eye
@@ -303,7 +362,8 @@ private:
     {
         const bool isLast = end.position == paragraph.end;
         const float room = std::max(0.0f, wrapWidth_ - paragraph.inkWidth(start, end.position)) / wrapWidth_;
-        const float weight = isLast ? lastLineWeight(paragraph, start, end.position) : 1;
+        const bool isLeadIn = start == paragraph.begin && paragraph.weighsItsFirstLineHalf && !isLast;
+        const float weight = isLast ? lastLineWeight(paragraph, start, end.position) : isLeadIn ? kShortLineWeight : 1;
         return (isLast ? 0 : costOf(end.quality)) + weight * kRaggedness * room * room;
     }
 

@@ -72,7 +72,8 @@ struct TextLayout {
 /// letters on the last (see LineBreaks.h); a box with room takes another line for that, and a text that shrinks to fit
 /// may shrink a little further. Other text fills each line as far as it can, unless that leaves a word alone on its
 /// last line, or the line short, or a word that leans on the next at the end of one: then it takes kinder lines of the
-/// same count, with no poorer break, and a text that shrinks to fit may shrink a step further to spare a word alone.
+/// same count, with no poorer break and no line inside as short as the one spared, and a text that shrinks to fit may
+/// shrink a step further to spare a word alone. Two lines may rather start with a word alone, before a phrase.
 TextLayout layOutText(std::u32string_view text, const TextFormat& format, const FontMetrics& font);
 
 }  // namespace engine
