@@ -4,6 +4,7 @@
 #include "drive/Players.h"
 #include "profile/DataSource.h"
 #include "support/GameTest.h"
+#include "support/SavedArchive.h"
 #include "table/cards/CardLayer.h"
 #include "table/cards/sprites/CardSprite.h"
 #include "table/cards/sprites/DeckItemSprite.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-using Json = nlohmann::ordered_json;
 using Pointer = Json::json_pointer;
 
 const Pointer kUser("/gameUser/CodingValue");
@@ -62,12 +62,7 @@ protected:
             wait(1);
         }
         background();
-        return archive();
-    }
-
-    static Json archive()
-    {
-        return Json::parse(QVKeyedArchiver::readJson(kProfileArchiveKey, DataSource::getArchivePath()).value());
+        return savedArchive();
     }
 
     /// The cards on the table as their codes, in the order they lie there.
@@ -125,7 +120,7 @@ TEST_F(DamagedDealTest, TheTableShowsOneWholeDeckWithFacesAndRanks)
 
         // What the damage did not touch is saved as it was, and so is an id that this version does not know.
         background();
-        const Json saved = archive();
+        const Json saved = savedArchive();
         EXPECT_EQ(saved[kUser / "GoldCoinsNum"], before[kUser / "GoldCoinsNum"]);
         EXPECT_EQ(saved[kUser / "WinCard1Num"], before[kUser / "WinCard1Num"]);
         if (damage.field.parent_pointer() == kUser) {

@@ -7,15 +7,14 @@
 #include "BuildSettings.h"
 #include "dialogs/result/GameOverLayer.h"
 #include "drive/Players.h"
-#include "merge/board/MergeBoard.h"
 #include "merge/dialogs/MergeNewItemLayer.h"
-#include "merge/guide/GuideLayer.h"
 #include "platform/QVFirebaseHelper.h"
 #include "profile/DataSource.h"
 #include "profile/features/daily/DailyChallengeData.h"
 #include "profile/features/pass/ActivityData2.h"
 #include "profile/features/pass/RedudavuvPassData.h"
 #include "support/GameTest.h"
+#include "support/SavedArchive.h"
 #include "table/cards/CardLayer.h"
 #include "table/cards/sprites/DeckItemSprite.h"
 #include "toolkit/core/QVCoder.h"
@@ -35,8 +34,6 @@
 #endif
 
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 /// Written as they stand, so that 1e400 reaches the reader as it would from an editor.
 constexpr const char* kHostile[] = {"1e30", "-1", "-1e30", "4294967297", "2147483648", "1e400", "0.5"};
@@ -268,38 +265,20 @@ protected:
         background();
         visitedAt_ = now();
         ASSERT_EQ(visit(), std::vector<std::string>());
-        played_ = archive();
+        played_ = savedArchive();
         cloudCopy_ = cloudStrings();
 
         startCase("the profile as it was played");
-        judge("the profile as it was played", visit(), changedFields(played_, archive()),
+        judge("the profile as it was played", visit(), changedFields(played_, savedArchive()),
               [](const std::string&) { return false; });
     }
 
     void mergeForTheFirstTime()
     {
         ASSERT_TRUE(press(kMerge));
-        ASSERT_TRUE(waitFor<GuideLayer>());
-        wait(1);
-        tap(windowCenter());
-        for (int item = 0; item < 2; ++item) {
-            wait(1.5f);
-            ASSERT_TRUE(press("Merge_Use"));
-        }
-        wait(2);
-        const MergeBoard* board = find<MergeBoard>();
-        drag(board->getItem(kGuidedRightCell)->getWorldPosition(), board->getItem(kGuidedLeftCell)->getWorldPosition());
-        ASSERT_TRUE(waitFor<MergeNewItemLayer>());
-        wait(1.2f);
-        tap(windowCenter());
-        wait(2);
+        drive::playMergeGuide(driver());
         ASSERT_TRUE(press(kCloseMerge));
         wait(1);
-    }
-
-    static Json archive()
-    {
-        return Json::parse(QVKeyedArchiver::readJson(kProfileArchiveKey, DataSource::getArchivePath()).value());
     }
 
     /// The profile in memory, as a save would write it.
@@ -543,7 +522,7 @@ TEST_P(EveryArchivedNumberTest, LeavesADealToPlayAndTheRestOfTheProfileAsItWas)
             startCase(title);
             writeArchive(damaged(played_, field, value));
             std::vector<std::string> faults = visit();
-            judge(title, std::move(faults), changedFields(played_, archive()),
+            judge(title, std::move(faults), changedFields(played_, savedArchive()),
                   [&](const std::string& changed) { return changed == name || follows(name, changed); });
         }
     }
@@ -562,12 +541,12 @@ TEST_P(EveryCloudNumberTest, IsRestoredToADealToPlayAndChangesOnlyWhatItCarries)
 
     // Restoring the copy that the device would send changes little, and that is where each number is measured from.
     startCase("the cloud copy as it was sent");
-    judge("the cloud copy as it was sent", visit(restoreAtHome(cloudCopy_)), changedFields(played_, archive()),
+    judge("the cloud copy as it was sent", visit(restoreAtHome(cloudCopy_)), changedFields(played_, savedArchive()),
           [](const std::string& changed) {
               return std::ranges::any_of(kRebuiltByARestore,
                                          [&](const auto& rebuilt) { return changed == rebuilt.first; });
           });
-    const Json restored = archive();
+    const Json restored = savedArchive();
     writeArchive(played_.dump());
 
     relaunch();
@@ -589,7 +568,7 @@ TEST_P(EveryCloudNumberTest, IsRestoredToADealToPlayAndChangesOnlyWhatItCarries)
             title += std::string(") = ") + value;
             startCase(title);
             std::vector<std::string> faults = visit(restoreAtHome(cloudCopyWith(number, value)));
-            judge(title, std::move(faults), changedFields(restored, archive()), mayChange);
+            judge(title, std::move(faults), changedFields(restored, savedArchive()), mayChange);
             writeArchive(played_.dump());
         }
     }

@@ -8,6 +8,7 @@
 #include "profile/features/pass/ActivityData2.h"
 #include "profile/features/pass/RedudavuvPassData.h"
 #include "support/GameTest.h"
+#include "support/SavedArchive.h"
 #include "table/cards/CardLayer.h"
 #include "table/cards/sprites/DeckItemSprite.h"
 #include "toolkit/core/archive/QVKeyedArchiver.h"
@@ -15,8 +16,6 @@
 #include <nlohmann/json.hpp>
 
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 /// Fields of the archive, and the screen that shows them: opened by that button from home, or home itself.
 struct Shown {
@@ -99,12 +98,7 @@ protected:
         }
         wait(5);
         background();
-        return archive();
-    }
-
-    static Json archive()
-    {
-        return Json::parse(QVKeyedArchiver::readJson(kProfileArchiveKey, DataSource::getArchivePath()).value());
+        return savedArchive();
     }
 };
 

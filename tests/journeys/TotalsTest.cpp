@@ -4,18 +4,12 @@
 #include "JourneyTest.h"
 #include "profile/Counting.h"
 #include "profile/StatisticsData.h"
+#include "support/SavedArchive.h"
 #include "toolkit/core/archive/QVKeyedArchiver.h"
 
 #include <nlohmann/json.hpp>
 
 namespace {
-
-using Json = nlohmann::ordered_json;
-
-Json savedArchive()
-{
-    return Json::parse(QVKeyedArchiver::readJson(kProfileArchiveKey, DataSource::getArchivePath()).value());
-}
 
 /// The value at a path such as "/gameUser/GoldCoinsNum", which leaves out the envelopes of the coded records.
 Json& at(Json& node, std::string_view path)

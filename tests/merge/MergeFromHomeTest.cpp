@@ -55,16 +55,7 @@ TEST_F(MergeFromHomeTest, AFirstMergeSurvivesARelaunchAndNoGuideRunsAgain)
     ASSERT_TRUE(waitFor<MergeUnlockLayer>(20));
     wait(1);
     ASSERT_TRUE(press("LeagueRush_StartBtn"));
-    ASSERT_TRUE(waitFor<GuideLayer>());
-    wait(1);
-    tap(windowCenter());
-    for (int item = 0; item < 2; ++item) {
-        wait(1.5f);
-        ASSERT_TRUE(press("Merge_Use"));
-    }
-    wait(2);
-    dragItem(kGuidedRightCell, kGuidedLeftCell);
-    tapAnnouncementAway();
+    drive::playMergeGuide(driver());
 
     background();
     relaunch();

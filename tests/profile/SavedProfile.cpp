@@ -8,6 +8,7 @@
 #include "profile/features/daily/DailyMissionData.h"
 #include "profile/features/merge/MergeGameData.h"
 #include "profile/features/pass/ActivityData2.h"
+#include "support/SavedArchive.h"
 #include "toolkit/core/archive/QVKeyedArchiver.h"
 
 #include <cstdlib>
@@ -62,7 +63,7 @@ void SavedProfileTest::relaunchWithUser(const Json& fields)
 Json SavedProfileTest::saved()
 {
     EXPECT_TRUE(DataSource::sharedDataSource()->save());
-    return Json::parse(QVKeyedArchiver::readJson(kProfileArchiveKey, DataSource::getArchivePath()).value());
+    return savedArchive();
 }
 
 GameData* SavedProfileTest::dealNext(CardPatternType pattern)

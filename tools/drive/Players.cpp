@@ -1,5 +1,8 @@
 #include "drive/Players.h"
 
+#include "merge/board/MergeBoard.h"
+#include "merge/dialogs/MergeNewItemLayer.h"
+#include "merge/guide/GuideLayer.h"
 #include "profile/DataSource.h"
 #include "shell/home/HomeLayer.h"
 
@@ -55,6 +58,30 @@ HomeLayer* launchToHome(Driver& driver)
     driver.launch();
     settleAtHome(driver);
     return driver.find<HomeLayer>();
+}
+
+void playMergeGuide(Driver& driver)
+{
+    const auto expect = [](bool done, const char* what) {
+        if (!done)
+            throw std::runtime_error(std::string("the merge guide did not ") + what);
+    };
+    expect(driver.waitFor<GuideLayer>(), "come");
+    driver.wait(1);
+    driver.tap(windowCenter());
+    for (int item = 0; item < 2; ++item) {
+        driver.wait(1.5f);
+        expect(driver.press("Merge_Use"), "offer an item from the strip");
+    }
+    driver.wait(2);
+    const MergeBoard* board = driver.find<MergeBoard>();
+    expect(board && board->getItem(kGuidedLeftCell) && board->getItem(kGuidedRightCell), "put the pair on the board");
+    driver.drag(board->getItem(kGuidedRightCell)->getWorldPosition(),
+                board->getItem(kGuidedLeftCell)->getWorldPosition());
+    expect(driver.waitFor<MergeNewItemLayer>(), "announce the merged item");
+    driver.wait(1.2f);
+    driver.tap(windowCenter());
+    driver.wait(2);
 }
 
 }  // namespace drive

@@ -17,4 +17,9 @@ std::vector<std::string> settleAtHome(Driver& driver);
 /// Launches and does the same.
 HomeLayer* launchToHome(Driver& driver);
 
+/// With the merge guide under way, plays it as a first-time player does: past its greeting, two items taken from
+/// the strip, the guided pair merged, and the new item's announcement tapped away. Throws where the guide does not
+/// go so.
+void playMergeGuide(Driver& driver);
+
 }  // namespace drive

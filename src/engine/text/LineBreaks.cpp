@@ -71,9 +71,7 @@ constexpr std::u32string_view kGermanLeaning[] = {
 };
 /// Polish words of one letter never end a line; its prepositions of two lean on the next word as well, but a reader
 /// would rather meet one at the end of a line than see the paragraph grow a line for it ("Do / zobaczenia").
-constexpr std::u32string_view kPolishLeaning[] = {
-    U"a", U"i", U"o", U"u", U"w", U"z", U"na", U"do", U"za", U"od", U"po", U"we", U"ze", U"ku",
-};
+constexpr std::u32string_view kPolishLeaning[] = {U"a", U"i", U"o", U"u", U"w", U"z"};
 constexpr std::u32string_view kPolishLeaningAtNoCost[] = {
     U"na", U"do", U"za", U"od", U"po", U"we", U"ze", U"ku",
 };
@@ -102,8 +100,8 @@ struct LeaningWords {
     std::span<const std::u32string_view> words;
     std::span<const std::u32string_view> conjunctions;
     std::span<const std::u32string_view> leaningBack = {};
-    /// Whether a break after a leaning word takes another line rather than be left at the end of one, and the words
-    /// that are spared only where that costs nothing.
+    /// Whether a break after a leaning word takes another line rather than be left at the end of one, and more words
+    /// that lean on the next but are spared only where that costs nothing.
     bool takesALine = false;
     std::span<const std::u32string_view> atNoCost = {};
 };
@@ -390,7 +388,10 @@ private:
         return text_.substr(start, end - start);
     }
 
-    bool leansOnTheNext(std::u32string_view word) const { return isAnyOf(word, leaning_.words); }
+    bool leansOnTheNext(std::u32string_view word) const
+    {
+        return isAnyOf(word, leaning_.words) || isAnyOf(word, leaning_.atNoCost);
+    }
 
     /// A number belongs to what it counts ("2 de tus puntos"), in the languages that keep words with the next, but
     /// not to a conjunction after it ("Reúne 48 y completa").

@@ -1,0 +1,10 @@
+#include "SavedArchive.h"
+
+#include "profile/DataSource.h"
+#include "BuildSettings.h"
+#include "toolkit/core/archive/QVKeyedArchiver.h"
+
+Json savedArchive()
+{
+    return Json::parse(QVKeyedArchiver::readJson(kProfileArchiveKey, DataSource::getArchivePath()).value());
+}
