@@ -1,5 +1,7 @@
 // A saved profile that an editor has damaged, and the table that it opens on.
 
+#include "TableLooks.h"
+
 #include "BuildSettings.h"
 #include "drive/Players.h"
 #include "profile/DataSource.h"
@@ -7,12 +9,9 @@
 #include "support/SavedArchive.h"
 #include "table/cards/CardLayer.h"
 #include "table/cards/sprites/CardSprite.h"
-#include "table/cards/sprites/DeckItemSprite.h"
 #include "toolkit/core/archive/QVKeyedArchiver.h"
 
 #include <nlohmann/json.hpp>
-
-#include <numeric>
 
 namespace {
 
@@ -40,14 +39,6 @@ const Damage kDamages[] = {
     {kItsBottomCard / "CardNumTypes", 1e30, false},
 };
 
-bool isInside(const Rect& inner, const Rect& outer)
-{
-    constexpr float kSlack = 0.5f;
-    return !inner.isEmpty() && inner.origin.x >= outer.origin.x - kSlack && inner.origin.y >= outer.origin.y - kSlack &&
-           inner.origin.x + inner.size.width <= outer.origin.x + outer.size.width + kSlack &&
-           inner.origin.y + inner.size.height <= outer.origin.y + outer.size.height + kSlack;
-}
-
 class DamagedDealTest : public GameTest {
 protected:
     /// A returning player with a draw-one deal under way, as the archive holds it.
@@ -55,12 +46,7 @@ protected:
     {
         drive::becomeReturningPlayer(3);
         drive::launchToHome(driver());
-        EXPECT_TRUE(press("HomeBottomItem_Play"));
-        EXPECT_TRUE(waitForTable());
-        for (int draw = 0; draw < 3; ++draw) {
-            tap(find<CardLayer>()->getDeckItem());
-            wait(1);
-        }
+        drive::startADealAndDraw(driver(), 3);
         background();
         return savedArchive();
     }
@@ -72,22 +58,6 @@ protected:
         for (const CardSprite* sprite : findAll<CardSprite>())
             codes.push_back(sprite->getCardIndex());
         return codes;
-    }
-
-    /// Every face that shows has its rank on it, at a size that fits.
-    void expectRanksOnTheFaces() const
-    {
-        std::vector<Rect> faces, ranks;
-        for (const drive::SeenNode& seen : tree()) {
-            if (seen.className() == "CardFace")
-                faces.push_back(seen.box);
-            else if (seen.facts.frame.find("/Num") != std::string::npos)
-                ranks.push_back(seen.box);
-        }
-        EXPECT_GE(faces.size(), 7u);
-        for (const Rect& face : faces)
-            EXPECT_TRUE(std::ranges::any_of(ranks, [&](const Rect& rank) { return isInside(rank, face); }))
-                << "a face at " << face.origin.x << ", " << face.origin.y << " without its rank";
     }
 };
 
@@ -110,13 +80,8 @@ TEST_F(DamagedDealTest, TheTableShowsOneWholeDeckWithFacesAndRanks)
         ASSERT_TRUE(press("HomeBottomItem_Play"));
         ASSERT_TRUE(waitForTable());
 
-        std::vector<int> codes = cardsOnTable();
-        EXPECT_EQ(codes == resumed, damage.resumed);
-        std::ranges::sort(codes);
-        std::vector<int> deck(kCardsInPack);
-        std::iota(deck.begin(), deck.end(), 1);
-        EXPECT_EQ(codes, deck);
-        expectRanksOnTheFaces();
+        EXPECT_EQ(cardsOnTable() == resumed, damage.resumed);
+        EXPECT_EQ(faultsOfTheTable(*find<CardLayer>()), std::vector<std::string>());
 
         // What the damage did not touch is saved as it was, and so is an id that this version does not know.
         background();

@@ -3,6 +3,7 @@
 // damaged field may change.
 
 #include "Figures.h"
+#include "TableLooks.h"
 
 #include "BuildSettings.h"
 #include "dialogs/result/GameOverLayer.h"
@@ -16,7 +17,6 @@
 #include "support/GameTest.h"
 #include "support/SavedArchive.h"
 #include "table/cards/CardLayer.h"
-#include "table/cards/sprites/DeckItemSprite.h"
 #include "toolkit/core/QVCoder.h"
 #include "toolkit/core/archive/QVJSON.h"
 #include "toolkit/core/archive/QVKeyedArchiver.h"
@@ -172,13 +172,6 @@ std::set<std::string> changedFields(const Json& before, const Json& after)
     return changed;
 }
 
-/// With a little room for rounding.
-bool holds(const Rect& outer, const Rect& inner)
-{
-    const Rect room = outer.grown(0.5f);
-    return !inner.isEmpty() && room.contains(inner.origin) && room.contains(inner.origin + inner.size.at({1, 1}));
-}
-
 /// The dictionary of entries that the field lies in, or nothing.
 std::string collectionOf(const std::string& field)
 {
@@ -256,11 +249,7 @@ protected:
         ASSERT_TRUE(press("GameOver_Ok"));
         drive::settleAtHome(driver());
 
-        ASSERT_TRUE(press(kPlay));
-        for (int draw = 0; draw < 3; ++draw) {
-            ASSERT_TRUE(waitForTable());
-            tap(find<CardLayer>()->getDeckItem());
-        }
+        drive::startADealAndDraw(driver(), 3);
         wait(5);
         background();
         visitedAt_ = now();
@@ -380,7 +369,7 @@ protected:
             }
             if (press(kPlay) && waitForTable()) {
                 look("table");
-                lookAtCards(faults);
+                std::ranges::move(faultsOfTheTable(*find<CardLayer>()), std::back_inserter(faults));
             } else {
                 faults.push_back("no table");
             }
@@ -394,53 +383,6 @@ protected:
                 faults.push_back("missing " + content);
         }
         return faults;
-    }
-
-    /// The deck must be whole, every card on the screen, the face-down ones with their back and the others with
-    /// their blank and their rank inside it.
-    void lookAtCards(std::vector<std::string>& faults) const
-    {
-        const CardLayer* table = find<CardLayer>();
-        std::set<int> codes;
-        int count = 0;
-        for (int stack = 0; stack < kCardStackCount; ++stack) {
-            for (CardData* card : table->getGameData()->getCardStackData(stack)->getCardsArray()) {
-                ++count;
-                codes.insert(card->getCardIndex());
-                if (const std::string fault = looksOf(table->getCardSprite(card), *card); !fault.empty())
-                    faults.push_back(format("card %d in pile %d %s", card->getCardIndex(), stack, fault.c_str()));
-            }
-        }
-        if (count != kCardsInPack || codes.size() != kCardsInPack || *codes.begin() < 1 || *codes.rbegin() > 52)
-            faults.push_back(format("the table holds %d cards, %zu of them different", count, codes.size()));
-    }
-
-    static std::string looksOf(const CardSprite* sprite, const CardData& card)
-    {
-        if (!sprite)
-            return "has no picture";
-        for (const Node* node = sprite; node; node = node->getParent()) {
-            if (!node->isVisible())
-                return "is hidden";
-        }
-        const Rect box = sprite->getWorldBox();
-        if (!holds({{}, windowSize()}, box))
-            return "lies off the screen";
-        bool hasBlank = false, hasBack = false, hasRank = false;
-        const std::string rank =
-            format("/%s/%d.png", isRedSuit(card.getCardSuitType()) ? "NumRed" : "NumBlack", card.getCardNumTypes());
-        for (const drive::SeenNode& seen : drive::lookAt(const_cast<CardSprite*>(sprite))) {
-            const std::string& frame = seen.facts.frame;
-            const bool inside = holds(box, seen.box);
-            hasBlank |= frame.starts_with("CardBack/cardFace") && inside;
-            hasBack |= frame.starts_with("CardBack/cardback_") && inside;
-            hasRank |= frame.ends_with(rank) && inside;
-        }
-        if (!card.getIsFaceUp())
-            return hasBack ? "" : "shows no back";
-        if (!hasBlank)
-            return "shows no face";
-        return hasRank ? "" : "shows no rank inside it";
     }
 
     /// Fails with every fault of the case, and with every field that changed but may not.

@@ -9,8 +9,6 @@
 #include "profile/features/pass/RedudavuvPassData.h"
 #include "support/GameTest.h"
 #include "support/SavedArchive.h"
-#include "table/cards/CardLayer.h"
-#include "table/cards/sprites/DeckItemSprite.h"
 #include "toolkit/core/archive/QVKeyedArchiver.h"
 
 #include <nlohmann/json.hpp>
@@ -91,11 +89,7 @@ protected:
         // A deal that is under way, which the table resumes with its score, moves and time.
         relaunch();
         drive::settleAtHome(driver());
-        press(kPlay);
-        for (int draw = 0; draw < 3; ++draw) {
-            EXPECT_TRUE(waitForTable());
-            tap(find<CardLayer>()->getDeckItem());
-        }
+        drive::startADealAndDraw(driver(), 3);
         wait(5);
         background();
         return savedArchive();

@@ -1,7 +1,7 @@
 #include "SavedArchive.h"
 
-#include "profile/DataSource.h"
 #include "BuildSettings.h"
+#include "profile/DataSource.h"
 #include "toolkit/core/archive/QVKeyedArchiver.h"
 
 Json savedArchive()

@@ -5,6 +5,8 @@
 #include "merge/guide/GuideLayer.h"
 #include "profile/DataSource.h"
 #include "shell/home/HomeLayer.h"
+#include "table/cards/CardLayer.h"
+#include "table/cards/sprites/DeckItemSprite.h"
 
 namespace drive {
 namespace {
@@ -58,6 +60,18 @@ HomeLayer* launchToHome(Driver& driver)
     driver.launch();
     settleAtHome(driver);
     return driver.find<HomeLayer>();
+}
+
+void startADealAndDraw(Driver& driver, int draws)
+{
+    if (!driver.press("HomeBottomItem_Play"))
+        throw std::runtime_error("home has no play button");
+    for (int draw = 0; draw < draws; ++draw) {
+        if (!driver.waitForTable())
+            throw std::runtime_error("the table did not come");
+        driver.tap(driver.find<CardLayer>()->getDeckItem());
+        driver.wait(1);
+    }
 }
 
 void playMergeGuide(Driver& driver)

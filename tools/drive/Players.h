@@ -17,6 +17,10 @@ std::vector<std::string> settleAtHome(Driver& driver);
 /// Launches and does the same.
 HomeLayer* launchToHome(Driver& driver);
 
+/// From home, starts a deal and turns the stock that many times, so that a deal is under way with moves, score
+/// and time. Throws where the table does not come.
+void startADealAndDraw(Driver& driver, int draws);
+
 /// With the merge guide under way, plays it as a first-time player does: past its greeting, two items taken from
 /// the strip, the guided pair merged, and the new item's announcement tapped away. Throws where the guide does not
 /// go so.
