@@ -24,40 +24,81 @@ constexpr Target kHintSearch = Target::atMost(1, "ms");
 constexpr Target kRepeatedKeys = Target::atMost(3, "x the time");
 
 constexpr int kUndoSteps = 500;
+constexpr int kGrowthFactor = 10;
+/// The two sizes take turns, so that a burst of load falls on both alike, and each counts with its best round.
+constexpr int kSavingRounds = 15;
 constexpr int kDealsPerTable = 40;
 constexpr int kMostMoves = 300;
 constexpr int kJsonKeys = 20000;
 
-/// In the processor's time, which leaves out the wait for the disk.
+/// Of one profile, in the processor's time, which leaves out the wait for the disk.
 struct ArchiveTimes {
     double save;
     double load;
 };
 
-/// A long deal's undo list is the bulk of a profile.
-ArchiveTimes timeProfileWith(int undoSteps)
-{
-    Driver driver;
-    drive::becomeReturningPlayer(25);
-    drive::launchToHome(driver);
-    GameData* deal = gameUser()->getGameData();
-    deal->setGameStatus(kGameStatusPlaying);
-    for (int i = 0; i < undoSteps; ++i) {
-        RegretStackData* step = RegretStackData::create(kCardStackDeck);
-        step->addRegretCard(deal->getDeckStackLastCard(), kCardStackDiscard, 0);
-        deal->addRegertCardStack(step);
+/// A long deal's undo list is the bulk of a profile. Its steps are made once, and a round takes as many as it needs.
+class LongDeal {
+public:
+    LongDeal()
+    {
+        drive::becomeReturningPlayer(25);
+        drive::launchToHome(driver_);
+        deal_ = gameUser()->getGameData();
+        deal_->setGameStatus(kGameStatusPlaying);
+        for (int i = 0; i < kGrowthFactor * kUndoSteps; ++i) {
+            RegretStackData* step = RegretStackData::create(kCardStackDeck);
+            step->addRegretCard(deal_->getDeckStackLastCard(), kCardStackDiscard, 0);
+            steps_.push_back(step);
+        }
     }
-    const auto save = [] {
+
+    /// Every round saves and loads as many steps, in ten profiles of the usual size or in one of ten times the
+    /// steps: as long at work, the two sizes meet the same share of whatever else the machine does.
+    ArchiveTimes timeRound(int undoSteps)
+    {
+        keepSteps(undoSteps);
+        const int profiles = kGrowthFactor * kUndoSteps / undoSteps;
+        const Moment saving = timeOf([profiles] {
+            for (int i = 0; i < profiles; ++i)
+                save();
+        });
+        const Moment loading = timeOf([profiles] {
+            for (int i = 0; i < profiles; ++i)
+                load();
+        });
+        return {saving.cpu / profiles, loading.cpu / profiles};
+    }
+
+private:
+    void keepSteps(int count)
+    {
+        deal_->clearAllRegertCardStackData();
+        for (RegretStackData* step : steps_ | std::views::take(count))
+            deal_->addRegertCardStack(step);
+    }
+    static void save()
+    {
         if (!DataSource::saveDataSource())
             throw std::runtime_error("the profile was not saved");
         drainAutoreleasePool();
-    };
-    const auto load = [] {
+    }
+    static void load()
+    {
         if (DataSource().getGameUser()->getGameData()->isEmptyRegertCardStack())
             throw std::runtime_error("the undo steps were not loaded");
         drainAutoreleasePool();
-    };
-    return {leastCpuOf(save), leastCpuOf(load)};
+    }
+
+    Driver driver_;
+    GameData* deal_ = nullptr;  // the profile's
+    RefVector<RegretStackData> steps_;
+};
+
+ArchiveTimes best(const std::vector<ArchiveTimes>& rounds)
+{
+    return {std::ranges::min(rounds, {}, &ArchiveTimes::save).save,
+            std::ranges::min(rounds, {}, &ArchiveTimes::load).load};
 }
 
 /// Times the search in every position that following its hints leads to, the dead end among them.
@@ -112,12 +153,18 @@ void measureRepeatedKeys()
 
 void measureSaving()
 {
-    const ArchiveTimes usual = timeProfileWith(kUndoSteps);
-    const ArchiveTimes tenfold = timeProfileWith(10 * kUndoSteps);
+    LongDeal deal;
+    std::vector<ArchiveTimes> usualRounds, tenfoldRounds;
+    for (int round = 0; round < kSavingRounds; ++round) {
+        usualRounds.push_back(deal.timeRound(kUndoSteps));
+        tenfoldRounds.push_back(deal.timeRound(kGrowthFactor * kUndoSteps));
+    }
+    const ArchiveTimes usual = best(usualRounds), tenfold = best(tenfoldRounds);
     printRow("saving, 500 undo steps", usual.save, kSaveOrLoad, "");
     printRow("loading, 500 undo steps", usual.load, kSaveOrLoad, "");
     printRow("the same with ten times the steps", std::max(tenfold.save / usual.save, tenfold.load / usual.load),
-             kGrowth, format("saving %.1f ms, loading %.1f", tenfold.save, tenfold.load));
+             kGrowth,
+             format("saving %.1f ms, loading %.1f; the best of %d rounds", tenfold.save, tenfold.load, kSavingRounds));
 }
 
 void measureHints()
