@@ -53,8 +53,8 @@ public:
         }
     }
 
-    /// Every round saves and loads as many steps, in ten profiles of the usual size or in one of ten times the
-    /// steps: as long at work, the two sizes meet the same share of whatever else the machine does.
+    /// Each round saves and loads as many steps, in ten profiles of the usual size or in one of ten times the steps,
+    /// so that the two sizes meet alike whatever else the machine does.
     ArchiveTimes timeRound(int undoSteps)
     {
         keepSteps(undoSteps);
