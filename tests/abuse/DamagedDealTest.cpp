@@ -5,6 +5,7 @@
 #include "BuildSettings.h"
 #include "drive/Players.h"
 #include "profile/DataSource.h"
+#include "profile/GameUser.h"
 #include "support/GameTest.h"
 #include "support/SavedArchive.h"
 #include "table/cards/CardLayer.h"
@@ -92,6 +93,218 @@ TEST_F(DamagedDealTest, TheTableShowsOneWholeDeckWithFacesAndRanks)
             EXPECT_NEAR(saved[damage.field].get<double>() / damage.value.get<double>(), 1, 1e-6);
         }
     }
+}
+
+/// Seen from the front: what a player finds wrong on the table as well as a column whose top card lies face down.
+std::vector<std::string> faultsOfPlay(const CardLayer& table)
+{
+    std::vector<std::string> faults = faultsOfTheTable(table);
+    for (const CardStackIndex column : kTableStacks) {
+        if (!table.getGameData()->isPlayable(column))
+            faults.push_back(format("pile %d is not as play leaves a column", column));
+    }
+    return faults;
+}
+
+/// The codes in each pile, bottom first.
+std::vector<std::vector<int>> codesOf(const GameData& deal)
+{
+    std::vector<std::vector<int>> piles;
+    for (int index = 0; index < kCardStackCount; ++index) {
+        piles.emplace_back();
+        for (const CardData* card : deal.getCardStackData(index)->getCardsArray())
+            piles.back().push_back(card->getCardIndex());
+    }
+    return piles;
+}
+
+/// As dealt: column i holds i + 1 cards with its top face up, and the stock the rest, face down.
+bool isAsDealt(const GameData& deal)
+{
+    for (const CardStackIndex column : kTableStacks) {
+        const CardStackData* pile = deal.getCardStackData(column);
+        if (pile->getCardsCount() != column + 1 || pile->getBackCardsCount() != column || !deal.isPlayable(column))
+            return false;
+    }
+    const bool othersEmpty =
+        std::ranges::all_of(kSuitStacks, [&](CardStackIndex index) { return deal.getCardStackData(index)->isEmpty(); });
+    return othersEmpty && deal.getCardStackData(kCardStackDiscard)->isEmpty() && deal.getDeckStackRemainNum() == 24 &&
+           deal.isPlayable(kCardStackDeck);
+}
+
+/// The solver stops this many moves before the win, and the wand makes one more.
+constexpr int kMovesLeftUnplayed = 60;
+
+const Pointer kSteps = kDeal / "AllRegretCardStackArray";
+const Pointer kPiles = kDeal / "AllCardStackDic";
+
+Json& recordsOf(Json& archive, int step)
+{
+    return archive[kSteps / step / "CodingValue" / "RegretsArray"];
+}
+
+Json& cardsOf(Json& archive, int pile)
+{
+    return archive[kPiles / std::to_string(pile) / "CodingValue" / "CardsArray"];
+}
+
+Json& faceOf(Json& card)
+{
+    return card["CodingValue"]["IsFaceUp"];
+}
+
+int codeOf(const Json& card)
+{
+    const Json& fields = card["CodingValue"];
+    return CardData::getCardIndex(fields["CardSuitType"].get<CardSuitTypes>(),
+                                  fields["CardNumTypes"].get<CardNumTypes>());
+}
+
+/// The codes in each pile of the saved deal, bottom first.
+std::vector<std::vector<int>> codesOf(Json& archive)
+{
+    std::vector<std::vector<int>> piles;
+    for (int index = 0; index < kCardStackCount; ++index) {
+        piles.emplace_back();
+        for (const Json& card : cardsOf(archive, index))
+            piles.back().push_back(codeOf(card));
+    }
+    return piles;
+}
+
+int stepCount(const Json& archive)
+{
+    return static_cast<int>(archive[kSteps].size());
+}
+
+/// The newest move off a column that turned up the card under it, from a column other than 0 and 3.
+int newestUncoveringStep(Json& archive)
+{
+    for (int step = stepCount(archive) - 1; step >= 0; --step) {
+        const Json& fields = archive[kSteps / step / "CodingValue"];
+        const Json& records = fields["RegretsArray"];
+        const int origin = fields.value("RegretStackIndex", -1);
+        if (isTableStackIndex(origin) && origin != 0 && origin != 3 && !fields.value("DidUsedMagicStick", false) &&
+            records.size() == 2 && !records.back()["CodingValue"].value("IsFaceUp", false))
+            return step;
+    }
+    throw std::runtime_error("the deal has no move that uncovered a card");
+}
+
+/// How the archive is damaged; answers how many of the newest undo steps must be kept.
+using Damaging = std::function<int(Json&)>;
+
+Damaging originOfUncoveringStep(Json value)
+{
+    return [value](Json& archive) {
+        const int step = newestUncoveringStep(archive);
+        archive[kSteps / step / "CodingValue" / "RegretStackIndex"] = value;
+        return stepCount(archive) - 1 - step;
+    };
+}
+
+Damaging facesOfColumnTops(Json value)
+{
+    return [value](Json& archive) {
+        for (const CardStackIndex column : kTableStacks) {
+            if (Json& cards = cardsOf(archive, column); !cards.empty())
+                faceOf(cards.back()) = value;
+        }
+        return stepCount(archive);
+    };
+}
+
+const std::pair<const char*, Damaging> kDamagedDeals[] = {
+    {"nothing", [](Json& archive) { return stepCount(archive); }},
+    {"an undo step from half a column", originOfUncoveringStep(0.5)},
+    {"an undo step from minus nought", originOfUncoveringStep(-0.0)},
+    {"an undo step from the first column", originOfUncoveringStep(0)},
+    {"an undo step from the fourth column", originOfUncoveringStep(3)},
+    {"an undo step that names the wrong card",
+     [](Json& archive) {
+         const int step = newestUncoveringStep(archive);
+         recordsOf(archive, step)[0]["CodingValue"]["CardIndex"] = codeOf(cardsOf(archive, kCardStackDeck)[0]);
+         return stepCount(archive) - 1 - step;
+     }},
+    {"every column's top saved face down", facesOfColumnTops(false)},
+    {"every column's top saved face up as null", facesOfColumnTops(nullptr)},
+    {"every column's top saved face up as x", facesOfColumnTops("x")},
+    {"a card face down above a face-up one",
+     [](Json& archive) {
+         for (const CardStackIndex column : kTableStacks) {
+             Json& cards = cardsOf(archive, column);
+             for (std::size_t position = 1; position + 1 < cards.size(); ++position) {
+                 if (faceOf(cards[position]) == true && faceOf(cards[position - 1]) == true) {
+                     faceOf(cards[position]) = false;
+                     return stepCount(archive);
+                 }
+             }
+         }
+         throw std::runtime_error("no column holds three cards face up");
+     }},
+    {"a stock card saved face up",
+     [](Json& archive) {
+         faceOf(cardsOf(archive, kCardStackDeck)[0]) = true;
+         return stepCount(archive);
+     }},
+};
+
+TEST_F(DamagedDealTest, ADamagedDealIsMendedAsPlayLeftItAndIsUndoneToItsStartAndWon)
+{
+    gameUser()->setDidShowMagic(true);
+    gameUser()->setPropNumber(kPropMagicStick, 1);
+    gameUser()->setIsNewMagicStick(false);
+    drive::becomeReturningPlayer(3);
+    drive::launchToHome(driver());
+    drive::startADealAndDraw(driver(), 3);
+    ASSERT_FALSE(solve(kMovesLeftUnplayed));
+    ASSERT_TRUE(press("magicStick"));
+    ASSERT_TRUE(waitForTable());
+    background();
+    const Json before = savedArchive();
+
+    for (const auto& [what, damage] : kDamagedDeals) {
+        SCOPED_TRACE(what);
+        Json damaged = before;
+        const int kept = damage(damaged);
+        ASSERT_TRUE(QVKeyedArchiver::writeJson(damaged.dump(), kProfileArchiveKey, DataSource::getArchivePath()));
+        relaunch();
+        drive::settleAtHome(driver());
+        ASSERT_TRUE(press("HomeBottomItem_Play"));
+        ASSERT_TRUE(waitForTable());
+        const RefPtr<CardLayer> table = find<CardLayer>();
+        GameData& deal = *table->getGameData();
+        EXPECT_EQ(codesOf(deal), codesOf(damaged)) << "the deal is kept";
+        EXPECT_EQ(faultsOfPlay(*table), std::vector<std::string>());
+
+        int undos = 0;
+        for (; !deal.isEmptyRegertCardStack() && undos <= stepCount(before); ++undos) {
+            ASSERT_TRUE(press("Btn_undo"));
+            ASSERT_TRUE(waitForTable());
+            ASSERT_EQ(faultsOfPlay(*table), std::vector<std::string>()) << "after undo " << undos + 1;
+        }
+        EXPECT_EQ(undos, kept);
+        if (kept == stepCount(before)) {
+            EXPECT_TRUE(isAsDealt(deal));
+        }
+        EXPECT_TRUE(solve());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DamagedDealTest, SolveReportsATableThatDiffersFromItsPlanAsNotWon)
+{
+    drive::becomeReturningPlayer(3);
+    drive::launchToHome(driver());
+    drive::startADealAndDraw(driver(), 1);
+    ASSERT_TRUE(waitForTable());
+
+    // Behind the table's back, the last column's top lies face down: no touch turns it, and every line needs it.
+    find<CardLayer>()->getGameData()->getCardStackData(kCardStackTable6)->getLastCard()->setIsFaceUp(false);
+    EXPECT_FALSE(solve());
 }
 
 }  // namespace
