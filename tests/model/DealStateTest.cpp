@@ -174,6 +174,11 @@ TEST_F(DealStateTest, AStepIsTakenBackOnlyWhereItFitsTheTable)
          {{"7S", kStock, kWaste, 1, false}},
          false},
         {"the wand's card, which uncovered the 9C", 0, {{"5H", 0, 7, 1, true, true}}, true, kMoveTakenBack},
+        {"the wand's card, lifted from under its column onto its top",
+         3,
+         {{"9H", 3, 3, 0, false}},
+         true,
+         {"9C", "#9H #2D TS", "AH 2H 3H 4H 5H", "#KD", "7S"}},
         {"the wand's card, uncovering a card on a face-up one", 3, {{"5H", 3, 7, 3, true, true}}, true},
         {"the wand's card, tucked face down above a face-up one", 3, {{"5H", 3, 7, 2, false}}, true},
     };

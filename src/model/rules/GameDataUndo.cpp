@@ -94,8 +94,8 @@ void GameData::mendFaces()
         for (int position = 0; position <= top; ++position)
             column.getCard(position)->setIsFaceUp(position >= foot);
     }
-    for (const CardStackIndex index : {kCardStackSuit0, kCardStackSuit1, kCardStackSuit2, kCardStackSuit3,
-                                       kCardStackDiscard, kCardStackDeck}) {
+    for (const CardStackIndex index :
+         {kCardStackSuit0, kCardStackSuit1, kCardStackSuit2, kCardStackSuit3, kCardStackDiscard, kCardStackDeck}) {
         for (CardData* card : pile(index).getCardsArray())
             card->setIsFaceUp(index != kCardStackDeck);
     }
@@ -128,15 +128,17 @@ bool GameData::putBack(const RegretStackData& step)
     return fits && isPlayable(origin) && std::ranges::all_of(records, leavesPlayable);
 }
 
-/// The wand's card goes back from the top of its target to where it lay, face up or down as it was.
+/// The wand's card goes back from the top of its target to where it lay, face up or down as it was. The target may
+/// be the pile it came from, when the wand lifted a buried card onto its own column.
 bool GameData::putBackWandCard(const RegretStackData& step)
 {
     const RegretData& record = *step.getFirstRegretCard();
     CardStackData& origin = pile(step.getRegretStackIndex());
     CardStackData* target = getCardStackData(record.getToStackIndex());
-    if (step.getRegretsCount() != 1 || !target || target == &origin ||
-        !liesAt(*target, target->getLastCardIndexInArray(), record))
+    if (step.getRegretsCount() != 1 || !target || !liesAt(*target, target->getLastCardIndexInArray(), record))
         return false;
+    const RefPtr<CardData> card = target->getLastCard();
+    target->removeLastCard();
     if (record.getIsBackSLCard()) {
         // The wand took a column's top card and turned up the one under it, which now goes face down again.
         CardData* uncovered = origin.getLastCard();
@@ -147,8 +149,8 @@ bool GameData::putBackWandCard(const RegretStackData& step)
     }
     if (record.getRankIndex() < 0 || record.getRankIndex() > origin.getCardsCount())
         return false;
-    carry(*target, target->getLastCardIndexInArray(), origin, record.getRankIndex())
-        ->setIsFaceUp(record.getIsFaceUp());
+    card->setIsFaceUp(record.getIsFaceUp());
+    origin.addCard(card, record.getRankIndex());
     return true;
 }
 
