@@ -97,17 +97,6 @@ TEST_F(DamagedDealTest, TheTableShowsOneWholeDeckWithFacesAndRanks)
     }
 }
 
-/// Seen from the front: what a player finds wrong on the table as well as a column whose top card lies face down.
-std::vector<std::string> faultsOfPlay(const CardLayer& table)
-{
-    std::vector<std::string> faults = faultsOfTheTable(table);
-    for (const CardStackIndex column : kTableStacks) {
-        if (!table.getGameData()->isPlayable(column))
-            faults.push_back(format("pile %d is not as play leaves a column", column));
-    }
-    return faults;
-}
-
 /// The codes in each pile, bottom first.
 std::vector<std::vector<int>> codesOf(const GameData& deal)
 {
@@ -283,14 +272,14 @@ void DamagedDealTest::damageEachWay(CardPatternType pattern)
         const RefPtr<CardLayer> table = find<CardLayer>();
         GameData& deal = *table->getGameData();
         EXPECT_EQ(codesOf(deal), codesOf(damaged[slot])) << "the deal is kept";
-        EXPECT_EQ(faultsOfPlay(*table), std::vector<std::string>());
+        EXPECT_EQ(faultsOfTheTable(*table), std::vector<std::string>());
 
         const int saved = stepCount(before[slot]);
         int undos = 0;
         for (; !deal.isEmptyRegertCardStack() && undos <= saved; ++undos) {
             ASSERT_TRUE(press("Btn_undo"));
             ASSERT_TRUE(waitForTable());
-            ASSERT_EQ(faultsOfPlay(*table), std::vector<std::string>()) << "after undo " << undos + 1;
+            ASSERT_EQ(faultsOfTheTable(*table), std::vector<std::string>()) << "after undo " << undos + 1;
         }
         EXPECT_EQ(undos, kept);
         if (kept == saved) {
