@@ -212,6 +212,7 @@ const std::pair<const char*, Damaging> kDamagedDeals[] = {
     {"an undo step from minus nought", originOfUncoveringStep(-0.0)},
     {"an undo step from the first column", originOfUncoveringStep(0)},
     {"an undo step from the fourth column", originOfUncoveringStep(3)},
+    {"an undo step from no pile", originOfUncoveringStep(40)},
     {"an undo step that names the wrong card",
      [](Json& deal) {
          const int step = newestUncoveringStep(deal);
