@@ -69,6 +69,8 @@ RefPtr<GameData> GameData::copyOfPiles() const
 
 void GameData::mendAfterReading()
 {
+    if (countDifferentCards() != kCardsInPack)
+        return;
     mendFaces();
     // Newest first, as undo takes them, on a copy: the first step that does not fit could only misplace cards, and
     // every older one was made on a table that this one no longer leads back to.
