@@ -4,12 +4,6 @@
 
 namespace {
 
-/// A recycle took the waste back into the stock; any other step from the waste took its top card somewhere.
-bool isRecycle(const RegretStackData& step)
-{
-    return step.isDiscardStack() && step.getFirstRegretCard()->getToStackIndex() == kCardStackDeck;
-}
-
 /// The card that the record names lies at that position of the pile.
 bool liesAt(const CardStackData& pile, int position, const RegretData& record)
 {
@@ -122,7 +116,7 @@ bool GameData::putBack(const RegretStackData& step)
         fits = putBackWandCard(step);
     else if (step.isDeckStack())
         fits = putBackDraw(step);
-    else if (isRecycle(step))
+    else if (step.isRecycle())
         fits = putBackRecycle(step);
     else
         fits = putBackMove(step);

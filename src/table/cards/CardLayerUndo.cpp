@@ -48,8 +48,7 @@ float CardLayer::replayBackwards(const RegretStackData& entry)
         return regretMagicStick(entry, from.front(), covered);
     if (entry.isDeckStack())
         return regretDraw(entry);
-    const bool isRecycle = entry.isDiscardStack() && entry.getFirstRegretCard()->getToStackIndex() == kCardStackDeck;
-    return isRecycle ? regretRecycle(entry) : regretNormal(entry, from);
+    return entry.isRecycle() ? regretRecycle(entry) : regretNormal(entry, from);
 }
 
 /// Hides the card that the move uncovered, then brings the run back from its bottom card up.
