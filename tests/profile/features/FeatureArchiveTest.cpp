@@ -97,6 +97,7 @@ TEST_F(FeatureArchiveTest, ARankBelowItsPointsRisesToWhereTheyLead)
 TEST_F(FeatureArchiveTest, TheMergeBoardKeepsRealItemsOnRealTiles)
 {
     MergeGameData* played = MergeGameData::create();
+    played->setMergeGameStatus(kMergeGameStatusRunning);
     played->addMergeItemData(3, 4, kMergeItemBase6, true)->addWaitingTime(2.5f);
     played->addMergeItemData(1, 0, kMergeItemGem2, false);
     expectSoundAfterAnyDamage(played, [](MergeGameData& game) {
