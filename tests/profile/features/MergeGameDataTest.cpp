@@ -173,6 +173,22 @@ TEST_F(MergeGameDataTest, TheBoardTellsWhatADamagedNumberCannot)
     }
 }
 
+TEST_F(MergeGameDataTest, AnItemStaysOnTheTileItIsFiledUnder)
+{
+    const auto item = [](int type, const char* place) {
+        return format(R"({"CodingClass":"QVCoder","CodingValue":{"MergeItemTypes":%d%s}})", type, place);
+    };
+    const MergeGameData* read = fromJson<MergeGameData>(
+        format(R"({"MergeGameStatus":3,"MergeItemsDic":{"7":%s,"8":%s,"99":%s,"-3":%s}})",
+               item(4, R"(,"PosX":0.5)").c_str(), item(5, R"(,"PosX":9,"PosY":-9)").c_str(),
+               item(6, R"(,"PosX":2,"PosY":1)").c_str(), item(3, R"(,"PosX":4,"PosY":4)").c_str()));
+    std::map<int, int> board;
+    for (const auto& [index, onTile] : read->getAllMergeItemsDic())
+        board[index] = onTile->getMergeItemTypes();
+    EXPECT_EQ(board, (std::map<int, int>{{7, 4}, {8, 5}, {24, 3}}));
+    EXPECT_EQ(read->getMergeItemData(2, 1)->getMergeItemTypes(), kMergeItemBase4);
+}
+
 TEST_F(MergeGameDataTest, ElevenVideosADay)
 {
     gameUser()->checkTimeOfDay();

@@ -43,11 +43,28 @@ void MergeGameData::didDecode()
     mendCounts(mergePlayNum_, tempMergePlayNum_, remaindBonusNum_, watchVideoNum_, curIAPLevel_);
     mendMoment(iapCoolTime_);
     mendMoment(waitCoolTime_);
-    for (const auto& [index, item] : std::exchange(mergeItemsDic_, {})) {
-        if (item->isKnownKind() && MergeTileData::isOnBoard(item->getPosX(), item->getPosY()))
-            addMergeItemData(item);
-    }
+    placeSavedItems(std::exchange(mergeItemsDic_, {}));
     mendByTheBoard();
+}
+
+// The key is the tile, as the game files each item under its own. Only an item whose key names no tile stands where
+// it says, and only on a tile that no other holds: a damaged place neither moves an item nor lets it take another's.
+void MergeGameData::placeSavedItems(const Board& saved)
+{
+    const auto isTile = [](int index) { return index >= 0 && index < kMergeTileCount; };
+    for (const auto& [index, item] : saved) {
+        if (isTile(index)) {
+            item->setPosX(index % kMergeBoardSide);
+            item->setPosY(index / kMergeBoardSide);
+        }
+    }
+    for (const bool byKey : {true, false}) {
+        for (const auto& [index, item] : saved) {
+            if (isTile(index) == byKey && item->isKnownKind() &&
+                MergeTileData::isOnBoard(item->getPosX(), item->getPosY()))
+                mergeItemsDic_.try_emplace(item->getItemIndex(), item);
+        }
+    }
 }
 
 // The board is the witness of the game on it. Its highest base item is a level reached, as merges only climb and

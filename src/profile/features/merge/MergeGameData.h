@@ -129,6 +129,7 @@ private:
 
     static constexpr int kFirstSpawns = 5;
 
+    void placeSavedItems(const Board& saved);
     /// Takes from the board what play keeps in step with it: the highest level, and whether a game is under way.
     void mendByTheBoard();
     bool checkRunningGame();
