@@ -97,9 +97,9 @@ constexpr std::u32string_view kRussianBound[] = {
     U"на", U"за", U"по", U"от", U"из", U"со", U"во", U"ко", U"об",
 };
 constexpr std::u32string_view kRussianLeaning[] = {
-    U"для",   U"без",   U"под",  U"над",   U"при",  U"про",   U"через", U"перед", U"после", U"около",
-    U"между", U"возле", U"обо",  U"из-за", U"или",  U"не",    U"ни",    U"ваш",   U"ваши",  U"ваша",
-    U"ваше",  U"ваших", U"свои", U"свой",  U"свою", U"вашей", U"вашу",  U"как",   U"что",   U"чтобы",
+    U"для",   U"без",   U"под",   U"над",   U"при",   U"про",  U"через", U"перед", U"после",
+    U"около", U"между", U"возле", U"обо",   U"из-за", U"или",  U"не",    U"ни",    U"ваш",
+    U"ваши",  U"ваша",  U"ваше",  U"ваших", U"свои",  U"свой", U"свою",  U"вашей", U"вашу",
 };
 
 /// The conjunctions among them, which a number does not lean on.
@@ -124,24 +124,37 @@ constexpr std::u32string_view kVietnameseLeaning[] = {
 constexpr std::u32string_view kPolishLeaningBack[] = {U"się"};
 constexpr std::u32string_view kRussianLeaningBack[] = {U"ли", U"же", U"бы"};
 
+/// Numbers written as words, which keep what they count as figures do ("aller drei / Modi").
+constexpr std::u32string_view kEnglishNumbers[] = {U"two", U"three", U"four", U"five", U"six", U"ten"};
+constexpr std::u32string_view kFrenchNumbers[] = {U"deux", U"trois", U"quatre", U"cinq", U"six", U"dix"};
+constexpr std::u32string_view kSpanishNumbers[] = {U"dos", U"tres", U"cuatro", U"cinco", U"seis", U"diez"};
+constexpr std::u32string_view kPortugueseNumbers[] = {U"dois", U"duas", U"três", U"quatro", U"cinco", U"seis", U"dez"};
+constexpr std::u32string_view kItalianNumbers[] = {U"due", U"tre", U"quattro", U"cinque", U"sei", U"dieci"};
+constexpr std::u32string_view kDutchNumbers[] = {U"twee", U"drie", U"vier", U"vijf", U"zes", U"tien"};
+constexpr std::u32string_view kGermanNumbers[] = {U"zwei", U"drei", U"vier", U"fünf", U"sechs", U"zehn"};
+constexpr std::u32string_view kPolishNumbers[] = {U"dwa", U"dwie", U"trzy", U"cztery", U"pięć", U"trzech", U"dziesięć"};
+constexpr std::u32string_view kRussianNumbers[] = {U"два",  U"две",    U"двух", U"три",   U"трёх",
+                                                   U"трех", U"четыре", U"пять", U"десять"};
+
 struct LeaningWords {
     std::string_view language;
     std::span<const std::u32string_view> words;
     std::span<const std::u32string_view> conjunctions;
+    std::span<const std::u32string_view> numbers = {};
     std::span<const std::u32string_view> leaningBack = {};
     /// Words that never end a line where another layout can help it.
     std::span<const std::u32string_view> bound = {};
 };
 constexpr LeaningWords kLeaningWords[] = {
-    {"en", kEnglishLeaning, kEnglishConjunctions},
-    {"fr", kFrenchLeaning, kFrenchConjunctions},
-    {"es", kSpanishLeaning, kSpanishConjunctions},
-    {"pt", kPortugueseLeaning, kPortugueseConjunctions},
-    {"it", kItalianLeaning, kItalianConjunctions},
-    {"nl", kDutchLeaning, kDutchConjunctions},
-    {"de", kGermanLeaning, kGermanConjunctions},
-    {"pl", kPolishLeaning, kPolishConjunctions, kPolishLeaningBack, kPolishBound},
-    {"ru", kRussianLeaning, kRussianConjunctions, kRussianLeaningBack, kRussianBound},
+    {"en", kEnglishLeaning, kEnglishConjunctions, kEnglishNumbers},
+    {"fr", kFrenchLeaning, kFrenchConjunctions, kFrenchNumbers},
+    {"es", kSpanishLeaning, kSpanishConjunctions, kSpanishNumbers},
+    {"pt", kPortugueseLeaning, kPortugueseConjunctions, kPortugueseNumbers},
+    {"it", kItalianLeaning, kItalianConjunctions, kItalianNumbers},
+    {"nl", kDutchLeaning, kDutchConjunctions, kDutchNumbers},
+    {"de", kGermanLeaning, kGermanConjunctions, kGermanNumbers},
+    {"pl", kPolishLeaning, kPolishConjunctions, kPolishNumbers, kPolishLeaningBack, kPolishBound},
+    {"ru", kRussianLeaning, kRussianConjunctions, kRussianNumbers, kRussianLeaningBack, kRussianBound},
     {"vi", kVietnameseLeaning, kVietnameseConjunctions},
 };
 
@@ -520,9 +533,12 @@ private:
         return text_.substr(start, end - start);
     }
 
-    /// A number belongs to what it counts ("2 de tus puntos", "mất 2 điểm"), but not to a conjunction after it
-    /// ("Reúne 48 y completa").
-    static bool isNumber(std::u32string_view word) { return !word.empty() && std::ranges::all_of(word, isDigit); }
+    /// A number belongs to what it counts ("2 de tus puntos", "mất 2 điểm", "drei Modi"), but not to a conjunction
+    /// after it ("Reúne 48 y completa").
+    bool isNumber(std::u32string_view word) const
+    {
+        return (!word.empty() && std::ranges::all_of(word, isDigit)) || isAnyOf(word, leaning_.numbers);
+    }
 
     /// The word that starts here, up to a space or a stop.
     std::u32string_view wordAt(std::size_t i) const
