@@ -628,6 +628,11 @@ bool isSpace(char32_t letter)
 
 bool isClosingMark(char32_t letter)
 {
+    // Letters and digits of the alphabets, most of what a text holds, are no marks.
+    const bool isAlphanumeric = (letter >= '0' && letter <= '9') || (letter >= 'A' && letter <= 'Z') ||
+                                (letter >= 'a' && letter <= 'z') || (letter >= 0xc0 && letter < 0x2000);
+    if (isAlphanumeric)
+        return false;
     return isIn(kStops, letter) || isIn(kClosingBrackets, letter);
 }
 

@@ -21,32 +21,46 @@ constexpr float kSmallestScale = 0.25f;
 /// them.
 constexpr std::size_t kMostExtraLinesInAGrowingBox = 2;
 
+/// A text between line feeds, where it may break and what its breaks cost, whatever the size of its letters.
+struct Breaks {
+    std::size_t begin, end;
+    std::vector<LineBreak> places;
+    const Typesetting* typesetting;
+};
+
+std::vector<Breaks> findBreaks(std::u32string_view text, const TextFormat& format)
+{
+    std::vector<Breaks> paragraphs;
+    const bool wraps = format.dimensions.width > 0 || format.maxLineWidth > 0;
+    for (std::size_t start = 0; !text.empty() && start <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::u32string_view paragraph = text.substr(start, end - start);
+        Breaks breaks{start, end, {}, &typesettingOf(paragraph, format.language)};
+        if (wraps)
+            breaks.places = findLineBreaks(paragraph, format.language);
+        for (LineBreak& place : breaks.places)
+            place.position += start;
+        paragraphs.push_back(std::move(breaks));
+        start = end + 1;
+    }
+    return paragraphs;
+}
+
 /// Breaks a text into lines and places them, with the font at some scale: of all the lines the box allows, those of
 /// least cost by the language's table.
 class Typesetter {
 public:
-    Typesetter(std::u32string_view text, const TextFormat& format, const FontMetrics& font, float scale)
+    Typesetter(std::u32string_view text, const std::vector<Breaks>& breaks, const TextFormat& format,
+               const FontMetrics& font, float scale)
         : text_(text), format_(format), font_(font), scale_(scale),
           wrapWidth_(format.dimensions.width > 0 ? format.dimensions.width : format.maxLineWidth)
     {
-        std::vector<Paragraph> paragraphs;
-        for (std::size_t start = 0; !text.empty() && start <= text.size();) {
-            const std::size_t end = std::min(text.find('\n', start), text.size());
-            paragraphs.push_back(measure(start, end));
-            start = end + 1;
-        }
-        std::size_t spareLines = roomForMoreLines(paragraphs);
-        for (Paragraph& paragraph : paragraphs) {
-            const std::size_t taken = chooseLines(paragraph, spareLines);
-            if (spareLines != kGrowing)
-                spareLines -= taken;
-            // Spaces at the end of a line that does not wrap still take their room.
-            for (std::size_t start = paragraph.begin; const std::size_t end : paragraph.ends) {
-                const float width = wrapWidth_ > 0 ? paragraph.inkWidth(start, end) : paragraph.pens.back();
-                lines_.push_back({start, end, width});
-                start = end;
-            }
-        }
+        for (const Breaks& paragraph : breaks)
+            paragraphs_.push_back(measure(paragraph));
+        std::size_t lines = 0;
+        for (const Paragraph& paragraph : paragraphs_)
+            lines += paragraph.fewest;
+        fewestHeight_ = lines == 0 ? 0 : lines * (lineHeight() + format_.lineSpacing) - format_.lineSpacing;
     }
 
     /// Whether the fewest lines fit the box without a word broken.
@@ -57,10 +71,15 @@ public:
     }
 
     /// What the lines taken cost the reader.
-    float cost() const { return cost_; }
-
-    TextLayout place() const
+    float cost()
     {
+        chooseLines();
+        return cost_;
+    }
+
+    TextLayout place()
+    {
+        chooseLines();
         TextLayout layout;
         layout.scale = scale_;
         layout.size = {format_.dimensions.width > 0 ? format_.dimensions.width : widestLine(),
@@ -128,8 +147,10 @@ private:
         }
     };
 
-    Paragraph measure(std::size_t begin, std::size_t end)
+    Paragraph measure(const Breaks& breaks)
     {
+        const std::size_t begin = breaks.begin;
+        const std::size_t end = breaks.end;
         Paragraph paragraph;
         paragraph.text = text_;
         paragraph.begin = begin;
@@ -147,11 +168,9 @@ private:
             paragraph.ends = {end};
             return paragraph;
         }
-        const std::u32string_view text = text_.substr(begin, end - begin);
-        paragraph.typesetting = &typesettingOf(text, format_.language);
+        paragraph.typesetting = breaks.typesetting;
         paragraph.places.push_back({begin, BreakKind::sentenceEnd});
-        for (LineBreak place : findLineBreaks(text, format_.language)) {
-            place.position += begin;
+        for (const LineBreak& place : breaks.places) {
             breakWordsWiderThanALine(paragraph, place.position);
             paragraph.places.push_back(place);
         }
@@ -164,9 +183,21 @@ private:
                 place.position < end && isSpace(text_[place.position - 1]) && place.kind != BreakKind::insideWord;
             paragraph.wordBreaks.push_back(paragraph.wordBreaks.back() + (isBetweenWords ? 1 : 0));
         }
-        while (reach(paragraph, paragraph.fewest) == kUnreached)
-            ++paragraph.fewest;
+        paragraph.fewest = fewestLines(paragraph);
         return paragraph;
+    }
+
+    /// As many lines as the paragraph needs, each as long as it can be: no layout takes fewer.
+    std::size_t fewestLines(const Paragraph& paragraph) const
+    {
+        const std::vector<LineBreak>& places = paragraph.places;
+        std::size_t lines = 0;
+        for (std::size_t i = 0, j = 1; i + 1 < places.size(); i = j - 1, ++lines) {
+            while (j + 1 < places.size() && fits(paragraph, places[i].position, places[j + 1].position))
+                ++j;
+            ++j;
+        }
+        return std::max<std::size_t>(lines, 1);
     }
 
     bool fits(const Paragraph& paragraph, std::size_t start, std::size_t end) const
@@ -247,13 +278,12 @@ private:
     }
 
     /// The lines that a box with a height could still hold beyond the fewest, or `kGrowing` for a box without one.
-    std::size_t roomForMoreLines(const std::vector<Paragraph>& paragraphs)
+    std::size_t roomForMoreLines() const
     {
         std::size_t lines = 0;
-        for (const Paragraph& paragraph : paragraphs)
+        for (const Paragraph& paragraph : paragraphs_)
             lines += paragraph.fewest;
         const float step = lineHeight() + format_.lineSpacing;
-        fewestHeight_ = lines == 0 ? 0 : lines * step - format_.lineSpacing;
         if (wrapWidth_ <= 0)
             return 0;
         if (format_.dimensions.height <= 0)
@@ -261,6 +291,26 @@ private:
         const auto room =
             static_cast<std::size_t>((format_.dimensions.height + format_.lineSpacing + kFitTolerance) / step);
         return room > lines ? room - lines : 0;
+    }
+
+    /// Takes the lines of each paragraph, once.
+    void chooseLines()
+    {
+        if (chosen_)
+            return;
+        chosen_ = true;
+        std::size_t spareLines = roomForMoreLines();
+        for (Paragraph& paragraph : paragraphs_) {
+            const std::size_t taken = chooseLines(paragraph, spareLines);
+            if (spareLines != kGrowing)
+                spareLines -= taken;
+            // Spaces at the end of a line that does not wrap still take their room.
+            for (std::size_t start = paragraph.begin; const std::size_t end : paragraph.ends) {
+                const float width = wrapWidth_ > 0 ? paragraph.inkWidth(start, end) : paragraph.pens.back();
+                lines_.push_back({start, end, width});
+                start = end;
+            }
+        }
     }
 
     /// Takes the lines of least cost, from the fewest to as many as the box allows, each more paying its price.
@@ -277,7 +327,10 @@ private:
                                                                      paragraph.places.size() - 1 - paragraph.fewest);
         std::size_t lines = paragraph.fewest;
         float least = reach(paragraph, lines);
-        for (std::size_t more = 1; more <= extra; ++more) {
+        // Where no break earns anything, another line pays off only while it costs less than what it would spare.
+        const bool earnsNothing = std::ranges::min(costs.costOf) >= 0;
+        for (std::size_t more = 1; more <= extra && !(earnsNothing && least <= extraLine * static_cast<float>(more));
+             ++more) {
             const float cost = reach(paragraph, paragraph.fewest + more) + extraLine * static_cast<float>(more);
             if (cost < least) {
                 least = cost;
@@ -312,6 +365,8 @@ private:
     const FontMetrics& font_;
     float scale_;
     float wrapWidth_;
+    std::vector<Paragraph> paragraphs_;
+    bool chosen_ = false;
     std::vector<Line> lines_;
     float fewestHeight_ = 0;
     float cost_ = 0;
@@ -359,16 +414,21 @@ Rect TextLayout::textBox() const
 
 TextLayout layOutText(std::u32string_view text, const TextFormat& format, const FontMetrics& font)
 {
+    const std::vector<Breaks> breaks = findBreaks(text, format);
     for (float scale = 1;; scale *= kShrinkStep) {
-        const Typesetter typesetter(text, format, font, scale);
+        Typesetter typesetter(text, breaks, format, font, scale);
         if (!format.shrinksToFit || scale <= kSmallestScale)
             return typesetter.place();
         if (!typesetter.fits())
             continue;
-        // It fits: one step smaller only where that spares breaks worth more than the step.
-        const Typesetter smaller(text, format, font, scale * kShrinkStep);
-        const float step = typesettingOf(text, format.language).shrinkStep;
-        return smaller.fits() && smaller.cost() + step < typesetter.cost() ? smaller.place() : typesetter.place();
+        // It fits: one step smaller only where that spares breaks worth more than the step, which a layout that
+        // costs less than the step, in a script whose breaks earn nothing, cannot.
+        const Typesetting& costs = typesettingOf(text, format.language);
+        if (typesetter.cost() <= costs.shrinkStep && std::ranges::min(costs.costOf) >= 0)
+            return typesetter.place();
+        Typesetter smaller(text, breaks, format, font, scale * kShrinkStep);
+        return smaller.fits() && smaller.cost() + costs.shrinkStep < typesetter.cost() ? smaller.place()
+                                                                                       : typesetter.place();
     }
 }
 
