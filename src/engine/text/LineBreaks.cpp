@@ -116,8 +116,8 @@ constexpr std::u32string_view kVietnameseConjunctions[] = {U"và", U"hoặc", U"
 
 /// Vietnamese sets its prepositions, quantifiers and conjunctions with what follows them ("của / cả ba chế độ").
 constexpr std::u32string_view kVietnameseLeaning[] = {
-    U"của", U"các", U"những", U"mọi",  U"cho", U"với",  U"để",  U"trong", U"trên", U"từ",
-    U"lên", U"vào", U"tại",   U"bằng", U"và",  U"hoặc", U"hay", U"mỗi",   U"một",
+    U"của", U"các", U"những", U"mọi", U"cho",  U"với", U"để",  U"trong", U"trên",
+    U"từ",  U"tại", U"bằng",  U"và",  U"hoặc", U"hay", U"mỗi", U"một",   U"nếu",
 };
 
 /// Words that lean on the word before them, with which no line starts ("pnij się").
