@@ -251,10 +251,14 @@ TEST(TextLayoutTest, OneMeasureWeighsEveryPatternThatReadersMeet)
         {"vi", "Bỏ cuộc sẽ mất 2 điểm hạng.", wrappingAt(160), "Bỏcuộcsẽmất|2điểmhạng."},
         {"en", "Win 10, 20 or all", wrappingAt(100), "Win10,20|orall"},
         // Words the tables once missed.
-        {"pt", "Vença partidas para ter mais energia!", wrappingAt(240), "Vençapartidasparater|maisenergia!"},
-        {"it", "Se ti arrendi, perdi 2 dei tuoi punti.", wrappingAt(230), "Setiarrendi,|perdi2deituoipunti."},
-        {"ru", "Скидка 30% или бесплатно", wrappingAt(150), "Скидка30%|илибесплатно"},
-        {"pl", "Zagraj teraz dla nagrody", wrappingAt(160), "Zagrajteraz|dlanagrody"},
+        {"pt", "Vença partidas para ter mais energia no jardim!", wrappingAt(280),
+         "Vençapartidasparater|maisenergianojardim!"},
+        {"it",
+         "Se ti arrendi, perdi 2 dei tuoi punti lega. Confermi?",
+         {.dimensions = {270, 30}},
+         "Setiarrendi,perdi|2deituoipuntilega.|Confermi?"},
+        {"ru", "Со скидкой 30% или бесплатно за видео!", wrappingAt(230), "Соскидкой30%|илибесплатнозавидео!"},
+        {"pl", "Wygraj raz dla monet i różdżek", wrappingAt(190), "Wygrajraz|dlamonetiróżdżek"},
         // Chinese or Japanese that marks its phrases breaks at its marks; a mark takes no room and is not drawn.
         {"zh", "点击\u200b领取\u200b第一份\u200b奖励！", wrappingAt(70), "点击领取|第一份奖励！"},
         {"zh", "一二\u200b三四五六", wrappingAt(50), "一二|三四五六"},
