@@ -246,6 +246,8 @@ TEST(TextLayoutTest, OneMeasureWeighsEveryPatternThatReadersMeet)
          "Seustemas|“DiadosNamorados”|estãoprontos."},
         {"fr", "Vos thèmes « Fête des mères » sont prêts.", wrappingAt(290), "Vosthèmes«Fêtedesmères»|sontprêts."},
         {"fr", "ab « cdefgh » ij", wrappingAt(100), "ab|«cdefgh»|ij"},
+        // English sets the name before the word it names, and keeps them together.
+        {"en", "Your “Summer Days” themes are ready.", wrappingAt(250), "Your“SummerDays”themes|areready."},
         // A number that ends a sentence stays with the words before it; one before its noun with the noun.
         {"ru", "Вы потеряете очки лиги: 2. Точно сдаться?", wrappingAt(240), "Выпотеряетеочки|лиги:2.Точносдаться?"},
         {"vi", "Bỏ cuộc sẽ mất 2 điểm hạng.", wrappingAt(160), "Bỏcuộcsẽmất|2điểmhạng."},

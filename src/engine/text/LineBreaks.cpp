@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <ranges>
 #include <span>
 
 namespace engine {
@@ -203,37 +204,65 @@ constexpr std::u32string_view kBeforeAWord = U"([{\"„«‘“¿¡";
 /// even takes a line for that. A line emptier by half costs a quarter of the raggedness, so a break after a stop
 /// is taken where it empties its line by up to two thirds, and one after a leaning word is spared where the lines
 /// about it lose little more. Shrinking a step spares a leaning word or a stub, never a mere ragged edge.
-constexpr Typesetting kAlphabet{
-    .costOf = {
-        /*sentenceEnd*/ 0,
-        /*clauseEnd*/ 0.3f,
-        /*beforeConjunction*/ 0.7f,
-        /*beforePhrase*/ 0.9f,
-        /*phrase*/ 1,
-        /*word*/ 1,
-        /*afterSyllable*/ 2,
-        /*letters*/ 3,
-        /*hyphen*/ 4.5f,
-        /*insideWord*/ 6,
-        /*unmarked*/ 12,
-        /*afterLeaningWord*/ 6,
-        /*afterBoundWord*/ 25,
-        /*afterNumber*/ 6,
-        /*beforeClosingNumber*/ 5,
-        /*beforeLeaningBack*/ 25,
-        /*forced*/ 30,
-    },
-    .insideQuotes = 6,
-    .raggedness = 2.5f,
-    .lastLineWeight = 0.75f,
-    .stubLetters = std::numeric_limits<int>::max(),
-    .stubRoom = 2.0f / 3,
-    .loneWordIsAStub = true,
-    .stub = 2.5f,
-    .extraLine = 3,
-    .extraLineInAGrowingBox = 10,
-    .shrinkStep = 2,
+/// What each kind of break costs, in the order of the kinds.
+struct KindCost {
+    BreakKind kind;
+    float cost;
 };
+constexpr KindCost kAlphabetCosts[] = {
+    {BreakKind::sentenceEnd, 0},
+    {BreakKind::clauseEnd, 0.3f},
+    {BreakKind::beforeConjunction, 0.7f},
+    {BreakKind::beforePhrase, 0.9f},
+    {BreakKind::phrase, 1},
+    {BreakKind::word, 1},
+    {BreakKind::afterQuotes, 1},
+    {BreakKind::afterSyllable, 2},
+    {BreakKind::letters, 3},
+    {BreakKind::hyphen, 4.5f},
+    {BreakKind::insideWord, 6},
+    {BreakKind::unmarked, 12},
+    {BreakKind::afterLeaningWord, 6},
+    {BreakKind::afterBoundWord, 25},
+    {BreakKind::afterNumber, 6},
+    {BreakKind::beforeClosingNumber, 5},
+    {BreakKind::beforeLeaningBack, 25},
+    {BreakKind::forced, 30},
+};
+static_assert(std::size(kAlphabetCosts) == kBreakKinds, "every kind of break has its cost");
+static_assert(std::ranges::all_of(std::views::iota(0, kBreakKinds),
+                                  [](int kind) { return static_cast<int>(kAlphabetCosts[kind].kind) == kind; }),
+              "the costs stand in the order of the kinds");
+
+constexpr Typesetting withCosts(Typesetting typesetting, std::span<const KindCost> costs)
+{
+    for (const auto [kind, cost] : costs)
+        typesetting.costOf[static_cast<int>(kind)] = cost;
+    return typesetting;
+}
+
+constexpr Typesetting kAlphabet = withCosts(
+    {
+        .costOf = {},
+        .insideQuotes = 6,
+        .raggedness = 2.5f,
+        .lastLineWeight = 0.75f,
+        .stubLetters = std::numeric_limits<int>::max(),
+        .stubRoom = 2.0f / 3,
+        .loneWordIsAStub = true,
+        .stub = 2.5f,
+        .extraLine = 3,
+        .extraLineInAGrowingBox = 10,
+        .shrinkStep = 2,
+    },
+    kAlphabetCosts);
+
+/// English sets a name in quotes before the word it names.
+constexpr Typesetting kEnglish = [] {
+    Typesetting english = kAlphabet;
+    english.costOf[static_cast<int>(BreakKind::afterQuotes)] = 2;
+    return english;
+}();
 
 /// Polish prepositions are met at the end of a line rather than grow the paragraph a line.
 constexpr Typesetting kPolish = [] {
@@ -502,6 +531,8 @@ private:
             return BreakKind::afterNumber;
         if (isIn(kStops, last))
             return stopKind(last);
+        if (isIn(kClosingBrackets, last) && insideQuotes_[end - 1])
+            return BreakKind::afterQuotes;
         if (isAnyOf(before, leaning_.bound))
             return BreakKind::afterBoundWord;
         if (isAnyOf(before, leaning_.words))
@@ -655,6 +686,8 @@ const Typesetting& typesettingOf(std::u32string_view paragraph, std::string_view
         return paragraph.find(kZeroWidthSpace) != paragraph.npos ? kWordsMarked : kChinese;
     if (isLanguage(language, "vi"))
         return kVietnamese;
+    if (isLanguage(language, "en"))
+        return kEnglish;
     return isLanguage(language, "pl") ? kPolish : kAlphabet;
 }
 

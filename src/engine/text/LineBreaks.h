@@ -22,6 +22,8 @@ enum class BreakKind {
     phrase,
     /// Between two words.
     word,
+    /// After a name in quotes, which English sets before the word it names ("“Summer Days” themes").
+    afterQuotes,
     /// After a Korean word of one syllable (새, 이, 한), which mostly belongs to the word after it.
     afterSyllable,
     /// Between two characters of a text without spaces, where nothing tells whether a word ends.
