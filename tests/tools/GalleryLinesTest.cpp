@@ -16,6 +16,8 @@ namespace {
 
 constexpr const char* kLanguages[] = {"en", "zh", "zh-Hant", "ru", "pt", "de", "fr",
                                       "es", "pl", "it",      "nl", "ja", "ko", "vi"};
+/// The languages that count a word alone on the last line as a stub.
+constexpr std::string_view kAlphabets[] = {"en", "ru", "pt", "de", "fr", "es", "pl", "it", "nl"};
 /// Galleries drawn side by side.
 constexpr std::size_t kAtOnce = 4;
 /// Letters drawn from a picture font are a little wider or narrower than the system font's, by which the lines are
@@ -93,10 +95,32 @@ public:
         return layOutText(text_.substr(start, end - start), {}, font_).size.width;
     }
 
-    /// Whether the text goes on this many lines, none wider than this, with no poor break, and, where asked, a break
-    /// at every sentence's end.
-    bool fitsWithoutFaults(std::size_t lines, float width, bool breaksAtSentences) const
+    /// Where the last word starts, after a space: a last line that starts there holds one word alone.
+    std::size_t lastWordStart() const
     {
+        const auto last = std::ranges::find_if(breaks_.rbegin(), breaks_.rend(), [&](const LineBreak& place) {
+            return isSpace(text_[place.position - 1]);
+        });
+        return last == breaks_.rend() ? 0 : last->position;
+    }
+
+    /// Whether a sentence ends before this letter.
+    bool startsASentence(std::size_t start) const
+    {
+        while (start > 0 && isSpace(text_[start - 1]))
+            --start;
+        return start > 0 && endsASentence(text_[start - 1]);
+    }
+
+    /// What another layout must do better.
+    enum class Wanted { noPoorBreak, everySentenceEnded, noWordAloneAtTheEnd };
+
+    /// Whether the text goes on this many lines, none wider than this, with no poor break, and, where asked, a break
+    /// at every sentence's end or more than one word on the last line.
+    bool fitsWithoutFaults(std::size_t lines, float width, Wanted wanted) const
+    {
+        const bool breaksAtSentences = wanted == Wanted::everySentenceEnded;
+        const std::size_t lastWord = wanted == Wanted::noWordAloneAtTheEnd ? lastWordStart() : text_.size();
         std::vector<const LineBreak*> places{nullptr};
         for (const LineBreak& place : breaks_) {
             if (!isPoor(place))
@@ -113,6 +137,8 @@ public:
             for (std::size_t j = i + 1; j < places.size() && reached[i] < lines; ++j) {
                 if (this->width(positionOf(i), positionOf(j)) > width)
                     break;
+                if (j + 1 == places.size() && positionOf(i) >= lastWord)
+                    continue;
                 reached[j] = std::min(reached[j], reached[i] + 1);
                 if (breaksAtSentences && places[j] && places[j]->kind == BreakKind::sentenceEnd)
                     break;
@@ -143,7 +169,11 @@ std::string faultOf(const nlohmann::json& label, const std::string& language)
     const bool breaksPoorly =
         std::ranges::any_of(restOfLines, [&](std::size_t start) { return reader.isPoorAt(start); });
     const bool runsOver = reader.runsOverASentence(laidOut.starts);
-    if (!breaksPoorly && !runsOver)
+    // In an alphabet a word alone under a full line reads as one dropped from it, unless it is a sentence of its own.
+    const std::size_t lastStart = laidOut.starts.back();
+    const bool leavesAWordAlone = std::ranges::find(kAlphabets, language) != std::end(kAlphabets) &&
+                                  lastStart == reader.lastWordStart() && !reader.startsASentence(lastStart);
+    if (!breaksPoorly && !runsOver && !leavesAWordAlone)
         return {};
     float widest = 0;
     for (std::size_t i = 0; i < laidOut.starts.size(); ++i) {
@@ -151,16 +181,19 @@ std::string faultOf(const nlohmann::json& label, const std::string& language)
         widest = std::max(widest, reader.width(laidOut.starts[i], end));
     }
     // The box is at least as wide as its widest line: what fits in that fits in the box.
-    if (breaksPoorly && reader.fitsWithoutFaults(lines.size(), widest * kMeasureSlack, false))
+    const float room = widest * kMeasureSlack;
+    if (breaksPoorly && reader.fitsWithoutFaults(lines.size(), room, Reader::Wanted::noPoorBreak))
         return "a poor break: " + label.dump();
-    if (runsOver && reader.fitsWithoutFaults(lines.size(), widest * kMeasureSlack, true))
+    if (runsOver && reader.fitsWithoutFaults(lines.size(), room, Reader::Wanted::everySentenceEnded))
         return "a sentence's end not taken: " + label.dump();
+    if (leavesAWordAlone && reader.fitsWithoutFaults(lines.size(), room, Reader::Wanted::noWordAloneAtTheEnd))
+        return "a word alone on the last line: " + label.dump();
     return {};
 }
 
 using GalleryLinesTest = EngineTest;
 
-TEST_F(GalleryLinesTest, NoLineBreaksPoorlyWhereAsManyLinesCanAvoidIt)
+TEST_F(GalleryLinesTest, NoLineBreaksPoorlyNorPassesASentencesEndNorLeavesAWordAloneWhereAsManyLinesCanAvoidIt)
 {
     std::vector<std::unique_ptr<drive::TemporaryFolder>> folders;
     for (std::size_t first = 0; first < std::size(kLanguages); first += kAtOnce) {
