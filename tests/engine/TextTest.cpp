@@ -270,6 +270,9 @@ TEST(TextLayoutTest, OneMeasureWeighsEveryPatternThatReadersMeet)
         // A box tall enough for another line takes it where that spares a poor break.
         {"en", "Win a round to get the prize", {.dimensions = {140, 30}}, "Winaround|toget|theprize"},
         {"en", "Win a round to get the prize", {.dimensions = {140, 20}}, "Winaroundto|gettheprize"},
+        // A conjunction at the end of a line costs less than a preposition there, and less than another line.
+        {"en", "Win points and climb the table", {.dimensions = {150, 30}}, "Winpointsand|climbthetable"},
+        {"en", "Win points to climb the table", {.dimensions = {150, 30}}, "Winpoints|toclimb|thetable"},
         // A text too long for its box shrinks to fit it, and one step further at most to spare a poor break.
         {"ru",
          "Забирайте награды на каждом уровне",

@@ -52,7 +52,7 @@ LaidOut join(const nlohmann::json& lines)
 
 /// What a reader stumbles over at a break: a word that leans on the next at the end of a line, a word that leans on
 /// the one before or a number that ends a sentence at the start of one, a number torn from what it counts, a name in
-/// quotes torn in two.
+/// quotes torn in two. A conjunction at the end of a line is only weighed against the lines about it.
 bool isPoor(const LineBreak& place)
 {
     constexpr BreakKind kPoor[] = {BreakKind::afterLeaningWord, BreakKind::afterBoundWord, BreakKind::afterNumber,

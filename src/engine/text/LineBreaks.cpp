@@ -223,6 +223,7 @@ constexpr KindCost kAlphabetCosts[] = {
     {BreakKind::insideWord, 6},
     {BreakKind::unmarked, 12},
     {BreakKind::afterLeaningWord, 6},
+    {BreakKind::afterConjunction, 4.5f},
     {BreakKind::afterBoundWord, 25},
     {BreakKind::afterNumber, 6},
     {BreakKind::beforeClosingNumber, 5},
@@ -536,7 +537,7 @@ private:
         if (isAnyOf(before, leaning_.bound))
             return BreakKind::afterBoundWord;
         if (isAnyOf(before, leaning_.words))
-            return BreakKind::afterLeaningWord;
+            return isAnyOf(before, leaning_.conjunctions) ? BreakKind::afterConjunction : BreakKind::afterLeaningWord;
         const bool beforeConjunction = isAnyOf(wordAt(i), leaning_.conjunctions);
         if (isNumber(before) && !beforeConjunction)
             return BreakKind::afterNumber;

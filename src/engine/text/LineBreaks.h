@@ -36,8 +36,10 @@ enum class BreakKind {
     /// Between two characters of Chinese or Japanese that carries marks at its phrases, where there is none: a torn
     /// phrase.
     unmarked,
-    /// After an article, a possessive, a short preposition or conjunction ("the", "pour", "und").
+    /// After an article, a possessive or a short preposition ("the", "pour", "zum").
     afterLeaningWord,
+    /// After a conjunction, which a reader minds less there than an article ("und", "y").
+    afterConjunction,
     /// After a word that the language never leaves at the end of a line (Polish "i", "w"; Russian "в", "на").
     afterBoundWord,
     /// After a number that counts the word after it ("mất 2 / điểm hạng").
