@@ -37,7 +37,33 @@ struct ArchiveTimes {
     double load;
 };
 
-/// A long deal's undo list is the bulk of a profile. Its steps are made once, and a round takes as many as it needs.
+/// A card turned from the stock onto the waste, recorded as the table records it.
+RegretStackData* turnStockCard(GameData& deal)
+{
+    RegretStackData* step = RegretStackData::create(kCardStackDeck);
+    CardData* card = deal.getDeckStackLastCard();
+    step->addRegretCard(card, kCardStackDiscard, deal.getDeckStackRemainNum() - 1);
+    deal.movedCardToOtherStack(card, kCardStackDeck, kCardStackDiscard);
+    card->setIsFaceUp(true);
+    return step;
+}
+
+/// The whole waste back into the stock, its top card first.
+RegretStackData* recycleWaste(GameData& deal)
+{
+    RegretStackData* step = RegretStackData::create(kCardStackDiscard);
+    for (int depth = 0; CardData* card = deal.getDiscardStackLastCard(); ++depth) {
+        step->addRegretCard(card, kCardStackDeck, depth);
+        deal.movedCardToOtherStack(card, kCardStackDiscard, kCardStackDeck);
+        card->setIsFaceUp(false);
+    }
+    return step;
+}
+
+/// A long deal's undo list is the bulk of a profile. A read keeps only the steps that fit the table, so these are
+/// a player's: the stock turned over card by card and back, time after time. Each pass leaves the table as it was,
+/// so the oldest steps of any number of passes make a history of the table as it lies. They are made once, and a
+/// round takes as many as it needs.
 class LongDeal {
 public:
     LongDeal()
@@ -46,11 +72,17 @@ public:
         drive::launchToHome(driver_);
         deal_ = gameUser()->getGameData();
         deal_->setGameStatus(kGameStatusPlaying);
-        for (int i = 0; i < kGrowthFactor * kUndoSteps; ++i) {
-            RegretStackData* step = RegretStackData::create(kCardStackDeck);
-            step->addRegretCard(deal_->getDeckStackLastCard(), kCardStackDiscard, 0);
-            steps_.push_back(step);
+        deal_->setCardType(kCardPatternDrawOne);
+        const int pass = deal_->getDeckStackRemainNum() + 1;
+        if (pass < 2 || kUndoSteps % pass != 0)
+            throw std::runtime_error(format("a pass through the stock takes %d steps, which do not make 500", pass));
+        while (steps_.size() < kGrowthFactor * kUndoSteps) {
+            while (deal_->getDeckStackRemainNum() > 0)
+                steps_.push_back(turnStockCard(*deal_));
+            steps_.push_back(recycleWaste(*deal_));
         }
+        checkKept(kUndoSteps);
+        checkKept(kGrowthFactor * kUndoSteps);
     }
 
     /// Each round saves and loads as many steps, in ten profiles of the usual size or in one of ten times the steps,
@@ -76,6 +108,19 @@ private:
         deal_->clearAllRegertCardStackData();
         for (RegretStackData* step : steps_ | std::views::take(count))
             deal_->addRegertCardStack(step);
+    }
+    /// A history that a read cut short would time a shorter one.
+    void checkKept(int count)
+    {
+        keepSteps(count);
+        save();
+        GameData* loaded = DataSource().getGameUser()->getGameData();
+        int kept = 0;
+        for (; !loaded->isEmptyRegertCardStack(); ++kept)
+            loaded->removeRegertLastCardStack();
+        drainAutoreleasePool();
+        if (kept != count)
+            throw std::runtime_error(format("of %d undo steps saved, %d were loaded", count, kept));
     }
     static void save()
     {
