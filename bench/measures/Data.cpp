@@ -114,7 +114,8 @@ private:
     {
         keepSteps(count);
         save();
-        GameData* loaded = DataSource().getGameUser()->getGameData();
+        const DataSource read;
+        GameData* loaded = read.getGameUser()->getGameData();
         int kept = 0;
         for (; !loaded->isEmptyRegertCardStack(); ++kept)
             loaded->removeRegertLastCardStack();
