@@ -38,4 +38,5 @@ const rows = {
         | 사진을 저장하지 못했습니다. | Không thể lưu ảnh.`,
 };
 
-texts(rows, { table: 'QVLocalizedText' });
+// The Java side shows these in the system's own dialogs and in a mail, which break lines their own way.
+texts(rows, { table: 'QVLocalizedText', phraseBreaks: false });

@@ -10,6 +10,7 @@ import { coin } from '../../kit/props.js';
 import { rc4 } from '../formats/archive.js';
 import { hashOf } from '../hash.js';
 import { emptyCell, parseRow } from '../languages.js';
+import { phraseBreak, withPhraseBreaks } from '../phrases.js';
 import { contentRoot, filesUnder, projectRoot } from '../places.js';
 import { rasterize } from '../raster.js';
 import { compileSkeleton } from '../skeleton/compile.js';
@@ -170,4 +171,34 @@ test('a cell is empty only when it says so, and every cell has the placeholders 
         [withRussian('100%% of %d', '100% из %d'), /placeholders "%d" in Ru, not "%% %d"/],
     ];
     for (const [row, message] of faults) assert.throws(() => parseRow(row), message);
+});
+
+test('Chinese and Japanese get phrase breaks between phrases, and nowhere that would part a word or a mark', () => {
+    const shown = (text, language) => withPhraseBreaks(text, language).replaceAll(phraseBreak, '|');
+    assert.equal(shown('毎日新しいゲームが届きます。', 'Ja'), '毎日|新しい|ゲームが|届きます。');
+    assert.equal(shown('点击领取第一份奖励！', 'Zh'), '点击|领取|第一份|奖励！');
+    const cases = [
+        ['七折购买，或观看视频免费解锁！', 'Zh', /观\|看/, 'a word that the phrase segmenter alone would part'],
+        ['再赢{0}局即可解锁', 'Zh', /\{\||\|\}|\{0\|/, 'a placeholder'],
+        ['%d年', 'Ja', /\|/, 'a number and its counter'],
+        ['按 Esc 可跳过，但没有奖励。', 'Zh', / \||\| |E\|s|s\|c|\|，|\|。/, 'a space, a Latin word or a stop'],
+        ['在纸牌上寻找拼\u2060图碎片', 'Zh', /拼\|/, 'a joiner written by hand'],
+        ['データを完全に消去するには、下にDELETEと入力してください。', 'Ja', /\|、|[A-Z]\|[A-Z]/, 'a stop or a Latin word'],
+    ];
+    for (const [text, language, torn, what] of cases) {
+        const marked = shown(text, language);
+        assert.doesNotMatch(marked, torn, `${marked} parts ${what}`);
+        assert.equal(marked.replaceAll('|', ''), text);
+    }
+    assert.equal(withPhraseBreaks('点击领取第一份奖励！', 'Ko'), '点击领取第一份奖励！');
+});
+
+projectTest('the tables that the game lays out get phrase breaks; those handed on to others do not', async (project) => {
+    const written = { 1: '点击领取第一份奖励！', 2: '點擊領取第一份獎勵！', 11: '最初の報酬を受け取ろう！' };
+    const text = JSON.stringify(Array.from({ length: 14 }, (_, column) => written[column] ?? 'x'));
+    project.feature('a', `kit.texts({ Key: ${text} }); kit.texts({ Key: ${text} }, { table: 'T', phraseBreaks: false });`);
+    assert.equal(project.build().status, 0);
+    const cells = (table) => fs.readFileSync(project.output(`Text/${table}.plist`), 'utf8').match(/<string>.*?</g);
+    assert.equal(cells('GameText').filter((cell) => cell.includes(phraseBreak)).length, 3);
+    assert.ok(cells('T').every((cell) => !cell.includes(phraseBreak)));
 });

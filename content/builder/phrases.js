@@ -1,0 +1,87 @@
+// Where a line of Chinese or Japanese may break. Neither script marks its words, so the texts get a zero-width space
+// between the phrases that a segmenter finds, and the game's typesetter prefers those places to any other.
+import {
+    loadDefaultJapaneseParser,
+    loadDefaultSimplifiedChineseParser,
+    loadDefaultTraditionalChineseParser,
+} from 'budoux';
+
+/** U+200B: a place to break that takes no room and is not drawn. */
+export const phraseBreak = '\u200b';
+/** U+2060, written by hand between two letters that a line must not part. */
+const wordJoiner = '\u2060';
+
+const parsers = {
+    Zh: loadDefaultSimplifiedChineseParser(),
+    Zht: loadDefaultTraditionalChineseParser(),
+    Ja: loadDefaultJapaneseParser(),
+};
+// The phrase segmenter reads letters in a small window and now and then parts a word (观|看, 尋|找); a word segmenter
+// with a dictionary vetoes those.
+const words = {
+    Zh: new Intl.Segmenter('zh-Hans', { granularity: 'word' }),
+    Zht: new Intl.Segmenter('zh-Hant', { granularity: 'word' }),
+    Ja: new Intl.Segmenter('ja', { granularity: 'word' }),
+};
+
+/** The columns whose texts get phrase breaks. */
+export const phrasedLanguages = Object.keys(parsers);
+
+// Placeholders stand for a number or a name; the segmenter reads each as a number, and never breaks one.
+const placeholder = /^(%%|%\d*(\.\d+)?l*[dsfiu]|\{\d+\})/;
+// Letters of Chinese and Japanese and their marks: a phrase break needs one on a side, or it would part a word of Latin
+// letters or a number.
+const cjk = /[\u2e80-\u9fff\uf900-\ufaff\uff00-\uffef]|[\u{20000}-\u{3134f}]/u;
+// No line starts with a stop or a closing bracket, nor ends with an opening one: a break there is no phrase's.
+const closing = /[、。，．！？：；…‥）］｝」』】》〉〕〗〙〛〟・”’,.!?:;)\]}%]/u;
+const opening = /[（［｛「『【《〈〔〖〘〚〝“‘([{]/u;
+const space = /\s|\u200b/u;
+
+/** The text as one piece a letter, a placeholder being one piece, with whether a joiner ties a piece to the next. */
+function piecesOf(text) {
+    const pieces = [];
+    for (let at = 0; at < text.length; ) {
+        const held = text.slice(at).match(placeholder)?.[0];
+        const letter = held ?? String.fromCodePoint(text.codePointAt(at));
+        at += letter.length;
+        if (letter === wordJoiner) {
+            if (pieces.length > 0) pieces.at(-1).joined = true;
+            continue;
+        }
+        pieces.push({ text: letter, read: held ? '0' : letter, joined: false });
+    }
+    return pieces;
+}
+
+function breaksBetween(before, after) {
+    if (before.joined || space.test(before.text) || space.test(after.text)) return false;
+    if (closing.test(after.text) || opening.test(before.text)) return false;
+    return cjk.test(before.text) || cjk.test(after.text);
+}
+
+/** A text of that column with a phrase break between its phrases; texts of other columns come back as they are. */
+export function withPhraseBreaks(text, language) {
+    const parser = parsers[language];
+    if (!parser || !cjk.test(text)) return text;
+    const pieces = piecesOf(text.replaceAll(phraseBreak, ''));
+    const read = pieces.map((piece) => piece.read).join('');
+    const wordStarts = new Set([...words[language].segment(read)].map(({ index }) => index));
+    const starts = new Set();
+    let at = 0;
+    for (const phrase of parser.parse(read)) {
+        at += phrase.length;
+        if (wordStarts.has(at)) starts.add(at);
+    }
+    let written = '';
+    at = 0;
+    pieces.forEach((piece, index) => {
+        if (index > 0 && starts.has(at) && breaksBetween(pieces[index - 1], piece)) written += phraseBreak;
+        written += piece.text + (piece.joined ? wordJoiner : '');
+        at += piece.read.length;
+    });
+    return written;
+}
+
+/** A row of a text table with phrase breaks in its Chinese and Japanese. */
+export const rowWithPhraseBreaks = (row) =>
+    Object.fromEntries(Object.entries(row).map(([language, text]) => [language, withPhraseBreaks(text, language)]));
