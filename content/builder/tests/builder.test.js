@@ -8,6 +8,8 @@ import { test } from 'node:test';
 import { during, part } from '../../kit/parts.js';
 import { coin } from '../../kit/props.js';
 import { rc4 } from '../formats/archive.js';
+import { catalogue } from '../catalogue.js';
+import { loadFeatures } from '../features.js';
 import { hashOf } from '../hash.js';
 import { emptyCell, parseRow } from '../languages.js';
 import { phraseBreak, withPhraseBreaks } from '../phrases.js';
@@ -16,6 +18,7 @@ import { rasterize } from '../raster.js';
 import { compileSkeleton } from '../skeleton/compile.js';
 import { earWeighted, sampleRate } from '../synth.js';
 import { valueAt } from '../skeleton/timeline.js';
+import { koreanCompounds, vietnameseWords } from './wordsKeptWhole.js';
 
 const rowOf = (text) => Array(14).fill(text).join(' | ');
 
@@ -201,4 +204,17 @@ projectTest('the tables that the game lays out get phrase breaks; those handed o
     const cells = (table) => fs.readFileSync(project.output(`Text/${table}.plist`), 'utf8').match(/<string>.*?</g);
     assert.equal(cells('GameText').filter((cell) => cell.includes(phraseBreak)).length, 3);
     assert.ok(cells('T').every((cell) => !cell.includes(phraseBreak)));
+});
+
+test('no text of the game writes a space inside a Vietnamese word or a Korean compound, where a line could part it', async () => {
+    await loadFeatures();
+    const spaced = (words, after) => words.map((word) => [word, new RegExp(`(?<![\\p{L}\\p{M}])${word}${after}`, 'iu')]);
+    const kinds = [['Vi', spaced(vietnameseWords, '(?![\\p{L}\\p{M}])')], ['Ko', spaced(koreanCompounds, '')]];
+    const parted = catalogue.texts.flatMap(({ name, row }) =>
+        kinds.flatMap(([language, words]) =>
+            words.filter(([, pattern]) => pattern.test(row[language])).map(([word]) => `${name}: "${word}"`),
+        ),
+    );
+    assert.deepEqual(parted, []);
+    assert.ok(catalogue.texts.some(({ row }) => row.Vi.includes('thiết\u00a0bị')), 'the features were read');
 });
