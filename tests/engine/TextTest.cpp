@@ -149,25 +149,15 @@ TEST(TextLayoutTest, ALanguageKeepsTheWordsThatLeanOnTheNextWithIt)
     expectLinesIn(cases);
 }
 
-TEST(TextLayoutTest, VietnameseKeepsAWordOfSeveralSyllablesWhole)
+TEST(TextLayoutTest, AWordWrittenWithNoBreakSpacesGoesDownWhole)
 {
+    // Vietnamese writes its words of several syllables so ("kết nối"), Korean some compounds ("퍼즐 조각"): the
+    // space is drawn, and a line breaks elsewhere, or where nothing else fits, before the letter that does not.
     const LanguageCase cases[] = {
-        // A word goes down whole when the next line holds it, in capitals too and before a stop, and the lines above
-        // even out where that leaves one short; where a short last line is spared, no word is torn for that.
-        {"vi", "Lỗi kết nối", 80, "Lỗi|kếtnối"},
-        {"vi", "Bạn Kết nối.", 90, "Bạn|Kếtnối."},
-        {"vi", "XEM ĐŨA PHÉP", 90, "XEM|ĐŨAPHÉP"},
-        {"vi", "Thắng ở chế độ bất kỳ", 170, "Thắngở|chếđộbấtkỳ"},
-        {"vi", "Giành điểm và leo bảng xếp hạng", 130, "Giànhđiểm|vàleo|bảngxếphạng"},
-        // It still breaks where nothing else fits, and a word kept whole costs no line; a longer syllable is no such
-        // word.
-        {"vi", "kết nối", 50, "kết|nối"},
-        {"vi", "leo bảng xếp hạng", 100, "leobảng|xếphạng"},
-        {"vi", "abcd kết nối efgh", 80, "abcdkết|nốiefgh"},
-        {"vi", "Bạn kết nốix", 90, "Bạnkết|nốix"},
-        // Other languages know no such words.
-        {"en", "Bạn Kết nối.", 90, "BạnKết|nối."},
-        {"", "Thắng ở chế độ bất kỳ", 170, "Thắngởchế|độbấtkỳ"},
+        {"vi", "Lỗi kết\u00a0nối", 80, "Lỗi|kết\u00a0nối"},
+        {"vi", "Thắng ở chế\u00a0độ bất\u00a0kỳ", 170, "Thắngở|chế\u00a0độbất\u00a0kỳ"},
+        {"ko", "카드에서 퍼즐\u00a0조각을 찾으세요", 150, "카드에서|퍼즐\u00a0조각을찾으세요"},
+        {"vi", "kết\u00a0nối", 50, "kết\u00a0n|ối"},
     };
     expectLinesIn(cases);
 }

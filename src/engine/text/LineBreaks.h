@@ -11,9 +11,9 @@ namespace engine {
 enum class BreakQuality {
     /// Inside a word, or a break that would leave a mark or a lone letter at the start of a line.
     never,
-    /// Inside what is most likely one word: a compound of kanji, a katakana word, a number and its counter, a
-    /// Vietnamese word of two syllables ("kết nối"). Or after a word of one letter that the language sets with the
-    /// word after it (Polish "i", "w"; Russian "в", "с").
+    /// Inside what is most likely one word: a compound of kanji, a katakana word, a number and its counter. Or after a
+    /// word of one letter that the language sets with the word after it (Polish "i", "w"; Russian "в", "с"). (The
+    /// texts write a no-break space inside a Vietnamese word of several syllables, "kết nối", where no line breaks.)
     poor,
     /// Between two characters of a text without spaces, where nothing tells whether a word ends.
     fair,
