@@ -36,6 +36,9 @@ const cjk = /[\u2e80-\u9fff\uf900-\ufaff\uff00-\uffef]|[\u{20000}-\u{3134f}]/u;
 const closing = /[、。，．！？：；…‥）］｝」』】》〉〕〗〙〛〟・”’,.!?:;)\]}%]/u;
 const opening = /[（［｛「『【《〈〔〖〘〚〝“‘([{]/u;
 const space = /\s|\u200b/u;
+// A name in quotes is one phrase (“父亲节”, 「春の訪れ」): no break inside.
+const quoteOpening = /[“「『‘〝]/u;
+const quoteClosing = /[”」』’〟]/u;
 
 /** The text as one piece a letter, a placeholder being one piece, with whether a joiner ties a piece to the next. */
 function piecesOf(text) {
@@ -72,12 +75,14 @@ export function withPhraseBreaks(text, language) {
         at += phrase.length;
         if (wordStarts.has(at)) starts.add(at);
     }
-    let written = '';
+    let [written, quoted] = ['', 0];
     at = 0;
     pieces.forEach((piece, index) => {
-        if (index > 0 && starts.has(at) && breaksBetween(pieces[index - 1], piece)) written += phraseBreak;
+        if (index > 0 && !quoted && starts.has(at) && breaksBetween(pieces[index - 1], piece)) written += phraseBreak;
         written += piece.text + (piece.joined ? wordJoiner : '');
         at += piece.read.length;
+        if (quoteOpening.test(piece.text)) quoted += 1;
+        else if (quoteClosing.test(piece.text)) quoted = Math.max(0, quoted - 1);
     });
     return written;
 }

@@ -9,19 +9,19 @@ const rows = {
         | Le jeu vous plaît ? Prenez un instant pour le noter. | ¿Te gusta el juego? Dedica un momento a valorarlo.
         | Podoba ci się gra? Poświęć chwilę, aby ją ocenić. | Ti piace il gioco? Lascia una valutazione.
         | Vind je het spel leuk? Geef het dan een beoordeling. | ゲームを楽しんでいますか？ぜひ評価をお願いします。
-        | 게임이 마음에 드시나요? 평가를 남겨 주세요. | Bạn thích trò\u00a0chơi chứ? Hãy dành chút thời\u00a0gian đánh\u00a0giá nhé.`,
+        | 게임이 마음에 드시나요? 평가를 남겨 주세요. | Bạn thích trò chơi chứ? Hãy dành chút thời gian đánh giá nhé.`,
     Rate: `Rate | 去评分 | 去評分 | Оценить | Avaliar | Bewerten | Noter | Valorar | Oceń | Valuta | Beoordelen | 評価する
-        | 평가하기 | Đánh\u00a0giá`,
+        | 평가하기 | Đánh giá`,
     RateLater: `Later | 稍后 | 稍後 | Позже | Depois | Später | Plus tard | Más tarde | Później | Più tardi | Later
         | あとで | 나중에 | Để sau`,
     Support: `Support | 技术支持 | 技術支援 | Поддержка | Suporte | Support | Assistance | Soporte | Pomoc | Assistenza
-        | Ondersteuning | サポート | 고객 지원 | Hỗ\u00a0trợ`,
+        | Ondersteuning | サポート | 고객 지원 | Hỗ trợ`,
     SupportMessage: `Please describe your problem or idea: | 请描述您的问题或建议： | 請描述您的問題或建議：
         | Опишите вашу проблему или идею: | Descreva seu problema ou sugestão:
         | Beschreibe dein Problem oder deine Idee:
         | Décrivez votre problème ou votre idée : | Describe tu problema o sugerencia: | Opisz swój problem lub pomysł:
         | Descrivi il tuo problema o la tua idea: | Beschrijf je probleem of idee: | 問題やご意見をご記入ください：
-        | 문제나 의견을 적어 주세요: | Hãy mô\u00a0tả vấn\u00a0đề hoặc ý\u00a0tưởng của bạn:`,
+        | 문제나 의견을 적어 주세요: | Hãy mô tả vấn đề hoặc ý tưởng của bạn:`,
     Send: `Send | 发送 | 傳送 | Отправить | Enviar | Senden | Envoyer | Enviar | Wyślij | Invia | Verzenden | 送信
         | 보내기 | Gửi`,
     Saving: `Saving | 正在保存 | 正在儲存 | Сохранение | Salvando | Wird gespeichert | Enregistrement | Guardando | Zapisywanie
@@ -35,8 +35,9 @@ const rows = {
         | Não foi possível salvar a imagem. | Das Bild konnte nicht gespeichert werden.
         | Impossible d’enregistrer l’image. | No se pudo guardar la imagen. | Nie udało się zapisać obrazu.
         | Impossibile salvare l’immagine. | De afbeelding kon niet worden opgeslagen. | 画像を保存できませんでした。
-        | 사진을 저장하지 못했습니다. | Không\u00a0thể lưu ảnh.`,
+        | 사진을 저장하지 못했습니다. | Không thể lưu ảnh.`,
 };
 
-// The Java side shows these in the system's own dialogs and in a mail, which break lines their own way.
-texts(rows, { table: 'QVLocalizedText', phraseBreaks: false });
+// The Java side shows these in the system's own dialogs and puts them in a mail, as they are written: they carry no
+// marks for the game's own line breaker.
+texts(rows, { table: 'QVLocalizedText', shownByJava: true });

@@ -45,13 +45,13 @@ export const sound = (name, voices, { level = 1, room = 0 } = {}) =>
 
 /**
  * Rows of a text table: { key: 'En | Zh | Zht | Ru | Pt | De | Fr | Sp | Pl | It | Nl | Ja | Ko | Vi' }. The table gets
- * phrase breaks in its Chinese and Japanese, unless the game hands its texts on to be laid out by others.
+ * phrase breaks in its Chinese and Japanese, unless the game hands its texts to the Java side as they are written.
  */
-export function texts(rows, { table = 'GameText', phraseBreaks = true } = {}) {
+export function texts(rows, { table = 'GameText', shownByJava = false } = {}) {
     const faults = [];
     for (const [name, written] of Object.entries(rows)) {
         try {
-            declare('texts', { name, table, row: parseRow(written), phraseBreaks });
+            declare('texts', { name, table, row: parseRow(written), shownByJava });
         } catch (error) {
             faults.push(`the text "${name}" ${error.message}`);
         }

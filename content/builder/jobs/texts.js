@@ -3,7 +3,7 @@ import { plistText } from '../formats/plist.js';
 import { rowWithPhraseBreaks } from '../phrases.js';
 import { fileJob } from './files.js';
 
-const laidOut = ({ name, row, phraseBreaks }) => [name, phraseBreaks ? rowWithPhraseBreaks(row) : row];
+const laidOut = ({ name, row, shownByJava }) => [name, shownByJava ? row : rowWithPhraseBreaks(row)];
 
 export const textJobs = () =>
     groupedBy(catalogue.texts, 'table').map(([table, entries]) => {

@@ -187,6 +187,8 @@ test('Chinese and Japanese get phrase breaks between phrases, and nowhere that w
         ['按 Esc 可跳过，但没有奖励。', 'Zh', / \||\| |E\|s|s\|c|\|，|\|。/, 'a space, a Latin word or a stop'],
         ['在纸牌上寻找拼\u2060图碎片', 'Zh', /拼\|/, 'a joiner written by hand'],
         ['データを完全に消去するには、下にDELETEと入力してください。', 'Ja', /\|、|[A-Z]\|[A-Z]/, 'a stop or a Latin word'],
+        ['“缤纷夏日”主题已就绪，尽情享用吧！', 'Zh', /“[^”]*\|/, 'a name in quotes'],
+        ['「紅葉の季節」のテーマをお楽しみください！', 'Ja', /「[^」]*\|/, 'a name in quotes'],
     ];
     for (const [text, language, torn, what] of cases) {
         const marked = shown(text, language);
@@ -196,25 +198,28 @@ test('Chinese and Japanese get phrase breaks between phrases, and nowhere that w
     assert.equal(withPhraseBreaks('点击领取第一份奖励！', 'Ko'), '点击领取第一份奖励！');
 });
 
-projectTest('the tables that the game lays out get phrase breaks; those handed on to others do not', async (project) => {
+projectTest('the tables that the game lays out get phrase breaks; those shown by Java do not', async (project) => {
     const written = { 1: '点击领取第一份奖励！', 2: '點擊領取第一份獎勵！', 11: '最初の報酬を受け取ろう！' };
     const text = JSON.stringify(Array.from({ length: 14 }, (_, column) => written[column] ?? 'x'));
-    project.feature('a', `kit.texts({ Key: ${text} }); kit.texts({ Key: ${text} }, { table: 'T', phraseBreaks: false });`);
+    const tables = `kit.texts({ Key: ${text} }); kit.texts({ Key: ${text} }, { table: 'T', shownByJava: true });`;
+    project.feature('a', tables);
     assert.equal(project.build().status, 0);
     const cells = (table) => fs.readFileSync(project.output(`Text/${table}.plist`), 'utf8').match(/<string>.*?</g);
     assert.equal(cells('GameText').filter((cell) => cell.includes(phraseBreak)).length, 3);
     assert.ok(cells('T').every((cell) => !cell.includes(phraseBreak)));
 });
 
-test('no text of the game writes a space inside a Vietnamese word or a Korean compound, where a line could part it', async () => {
+test('no text that the game lays out has a space inside a Vietnamese word or a Korean compound', async () => {
     await loadFeatures();
-    const spaced = (words, after) => words.map((word) => [word, new RegExp(`(?<![\\p{L}\\p{M}])${word}${after}`, 'iu')]);
+    const spaced = (words, after) =>
+        words.map((word) => [word, new RegExp(`(?<![\\p{L}\\p{M}])${word}${after}`, 'iu')]);
     const kinds = [['Vi', spaced(vietnameseWords, '(?![\\p{L}\\p{M}])')], ['Ko', spaced(koreanCompounds, '')]];
-    const parted = catalogue.texts.flatMap(({ name, row }) =>
+    const laidOut = catalogue.texts.filter(({ shownByJava }) => !shownByJava);
+    const parted = laidOut.flatMap(({ name, row }) =>
         kinds.flatMap(([language, words]) =>
             words.filter(([, pattern]) => pattern.test(row[language])).map(([word]) => `${name}: "${word}"`),
         ),
     );
     assert.deepEqual(parted, []);
-    assert.ok(catalogue.texts.some(({ row }) => row.Vi.includes('thiết\u00a0bị')), 'the features were read');
+    assert.ok(laidOut.some(({ row }) => row.Vi.includes('thiết\u00a0bị')), 'the features were read');
 });

@@ -1,5 +1,5 @@
-// Words that the texts write with spaces inside, and that a line must not part: the texts are written with a no-break
-// space (U+00A0) there instead. Small letters, one space.
+// Words of several parts that no line may break apart: the texts write a no-break space (U+00A0) between their parts,
+// and the builder's test fails on one of these written with a plain space. Small letters, one space.
 
 /**
  * Vietnamese writes a space between syllables, so a line could break inside any word of more than one: those that the
@@ -28,8 +28,8 @@ export const vietnameseWords = [
     'vòng quay', 'vươn lên', 'vương miện', 'vượt qua', 'xen kẽ', 'xin chào', 'ý tưởng',
     'lấy ra', 'quân k', 'quân át',
     // Names of the game's own, and a number word with what it counts.
-    'bản đám mây', 'lễ kỷ niệm', 'thử thách ngày', 'nhiệm vụ ngày', 'vé mùa giải', 'vòng quay thưởng', 'một lá', 'ba lá', 'bốn ô',
-    'một ván', 'một lượt quay', 'một ngôi sao', 'năm phút', 'năm đũa phép', 'ba chế độ',
+    'bản đám mây', 'lễ kỷ niệm', 'thử thách ngày', 'nhiệm vụ ngày', 'vé mùa giải', 'vòng quay thưởng',
+    'một lá', 'ba lá', 'bốn ô', 'một ván', 'một lượt quay', 'một ngôi sao', 'năm phút', 'năm đũa phép', 'ba chế độ',
 ];
 
 /** Korean compounds of nouns that a reader takes as one name ("퍼즐 조각"); the particles follow them unspaced. */
