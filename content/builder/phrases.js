@@ -40,24 +40,27 @@ const space = /\s|\u200b/u;
 const quoteOpening = /[“「『‘〝]/u;
 const quoteClosing = /[”」』’〟]/u;
 
-/** The text as one piece a letter, a placeholder being one piece, with whether a joiner ties a piece to the next. */
+/**
+ * The text as one piece a letter, a placeholder being one piece, with whether a joiner ties a piece to the next or a
+ * phrase break already follows it.
+ */
 function piecesOf(text) {
     const pieces = [];
     for (let at = 0; at < text.length; ) {
         const held = text.slice(at).match(placeholder)?.[0];
         const letter = held ?? String.fromCodePoint(text.codePointAt(at));
         at += letter.length;
-        if (letter === wordJoiner) {
-            if (pieces.length > 0) pieces.at(-1).joined = true;
+        if (letter === wordJoiner || letter === phraseBreak) {
+            if (pieces.length > 0) pieces.at(-1)[letter === wordJoiner ? 'joined' : 'broken'] = true;
             continue;
         }
-        pieces.push({ text: letter, read: held ? '0' : letter, joined: false });
+        pieces.push({ text: letter, read: held ? '0' : letter, joined: false, broken: false });
     }
     return pieces;
 }
 
 function breaksBetween(before, after) {
-    if (before.joined || space.test(before.text) || space.test(after.text)) return false;
+    if (before.joined || before.broken || space.test(before.text) || space.test(after.text)) return false;
     if (closing.test(after.text) || opening.test(before.text)) return false;
     return cjk.test(before.text) || cjk.test(after.text);
 }
@@ -66,7 +69,7 @@ function breaksBetween(before, after) {
 export function withPhraseBreaks(text, language) {
     const parser = parsers[language];
     if (!parser || !cjk.test(text)) return text;
-    const pieces = piecesOf(text.replaceAll(phraseBreak, ''));
+    const pieces = piecesOf(text);
     const read = pieces.map((piece) => piece.read).join('');
     const wordStarts = new Set([...words[language].segment(read)].map(({ index }) => index));
     const starts = new Set();
@@ -79,12 +82,24 @@ export function withPhraseBreaks(text, language) {
     at = 0;
     pieces.forEach((piece, index) => {
         if (index > 0 && !quoted && starts.has(at) && breaksBetween(pieces[index - 1], piece)) written += phraseBreak;
-        written += piece.text + (piece.joined ? wordJoiner : '');
+        written += piece.text + (piece.joined ? wordJoiner : '') + (piece.broken ? phraseBreak : '');
         at += piece.read.length;
         if (quoteOpening.test(piece.text)) quoted += 1;
         else if (quoteClosing.test(piece.text)) quoted = Math.max(0, quoted - 1);
     });
     return written;
+}
+
+/**
+ * Whether a phrase ends before this place of a text, as where the game puts a number between two texts ("ギブアップすると
+ * | 2ポイントを失います。"): the texts are read as one.
+ */
+export function endsAPhrase(before, after, language) {
+    const marked = withPhraseBreaks(`${before}0${after}`, language);
+    const number = [...marked].findIndex((letter, index, letters) =>
+        letters.slice(0, index).filter((read) => read !== phraseBreak).join('') === before && letter !== phraseBreak,
+    );
+    return number > 0 && [...marked][number - 1] === phraseBreak;
 }
 
 /** A row of a text table with phrase breaks in its Chinese and Japanese. */

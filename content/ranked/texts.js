@@ -1,5 +1,5 @@
 // The words of the league.
-import { bitmapFont, emptyCell, languages, texts, times } from '#kit';
+import { bitmapFont, emptyCell, endsAPhrase, languages, phraseBreak, texts, times } from '#kit';
 
 bitmapFont('GameText/GameTextY60', { keys: ['LeagueRush_Title'] });
 
@@ -36,11 +36,15 @@ texts({
 
 /**
  * A sentence around a number, which stands where its # does: the keys `${prefix}1` and `${prefix}2`. The game joins
- * them without a space, and a sentence may begin or end on its number.
+ * them without a space, and a sentence may begin or end on its number. Where a phrase of Chinese or Japanese ends
+ * before the number, the first half ends on a phrase break, as the whole sentence would have it.
  */
 function aroundNumber(prefix, row) {
     const halves = row.split('|').map((sentence) => sentence.trim().split('#'));
     if (halves.some((parts) => parts.length !== 2)) throw new Error(`every sentence of "${prefix}" needs one #`);
+    halves.forEach((parts, column) => {
+        if (endsAPhrase(parts[0], parts[1], languages[column])) parts[0] += phraseBreak;
+    });
     const half = (index) => halves.map((parts) => parts[index] || emptyCell);
     texts({ [`${prefix}1`]: half(0), [`${prefix}2`]: half(1) });
 }

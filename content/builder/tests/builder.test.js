@@ -12,7 +12,7 @@ import { catalogue } from '../catalogue.js';
 import { loadFeatures } from '../features.js';
 import { hashOf } from '../hash.js';
 import { emptyCell, parseRow } from '../languages.js';
-import { phraseBreak, withPhraseBreaks } from '../phrases.js';
+import { endsAPhrase, phraseBreak, withPhraseBreaks } from '../phrases.js';
 import { contentRoot, filesUnder, projectRoot } from '../places.js';
 import { rasterize } from '../raster.js';
 import { compileSkeleton } from '../skeleton/compile.js';
@@ -196,6 +196,10 @@ test('Chinese and Japanese get phrase breaks between phrases, and nowhere that w
         assert.equal(marked.replaceAll('|', ''), text);
     }
     assert.equal(withPhraseBreaks('点击领取第一份奖励！', 'Ko'), '点击领取第一份奖励！');
+    // Two texts that the game joins around a number are read as one sentence, and a break written stays.
+    assert.ok(endsAPhrase('ギブアップすると', 'ポイントを失います。', 'Ja'));
+    assert.ok(!endsAPhrase('総合ランキング', '位！', 'Ja') && !endsAPhrase('认输将扣除 ', ' 积分', 'Zh'));
+    assert.equal(shown(`ギブアップすると${phraseBreak}`, 'Ja'), 'ギブアップすると|');
 });
 
 projectTest('the tables that the game lays out get phrase breaks; those shown by Java do not', async (project) => {
