@@ -24,9 +24,6 @@ const words = {
     Ja: new Intl.Segmenter('ja', { granularity: 'word' }),
 };
 
-/** The columns whose texts get phrase breaks. */
-export const phrasedLanguages = Object.keys(parsers);
-
 // Placeholders stand for a number or a name; the segmenter reads each as a number, and never breaks one.
 const placeholder = /^(%%|%\d*(\.\d+)?l*[dsfiu]|\{\d+\})/;
 // Letters of Chinese and Japanese and their marks: a phrase break needs one on a side, or it would part a word of Latin
