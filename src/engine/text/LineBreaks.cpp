@@ -194,9 +194,15 @@ constexpr KindCost kAlphabetCosts[] = {
     {BreakKind::forced, 30},
 };
 static_assert(std::size(kAlphabetCosts) == kBreakKinds, "every kind of break has its cost");
-static_assert(std::ranges::all_of(std::views::iota(0, kBreakKinds),
-                                  [](int kind) { return static_cast<int>(kAlphabetCosts[kind].kind) == kind; }),
-              "the costs stand in the order of the kinds");
+constexpr bool standInOrder(std::span<const KindCost> costs)
+{
+    for (std::size_t kind = 0; kind < costs.size(); ++kind) {
+        if (static_cast<std::size_t>(costs[kind].kind) != kind)
+            return false;
+    }
+    return true;
+}
+static_assert(standInOrder(kAlphabetCosts), "the costs stand in the order of the kinds");
 
 constexpr Typesetting withCosts(Typesetting typesetting, std::span<const KindCost> costs)
 {
