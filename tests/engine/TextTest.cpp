@@ -264,6 +264,8 @@ TEST(TextLayoutTest, OneMeasureWeighsEveryPatternThatReadersMeet)
         {"zh", "云端\u200b存档\u200b也\u200b会\u200b删除。", wrappingAt(50), "云端存档|也会删除。"},
         {"zh", "魔法\u200b棒\u200b能\u200b帮\u200b你\u200b找出", wrappingAt(50), "魔法棒|能帮你找出"},
         {"zh", "相同\u200b的\u200b物品\u200b上\u200b即可", wrappingAt(50), "相同的|物品上即可"},
+        {"zh", "把\u200b物品\u200b拖到\u200b相同\u200b的\u200b物品\u200b上\u200b即可\u200b合成。", wrappingAt(115),
+         "把物品拖到相同的物品上|即可合成。"},
         {"zh", "只有\u200bK\u200b（连同\u200b其\u200b上\u200b的\u200b牌）\u200b才能\u200b放入", wrappingAt(120),
          "只有K（连同其上的牌）|才能放入"},
         {"en", "ab\u200bcd", wrappingAt(40), "abcd"},

@@ -38,7 +38,8 @@ constexpr std::u32string_view kParticles = U"をがにではもとのへやか";
 constexpr std::u32string_view kChineseEndsPhrase = U"的";
 constexpr std::u32string_view kChineseStartsPhrase = U"都也才并並或";
 /// Where the texts mark the words of Chinese, the verbs that open a phrase when they stand as words of their own
-/// ("魔法棒 / 能帮你", "也 / 会删除"), and the words of place that stay with their noun ("物品上", "模式中").
+/// ("魔法棒 / 能帮你", "也 / 会删除", "钥匙 / 可解锁"), and the words of place that stay with their noun ("物品上",
+/// "模式中").
 constexpr std::u32string_view kChineseModals = U"能会會";
 constexpr std::u32string_view kChinesePlaces = U"上中里裡内內";
 /// Numbers of Chinese, which keep their measure word ("三种", "每一级").
@@ -275,6 +276,8 @@ constexpr Typesetting kWordsMarked = [] {
 constexpr Typesetting kChineseMarked = [] {
     Typesetting chinese = kWordsMarked;
     chinese.costOf[static_cast<int>(BreakKind::word)] = 2.5f;
+    // The clause that 即可 opens follows its condition as one after a comma would.
+    chinese.costOf[static_cast<int>(BreakKind::beforeConjunction)] = 0.3f;
     return chinese;
 }();
 
@@ -609,7 +612,11 @@ private:
         const bool isLeaning = isIn(U"都也才", left) && end >= 2 && text_[end - 2] == kZeroWidthSpace;
         if (isLeaning)
             return BreakKind::afterLeaningWord;
-        if (isIn(kChineseEndsPhrase, left) || startsChinesePhrase(i) || isIn(kChineseModals, right))
+        // 即可 opens the clause that says what follows ("赢得牌局 / 即可获得碎片").
+        if (right == U'即' && i + 1 < text_.size() && text_[i + 1] == U'可')
+            return BreakKind::beforeConjunction;
+        if (isIn(kChineseEndsPhrase, left) || startsChinesePhrase(i) || isIn(kChineseModals, right) ||
+            (right == U'可' && isOneLetter))
             return BreakKind::phrase;
         return BreakKind::word;
     }
