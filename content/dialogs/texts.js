@@ -51,7 +51,7 @@ texts({
     NoMoreMovesLayer_Des: `No moves are left. A magic wand can free a card you need! | 无牌可动了，魔法棒能帮你找出需要的牌！ | 無牌可動了，魔法棒能幫你找出需要的牌！
         | Ходов нет. Волшебная палочка достанет нужную карту! | Sem jogadas. A varinha libera a carta de que você precisa! | Keine Züge mehr. Ein Zauberstab befreit eine passende Karte!
         | Plus aucun coup. La baguette libère une carte utile ! | No quedan jugadas. ¡La varita libera una carta útil! | Brak ruchów. Różdżka uwolni potrzebną kartę!
-        | Mosse finite. La bacchetta libera una carta utile! | Geen zetten meer. Een toverstokje maakt een kaart vrij! | 動かせるカードがあ\u2060り\u2060ま\u2060せ\u2060ん。魔法の杖で必要なカードを取り出そう！
+        | Mosse finite. La bacchetta libera una carta utile! | Geen zetten meer. Een toverstokje maakt een kaart vrij! | もう動かせません。魔法の\u2060杖で必要なカードを出そう！
         | 옮길 카드가 없어요. 마법봉으로 필요한 카드를 꺼내세요! | Hết nước\u00a0đi. Đũa\u00a0phép sẽ lấy\u00a0ra lá\u00a0bài bạn cần!`,
     MagicWand_TryNow: 'Use | 使用 | 使用 | Применить | Usar | Nutzen | Utiliser | Usar | Użyj | Usa | Inzetten | 使う | 사용 | Dùng',
     MagicWand_Later: 'Later | 稍后 | 稍後 | Позже | Depois | Später | Plus tard | Luego | Później | Dopo | Later | あとで | 나중에 | Để sau',

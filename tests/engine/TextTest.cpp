@@ -257,6 +257,17 @@ TEST(TextLayoutTest, OneMeasureWeighsEveryPatternThatReadersMeet)
         // Chinese or Japanese that marks its phrases breaks at its marks; a mark takes no room and is not drawn.
         {"zh", "点击\u200b领取\u200b第一份\u200b奖励！", wrappingAt(70), "点击领取|第一份奖励！"},
         {"zh", "一二\u200b三四五六", wrappingAt(50), "一二|三四五六"},
+        // The marks of Chinese part its words, and its letters still tell where a phrase starts or ends: before 即可,
+        // 也
+        // or 能, after 的, not between 也 and its verb, nor before 的 or a place word.
+        {"zh", "赢得牌局\u200b即可\u200b获得\u200b碎片", wrappingAt(60), "赢得牌局|即可获得碎片"},
+        {"zh", "云端\u200b存档\u200b也\u200b会\u200b删除。", wrappingAt(50), "云端存档|也会删除。"},
+        {"zh", "魔法\u200b棒\u200b能\u200b帮\u200b你\u200b找出", wrappingAt(50), "魔法棒|能帮你找出"},
+        {"zh", "相同\u200b的\u200b物品\u200b上\u200b即可", wrappingAt(50), "相同的|物品上即可"},
+        {"zh", "把\u200b物品\u200b拖到\u200b相同\u200b的\u200b物品\u200b上\u200b即可\u200b合成。", wrappingAt(115),
+         "把物品拖到相同的物品上|即可合成。"},
+        {"zh", "只有\u200bK\u200b（连同\u200b其\u200b上\u200b的\u200b牌）\u200b才能\u200b放入", wrappingAt(120),
+         "只有K（连同其上的牌）|才能放入"},
         {"en", "ab\u200bcd", wrappingAt(40), "abcd"},
         // A no-break space is drawn and never broken.
         {"en", "ab\u00a0cd ef", wrappingAt(50), "ab\u00a0cd|ef"},

@@ -37,6 +37,13 @@ constexpr std::u32string_view kParticles = U"をがにではもとのへやか";
 /// Chinese words that end a phrase (的) or start one (都, 也, 才, 并, 或), whatever stands beside them.
 constexpr std::u32string_view kChineseEndsPhrase = U"的";
 constexpr std::u32string_view kChineseStartsPhrase = U"都也才并並或";
+/// Where the texts mark the words of Chinese, the verbs that open a phrase when they stand as words of their own
+/// ("魔法棒 / 能帮你", "也 / 会删除", "钥匙 / 可解锁"), and the words of place that stay with their noun ("物品上",
+/// "模式中").
+constexpr std::u32string_view kChineseModals = U"能会會";
+constexpr std::u32string_view kChinesePlaces = U"上中里裡内內";
+/// Numbers of Chinese, which keep their measure word ("三种", "每一级").
+constexpr std::u32string_view kChineseNumerals = U"一二两兩三四五六七八九十百千万萬几幾";
 
 /// Words that lean on the word after them, after which a line breaks poorly: articles, possessives, short prepositions
 /// and conjunctions ("the", "pour", "de", "und"), and the words of one letter that Polish and Russian never leave at
@@ -264,6 +271,16 @@ constexpr Typesetting kWordsMarked = [] {
     return marked;
 }();
 
+/// Chinese that marks its words weighs a mark by what its letters tell: where a phrase ends, at a word, or inside a
+/// phrase that a word of one letter closes.
+constexpr Typesetting kChineseMarked = [] {
+    Typesetting chinese = kWordsMarked;
+    chinese.costOf[static_cast<int>(BreakKind::word)] = 2.5f;
+    // The clause that 即可 opens follows its condition as one after a comma would.
+    chinese.costOf[static_cast<int>(BreakKind::beforeConjunction)] = 0.3f;
+    return chinese;
+}();
+
 /// Chinese without marks tells no words, so that a break moved to even its lines or spare a stub as often lands inside
 /// a word as outside one: it does neither, but takes a comma where it can, and a sentence's end before a comma.
 constexpr Typesetting kChinese = [] {
@@ -450,9 +467,9 @@ private:
         const char32_t last = text_[end - 1];
         if (isIn(kOpening, last) && (end == 1 || isSpace(text_[end - 2])))
             return std::nullopt;
-        // A mark of the texts' own, where a phrase of Chinese or Japanese ends.
+        // A mark of the texts' own, where a phrase of Japanese ends or a word of Chinese.
         if (text_[i - 1] == kZeroWidthSpace && isHanOrKana(last))
-            return BreakKind::phrase;
+            return japanese_ ? BreakKind::phrase : atChineseMark(end, i);
         if (isNumber(wordAt(i)) && i + wordAt(i).size() < text_.size() && isIn(kStops, text_[i + wordAt(i).size()]))
             return BreakKind::beforeClosingNumber;
         const std::u32string_view before = wordBefore(i);
@@ -461,6 +478,8 @@ private:
             return BreakKind::afterNumber;
         if (isIn(kStops, last))
             return stopKind(last);
+        if (text_[i - 1] == kZeroWidthSpace && (isIn(kClosingBrackets, last) || isIn(kOpening, text_[i])) && marked_)
+            return BreakKind::phrase;
         if (isIn(kClosingBrackets, last) && insideQuotes_[end - 1])
             return BreakKind::afterQuotes;
         if (isAnyOf(before, leaning_.bound))
@@ -565,9 +584,41 @@ private:
         if (!isIdeograph(left) || !isIdeograph(right))
             return BreakKind::letters;
         const bool isCounted = i >= 2 && isDigit(text_[i - 2]);
-        const bool startsPhrase =
-            isIn(kChineseStartsPhrase, right) || (right == U'即' && i + 1 < text_.size() && text_[i + 1] == U'可');
-        return isCounted || startsPhrase || isIn(kChineseEndsPhrase, left) ? BreakKind::phrase : BreakKind::letters;
+        return isCounted || startsChinesePhrase(i) || isIn(kChineseEndsPhrase, left) ? BreakKind::phrase
+                                                                                     : BreakKind::letters;
+    }
+
+    bool startsChinesePhrase(std::size_t i) const
+    {
+        return isIn(kChineseStartsPhrase, text_[i]) ||
+               (text_[i] == U'即' && i + 1 < text_.size() && text_[i + 1] == U'可');
+    }
+
+    /// The texts mark the words of Chinese, not its phrases: a mark where the letters tell that a phrase ends is the
+    /// better break, one that parts a word from the word it belongs to (a number from its measure, a noun from 的 or
+    /// from its place) the poorer. The mark stands before this letter, after the one before `end`.
+    BreakKind atChineseMark(std::size_t end, std::size_t i) const
+    {
+        const char32_t left = text_[end - 1];
+        const char32_t right = text_[i];
+        // A word of one letter, as the marks tell.
+        const bool endsAClause = i + 1 == text_.size() || isClosingMark(text_[i + 1]);
+        const bool isOneLetter = endsAClause || text_[i + 1] == kZeroWidthSpace;
+        // Nor does a word of one letter stand alone before a stop ("其上的 / 牌）").
+        if (endsAClause || isIn(kChineseEndsPhrase, right) || (isOneLetter && isIn(kChinesePlaces, right)) ||
+            (isOneLetter && (isDigit(left) || isIn(kChineseNumerals, left))))
+            return BreakKind::insideWord;
+        // 都, 也 and 才 of one letter lean on the verb after them ("也会删除").
+        const bool isLeaning = isIn(U"都也才", left) && end >= 2 && text_[end - 2] == kZeroWidthSpace;
+        if (isLeaning)
+            return BreakKind::afterLeaningWord;
+        // 即可 opens the clause that says what follows ("赢得牌局 / 即可获得碎片").
+        if (right == U'即' && i + 1 < text_.size() && text_[i + 1] == U'可')
+            return BreakKind::beforeConjunction;
+        if (isIn(kChineseEndsPhrase, left) || startsChinesePhrase(i) || isIn(kChineseModals, right) ||
+            (right == U'可' && isOneLetter))
+            return BreakKind::phrase;
+        return BreakKind::word;
     }
 
     std::u32string_view text_;
@@ -611,7 +662,7 @@ const Typesetting& typesettingOf(std::u32string_view paragraph, std::string_view
                             [](char32_t letter) { return isKana(letter) || kindOf(letter) == Kind::hangul; }))
         return kWordsMarked;
     if (std::ranges::any_of(paragraph, isHanOrKana))
-        return paragraph.find(kZeroWidthSpace) != paragraph.npos ? kWordsMarked : kChinese;
+        return paragraph.find(kZeroWidthSpace) != paragraph.npos ? kChineseMarked : kChinese;
     if (isLanguage(language, "vi"))
         return kVietnamese;
     if (isLanguage(language, "en"))

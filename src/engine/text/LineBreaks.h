@@ -17,10 +17,10 @@ enum class BreakKind {
     beforeConjunction,
     /// Before an article or a preposition, which opens a phrase ("Clear the statistics / of all three modes?").
     beforePhrase,
-    /// Where a phrase of Chinese or Japanese ends, at a mark of the texts' own (U+200B) or as the letters tell; after a
-    /// closing bracket, before an opening one.
+    /// Where a phrase of Chinese or Japanese ends, at a mark of the texts' own (U+200B) or as the letters tell (before
+    /// 即可 or 也, after 的); after a closing bracket, before an opening one.
     phrase,
-    /// Between two words.
+    /// Between two words; in Chinese, at a mark between two words of one phrase.
     word,
     /// After a name in quotes, which English sets before the word it names ("“Summer Days” themes").
     afterQuotes,
@@ -30,7 +30,8 @@ enum class BreakKind {
     letters,
     /// After the hyphen of a compound.
     hyphen,
-    /// Inside what is most likely one word: a compound of kanji, a katakana word, a number and its counter.
+    /// Inside what is most likely one word: a compound of kanji, a katakana word, a number and its counter; in Chinese,
+    /// a mark before 的 or before the word of place that ends a noun ("物品 / 上").
     insideWord,
     /// Between two characters of Chinese or Japanese that carries marks at its phrases, where there is none: a torn
     /// phrase.
