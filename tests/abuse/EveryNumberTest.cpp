@@ -3,7 +3,9 @@
 // saves: nothing may break, and nothing but the damaged field may change. Then the deal on the table, where it is
 // one not seen before, is taken back to its start and won.
 
+#include "Consequences.h"
 #include "Figures.h"
+#include "SweptFields.h"
 #include "TableLooks.h"
 
 #include "BuildSettings.h"
@@ -50,170 +52,11 @@ constexpr int kArchiveShards = 16;
 constexpr int kCloudShards = 4;
 constexpr int kArchiveFieldShards = 16;
 constexpr int kCloudFieldShards = 4;
-/// The separators of the cloud strings, from the fields of a string down to the items of a list.
-constexpr std::string_view kCloudSeparators = "|;:,-";
 
 constexpr std::string_view kPlay = "HomeBottomItem_Play", kMerge = "MergeMainItemSprite",
                            kCloseMerge = "CommonResources/close1";
 constexpr const char* kDialogs[] = {"HomeLayer/statistics", "rankedMatchHomeIcon", "HomeLayer/redudavuvPassHomeIcon",
                                     "HomeLayer/missionIcon", "HomeBottomItem_Challenge"};
-
-/// What a damaged field may change besides itself, as the game takes it up the way it would take up the value it
-/// is read as. Every visit comes at the same moment with the same luck, so nothing else changes from one to the next.
-struct Consequence {
-    std::regex damaged;
-    std::regex changes;
-    std::string_view why;
-};
-
-const std::vector<Consequence>& consequences()
-{
-    static const std::vector<Consequence> all = [] {
-        std::vector<Consequence> list;
-        const auto add = [&](const char* damaged, const char* changes, std::string_view why) {
-            list.push_back({std::regex(damaged), std::regex(changes), why});
-        };
-        add("^/gameUser/GameData_1Card/", "^/gameUser/(GameData_1Card/.*|NewGameNum)$",
-            "a deal that is not one whole deck, or in no state a table takes up, is dealt anew and counted");
-        add("^/gameUser/TimeCoolTimeOfDay$",
-            "^/(ActivityData2/WinNumOfDay2|gameUser/(AllWinNumOfDay|AwardBoxNum|BestScore|LogDayNum|WinNumOfDay|"
-            "m_nActivityWinDay|DailyMissionData/.*))$",
-            "a day stamp that no clock shows begins a new day");
-        add("^/gameUser/DailyMissionData/(Year|Month|Day)$", "^/gameUser/DailyMissionData/",
-            "the missions of a day that no calendar shows are over, and the day's are drawn");
-        add("^/gameUser/DailyMissionData/NowDayMissionDic/(\\d+)/(CfgId|MissionId)$",
-            "^/gameUser/DailyMissionData/NowDayMissionDic/", "a mission that this version lacks is drawn anew");
-        add("^/gameUser/DailyMissionData/NowDayMissionDic/\\d+/(FinishNum|IsFinished)$",
-            "^/gameUser/(DailyMissionData/(BoxExp|NowDayMissionDic/\\d+/IsFinished)|GoldCoinsNum)$",
-            "a count at its goal, on a mission not marked finished, finishes it, which fills the box");
-        add("^/gameUser/DailyMissionData/DailyMissionType$", "^/gameUser/DailyMissionData/CoolTime$",
-            "a mission event of a kind that this version lacks is closed");
-        add("^/gameUser/GoldChangeNum$", "^/gameUser/GoldCoinsNum$", "coins on their way reach the balance");
-        add("^/gameUser/MagicChangeNum$", "^/gameUser/PropDic/4/PropNumber$", "wands on their way reach the count");
-        add("^/gameUser/MergeGameData/TempMergePlayNum$", "^/gameUser/MergeGameData/MergePlayNum$",
-            "plays on their way reach the count");
-        add("^/gameUser/MergeGameData/MergeItemsDic/\\d+/(MergeItemTypes|PosX|PosY)$",
-            "^/gameUser/MergeGameData/MergeItemsDic/",
-            "an item of a kind that this version lacks leaves the board, and one off the board moves onto it");
-        add("^/gameUser/DailyChallengeData/DailyDataItemDic/",
-            "^/gameUser/DailyChallengeData/(HistoryCont|CupDateDic/.*)$",
-            "the count of solved days and the month's cups follow the days");
-        add("^/gameUser/FirstShowPuzzle$", "^/gameUser/(PuzzleLayerData/.*|GameData_1Card/TempChipNum)$",
-            "the puzzle shown for the first time puts its chips on the deal");
-        add("^/gameUser/PuzzleLayerData/ChipDic(/.*)?$", "^/gameUser/PuzzleLayerData/TempChipDic/",
-            "a chip on its way is kept only with its picture's chips");
-        add("^/gameUser/MergeGameData/MergeItemsDic/\\d+/IsBubble$",
-            "^/gameUser/MergeGameData/MergeItemsDic/\\d+/WaitingTime$", "a bubble counts down to its bursting");
-        add("^/gameUser/ActivityThemesNewDic/\\d+$", "^/gameUser/ActivityThemesNewDic/",
-            "a set of ids holds what its texts name");
-        add("^/ActivityData2/RedudavuvPassData(/PassDisplayAllBonus)?$",
-            "^/(ActivityData2/RedudavuvPassData/.*|gameUser/GoldCoinsNum)$",
-            "a pass not marked as seen guides its first visit to claim the first free reward");
-        add("^/appInfo/IsNewUser$", "^/gameUser/(New7DayAfInAd|New7DayAfInAdTimeCoolTime)$",
-            "a first launch not yet handled, or app records made anew, are handled, and the days without ads begin");
-        add("^/gameUser/NewGameNum$", "^/gameUser/DidShowMagic$", "the wand is shown after so many deals");
-        add("^/gameUser/WinNumOfDay$", "^/gameUser/ShowLuckyThemeLayerNum(OfDay)?$",
-            "so many wins in a day bring the lucky theme");
-        add("^/gameUser/RankedMatchData/(m_dRankedMatchContinueTime|m_dRankedMatchOpenUiTime)$",
-            "^/gameUser/RankedMatchData/m_pAllPlayData/", "the opponents play on from the league's clock");
-        add("^/gameUser/RankedMatchData/m_nCurPoints$", "^/gameUser/RankedMatchData/m_e(Cur|Best)DanIndex$",
-            "a rank follows its points");
-        add("^/gameUser/RankedMatchData/m_pAllPlayData/\\d+/RankedId$", "^/gameUser/RankedMatchData/m_pAllPlayData/",
-            "an opponent that this version cannot name is drawn anew, and the standings follow");
-        add("^/gameUser/RankedMatchData/m_pAllPlayData/\\d+/m_nChangePoints$", "^/gameUser/RankedMatchData/",
-            "points won count in the standings and the rank");
-        add("^/gameUser/RankedMatchData/m_pAllPlayData/\\d+/m_nCurPoints$",
-            "^/gameUser/RankedMatchData/m_pAllPlayData/\\d+/(RankedOldIndex|m_eCurDanIndex)$",
-            "the standings and the rank follow the points");
-        add("^/gameUser/DailyMissionData/BoxExp$", "^/gameUser/(DailyMissionData/BoxExp|GoldCoinsNum)$",
-            "a box below what the finished missions earned is a flight cut short, which the missions finish and pay");
-        add("^/ActivityData2/(Activity2MonetaryNum|Activity2MonetaryChangeNum|ActivityProgress|m_nCurActivityLv2)$",
-            "^/ActivityData2/(ActivityProgress|m_nCurActivityLv2)$", "keys turn into pass levels");
-        add("^/ActivityData2/Activity2Time$", "^/(ActivityData2/.*|gameUser/GoldCoinsNum)$",
-            "a pass season whose end no clock shows is over, and pays what it owes");
-        add("^/gameUser/(m_dActivityTime|m_eCurActivityType)$",
-            "^/gameUser/(AllWinNumOfDay|DidGameOver|DidSpinHelpLayer|m_eCurActivityType|m_nActivityIndex|"
-            "m_dActivityTime)$",
-            "an event whose end no clock shows, or of a kind this version lacks, is over, and the next begins");
-        return list;
-    }();
-    return all;
-}
-
-/// What a visit may write whatever the profile held, and why.
-const std::pair<std::string_view, std::string_view> kRewrittenByAnyVisit[] = {
-    {"/gameUser/RankedMatchData/m_dRankedMatchOpenUiTime",
-     "the league notes when its screen opens, which is later when an announcement comes first"},
-};
-
-/// What restoring the cloud copy that the device would send rebuilds, and why.
-const std::pair<std::string_view, std::string_view> kRebuiltByARestore[] = {
-    {"/gameUser/StatisticsData_Card1/MidScore", "the copy carries a mean to two decimals"},
-    {"/gameUser/StatisticsData_Card1/MidMoves", "the copy carries a mean to two decimals"},
-    {"/gameUser/DailyChallengeData/CupDateDic/2026_2", "the cups are earned again from the solved days"},
-};
-
-bool follows(const std::string& damaged, const std::string& changed)
-{
-    return std::ranges::any_of(consequences(), [&](const Consequence& consequence) {
-        return std::regex_search(damaged, consequence.damaged) && std::regex_search(changed, consequence.changes);
-    });
-}
-
-/// A path without the coding envelopes, as a reader of the archive names a field.
-std::string fieldName(std::string path)
-{
-    static constexpr std::string_view kEnvelope = "/CodingValue";
-    for (std::size_t at; (at = path.find(kEnvelope)) != path.npos;)
-        path.erase(at, kEnvelope.size());
-    return path;
-}
-
-/// Every number below the node, by its path.
-void listNumbers(const Json& node, const Json::json_pointer& at, std::vector<Json::json_pointer>& found)
-{
-    if (node.is_number())
-        found.push_back(at);
-    else if (node.is_object())
-        for (const auto& [key, child] : node.items())
-            listNumbers(child, at / key, found);
-    else if (node.is_array())
-        for (std::size_t i = 0; i < node.size(); ++i)
-            listNumbers(node[i], at / i, found);
-}
-
-/// Every value below the node, containers too, by its path.
-void listFields(const Json& node, const Json::json_pointer& at, std::vector<Json::json_pointer>& found)
-{
-    if (node.is_object()) {
-        for (const auto& [key, child] : node.items()) {
-            found.push_back(at / key);
-            listFields(child, at / key, found);
-        }
-    } else if (node.is_array()) {
-        for (std::size_t i = 0; i < node.size(); ++i) {
-            found.push_back(at / i);
-            listFields(node[i], at / i, found);
-        }
-    }
-}
-
-/// The fields whose values differ, named without envelopes.
-std::set<std::string> changedFields(const Json& before, const Json& after)
-{
-    std::set<std::string> changed;
-    for (const Json& operation : Json::diff(before, after))
-        changed.insert(fieldName(operation["path"].get<std::string>()));
-    return changed;
-}
-
-/// The dictionary of entries that the field lies in, or nothing.
-std::string collectionOf(const std::string& field)
-{
-    static const std::regex entry(R"(^(.*Dic)/[^/]+(/.*)?$)");
-    std::smatch match;
-    return std::regex_match(field, match, entry) ? match[1].str() : std::string();
-}
 
 /// The case under way, for a crash to name.
 char caseUnderWay[512];
@@ -239,50 +82,6 @@ void nameCaseOnCrash()
 #endif
 }
 
-/// A number in one of the four strings of a cloud copy: where it stands and how long it is.
-struct CloudNumber {
-    std::size_t string;
-    std::size_t at;
-    std::size_t length;
-};
-
-/// A field of a cloud string, or an item of a list in one: where it stands, how long it is, the separator that ends
-/// it, and where the fields beside it end.
-struct CloudField {
-    std::size_t string;
-    std::size_t at;
-    std::size_t length;
-    char separator;
-    std::size_t end;
-};
-
-/// The fields of the text between from and to, at the outermost level of separators that it holds, and theirs in turn.
-/// A minus that begins a field is its sign; an empty piece after the last separator only ends the list.
-void listCloudFields(const std::string& text, std::size_t string, std::size_t from, std::size_t to, std::size_t level,
-                     std::vector<CloudField>& found)
-{
-    for (; level < kCloudSeparators.size(); ++level) {
-        const char separator = kCloudSeparators[level];
-        std::vector<std::pair<std::size_t, std::size_t>> pieces;
-        std::size_t start = from;
-        for (std::size_t at = from; at < to; ++at) {
-            if (text[at] == separator && (separator != '-' || at != start)) {
-                pieces.emplace_back(start, at - start);
-                start = at + 1;
-            }
-        }
-        if (pieces.empty())
-            continue;
-        if (start < to)
-            pieces.emplace_back(start, to - start);
-        for (const auto& [at, length] : pieces) {
-            found.push_back({string, at, length, separator, to});
-            listCloudFields(text, string, at, at + length, level + 1, found);
-        }
-        return;
-    }
-}
-
 class EveryNumberTest : public GameTest, public testing::WithParamInterface<int> {
 protected:
     static constexpr int kWins = 25;
@@ -294,8 +93,8 @@ protected:
     EveryNumberTest() { nameCaseOnCrash(); }
     ~EveryNumberTest() override
     {
-        std::printf("%d cases reached home, %zu of them in a state of their own, %zu deals played out\n", cases_,
-                    outcomes_.size(), playedOut_.size());
+        std::printf("%d cases; %d visits reached home, %zu of them in a state of their own; %zu deals played out\n",
+                    cases_, visits_, outcomes_.size(), playedOut_.size());
     }
 
     /// A player for whom every screen is open and has been seen, with a deal won, a first merge, some riches, and a
@@ -418,6 +217,7 @@ protected:
 
         const std::string title = name + (value ? std::string(" = ") + value : std::string(" taken out"));
         startCase(title);
+        ++cases_;
         writeArchive(damaged(played_, field, value));
         judge(title, visit(played_), mayChange);
     }
@@ -504,7 +304,7 @@ protected:
                 settle();
             }
             state = stateOfTheGame();
-            ++cases_;
+            ++visits_;
             if (const auto seen = outcomes_.find(state); seen != outcomes_.end()) {
                 Outcome again = seen->second;
                 if (!again.saved.is_null())
@@ -744,6 +544,7 @@ protected:
         for (const std::string& field : carried)
             title += ' ' + field;
         startCase(title);
+        ++cases_;
         judge(title, visit(restored_, restoreAtHome(copy)), mayChange);
         writeArchive(played_.dump());
     }
@@ -771,6 +572,7 @@ protected:
     std::map<std::size_t, std::set<std::string>> carried_;
     bool isPlayingOut_ = true;
     int cases_ = 0;
+    int visits_ = 0;
     /// What the visits went through, by the state in which each reached home.
     std::map<std::string, Outcome> outcomes_;
     /// The deals taken back and won so far: another just like one of them would go the same way.
