@@ -32,7 +32,8 @@ GameUser::GameUser()
 void GameUser::makeProps()
 {
     for (PropID id : {kPropUndo, kPropHint, kPropSlot3, kPropMagicStick})
-        propDic_[id] = PropData::create(id);
+        if (!propDic_.contains(id))
+            propDic_[id] = PropData::create(id);
 }
 
 // A missing key leaves the new player's value. The few fallbacks are for profiles older than their key, whose
@@ -154,8 +155,8 @@ void GameUser::didDecode()
     // looks, and where the next save puts it again.
     for (const auto& [id, prop] : propDic_)
         prop->setPropID(id);
-    if (propDic_.empty())
-        makeProps();
+    // The wallet counts only into a record that exists, so one that is missing would swallow every wand to come.
+    makeProps();
 
     if (!isUsableSpeed(actionSpeed_))
         actionSpeed_ = 1;

@@ -624,6 +624,7 @@ private:
     static void packedEssentials(auto& self, auto& field, int& wands);
     static void packedLook(auto& self, auto& field);
     static bool isUsableSpeed(float speed) { return std::isfinite(speed) && speed > 0; }
+    /// Gives every prop that has no record one, holding none.
     void makeProps();
     RefPtr<GameData>& dealSlot(bool ranked);
     int chooseFittedLevel();

@@ -5,6 +5,7 @@
 #include "BuildSettings.h"
 #include "drive/Players.h"
 #include "profile/DataSource.h"
+#include "profile/features/merge/MergeGameData.h"
 #include "profile/features/pass/ActivityData2.h"
 #include "profile/features/pass/RedudavuvPassData.h"
 #include "support/GameTest.h"
@@ -38,7 +39,9 @@ const Shown kShown[] = {
      {"/ActivityData2/m_nCurActivityLv2", "/ActivityData2/Activity2MonetaryNum", "/ActivityData2/ActivityProgress"}},
     {"HomeLayer/missionIcon",
      {"/gameUser/DailyMissionData/BoxExp", "/gameUser/DailyMissionData/NowDayMissionDic/*/FinishNum"}},
-    {kMerge.data(), {"/gameUser/MergeGameData/MergePlayNum", "/gameUser/MergeGameData/RemaindBonusNum"}},
+    {kMerge.data(),
+     {"/gameUser/MergeGameData/MergePlayNum", "/gameUser/MergeGameData/RemaindBonusNum",
+      "/gameUser/MergeGameData/HighItemTypes", "/gameUser/MergeGameData/MergeGameStatus"}},
     {"HomeBottomItem_Challenge", {"/gameUser/DailyChallengeData/HistoryCont"}},
 };
 
@@ -83,8 +86,9 @@ protected:
             if (screen.button && screen.button != kPlay && screen.button != kMerge && press(screen.button))
                 drive::settleAtHome(driver());
         }
+        // The guide leaves an item on the board, which no damaged number may take away.
         press(kMerge);
-        wait(2);
+        drive::playMergeGuide(driver());
         background();
         // A deal that is under way, which the table resumes with its score, moves and time.
         relaunch();
@@ -115,6 +119,7 @@ TEST_F(HostileNumbersTest, EveryScreenShowsASoundFigureAndTheRestOfTheProfileSta
             for (const std::string& text : texts())
                 EXPECT_FALSE(isGarbage(text)) << text;
             EXPECT_EQ(gameUser()->getWinLevelNum(), kWins);
+            EXPECT_FALSE(gameUser()->getMergeGameData()->getAllMergeItemsDic().empty());
         }
     }
 }

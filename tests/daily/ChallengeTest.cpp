@@ -1,3 +1,4 @@
+#include "BuildSettings.h"
 #include "daily/BoxTip.h"
 #include "daily/DailyTest.h"
 #include "daily/challenge/ChallengeHelpLayer.h"
@@ -5,9 +6,12 @@
 #include "daily/challenge/DailyChallengeItem.h"
 #include "daily/challenge/DailyChallengeLayer.h"
 #include "daily/challenge/DailyChallengeTipLayer.h"
+#include "daily/challenge/IconNode.h"
 #include "daily/challenge/RoomCupItem.h"
 #include "daily/challenge/TrophyRoomLayer.h"
 #include "drive/Players.h"
+#include "support/SavedArchive.h"
+#include "toolkit/core/archive/QVKeyedArchiver.h"
 #include "toolkit/core/language/QVLanguageHelper.h"
 
 namespace {
@@ -125,6 +129,28 @@ TEST_F(ChallengeTest, NewSolvesMetByTheArrowsPayEveryBoxTheyPass)
     turnBack();
     ASSERT_TRUE(backOut());
     EXPECT_EQ(coinsGained(), 500 + 800);
+}
+
+TEST_F(ChallengeTest, DaysWhoseRecordsLackTheirDatesKeepTheirCrowns)
+{
+    solve(2, 3, 5);
+    ASSERT_TRUE(DataSource::saveDataSource());
+    Json archive = savedArchive();
+    Json& days = archive["gameUser"]["CodingValue"]["DailyChallengeData"]["CodingValue"]["DailyDataItemDic"];
+    days["2024-2-3"]["CodingValue"].erase("Month");
+    days["2024-2-4"]["CodingValue"].erase("Day");
+    days["2024-2-5"]["CodingValue"] = Json::object();
+    ASSERT_TRUE(QVKeyedArchiver::writeJson(archive.dump(), kProfileArchiveKey, DataSource::getArchivePath()));
+    relaunch();
+
+    openCalendar();
+    turnBack();
+    EXPECT_TRUE(showsText("3/29"));
+    const std::vector<DailyChallengeItem*> february = findAll<DailyChallengeItem>();
+    for (int day = 1; day <= 29; ++day)
+        EXPECT_EQ(isSolved(february.at(day - 1)->getDailyItemType()), day >= 3 && day <= 5) << day;
+    turnBack();
+    EXPECT_TRUE(showsText("0/31"));
 }
 
 TEST_F(ChallengeTest, TheUnlockNoticeOwesOneHelp)

@@ -1,3 +1,4 @@
+#include "BuildSettings.h"
 #include "dialogs/result/GameOverLayer.h"
 #include "drive/Players.h"
 #include "merge/board/MergeBoard.h"
@@ -11,7 +12,9 @@
 #include "profile/DataSource.h"
 #include "shell/home/HomeLayer.h"
 #include "support/GameTest.h"
+#include "support/SavedArchive.h"
 #include "table/GameLayer.h"
+#include "toolkit/core/archive/QVKeyedArchiver.h"
 
 namespace {
 
@@ -91,6 +94,33 @@ TEST_F(MergeFromHomeTest, CompletingTheChainEndsTheEvent)
     EXPECT_FALSE(find<MergeLayer>());
     EXPECT_FALSE(find<MergeNewItemLayer>());
     EXPECT_EQ(gameUser()->getCurActivityType(), kActivityNone);
+}
+
+TEST_F(MergeFromHomeTest, ADamagedLevelOrStateNeitherPaysThePrizeNorWipesTheBoard)
+{
+    openBoardWith({3, 5, 2});
+    game()->addMergePlayNum(53);
+    background();
+    const Json played = savedArchive();
+    const int coins = gameUser()->getGoldCoinsNum();
+    const std::pair<const char*, Json> damages[] = {
+        {"HighItemTypes", 11}, {"HighItemTypes", 1e30}, {"MergeGameStatus", 7}, {"MergeGameStatus", -1}};
+    for (const auto& [key, value] : damages) {
+        SCOPED_TRACE(std::string(key) + " " + value.dump());
+        Json damaged = played;
+        damaged["gameUser"]["CodingValue"]["MergeGameData"]["CodingValue"][key] = value;
+        ASSERT_TRUE(QVKeyedArchiver::writeJson(damaged.dump(), kProfileArchiveKey, DataSource::getArchivePath()));
+        relaunch();
+        EXPECT_EQ(std::ranges::count(drive::settleAtHome(driver()), "MergeNewItemLayer"), 0);
+        openPanel();
+        EXPECT_EQ(findAll<MergeItemSprite>().size(), 3u);
+        EXPECT_EQ(game()->getHighItemTypes(), kMergeItemBase5);
+        EXPECT_EQ(game()->getMergePlayNum(), 53);
+        EXPECT_TRUE(showsText("53"));
+        EXPECT_FALSE(find<MergeNewItemLayer>());
+        EXPECT_EQ(gameUser()->getGoldCoinsNum(), coins);
+        EXPECT_EQ(gameUser()->getCurActivityType(), kActivityMerge);
+    }
 }
 
 TEST_F(MergeFromHomeTest, WithoutPlaysTheWayLeadsToACardGame)

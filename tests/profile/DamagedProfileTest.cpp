@@ -108,6 +108,44 @@ TEST_F(DamagedProfileTest, APropIsTheOneItsKeyNames)
     EXPECT_FALSE(kept.contains("5"));
 }
 
+TEST_F(DamagedProfileTest, EveryPropHasARecordAfterAReadAndCountsWhatIsWonLater)
+{
+    playEverything();
+    const Json played = saved();
+    // The props in the file, and the wands that are read of them.
+    const std::pair<Json, int> cases[] = {
+        {{{"1", 0}, {"2", 0}, {"3", 0}}, 0},
+        {{{"2", 0}, {"3", 0}, {"4", 0}}, 7},
+        {{{"3", 0}}, 0},
+        {Json::object(), 0},
+        {"x", 0},
+        {Json::array(), 0},
+    };
+    for (const auto& [kept, wands] : cases) {
+        SCOPED_TRACE(kept.dump());
+        Json archive = played;
+        Json& props = fieldsOf(archive["gameUser"])["PropDic"];
+        if (kept.is_object()) {
+            for (const auto& [id, record] : played["gameUser"]["CodingValue"]["PropDic"].items()) {
+                if (!kept.contains(id))
+                    props.erase(id);
+            }
+        } else {
+            props = kept;
+        }
+        relaunchWith(archive);
+
+        EXPECT_EQ(gameUser()->getPropNumber(kPropMagicStick), wands);
+        EXPECT_EQ(gameUser()->addPropNumber(kPropMagicStick, 3), wands + 3);
+        const Json records = savedUser()["PropDic"];
+        for (int id = kPropUndo; id <= kPropMagicStick; ++id) {
+            const std::string key = std::to_string(id);
+            ASSERT_TRUE(records.contains(key)) << key;
+            EXPECT_EQ(records[key]["CodingValue"]["PropID"], id) << key;
+        }
+    }
+}
+
 TEST_F(DamagedProfileTest, ADealThatIsNotOneWholeDeckIsDealtAnewAndNothingElseChanges)
 {
     playEverything();

@@ -124,10 +124,19 @@ TEST_F(DataSourceTest, EveryFieldIsKeptOffItsDefaultAloneAndTogether)
     std::erase_if(fields, [](const Path& field) { return field.back() == "isChallenge"; });
     ASSERT_GT(fields.size(), 200u);
 
+    // The league keeps a copy of the player's dan and points, which play changes with the player's row.
+    const auto change = [&](Json& profile, const Path& field) {
+        profile[field] = another(played[field]);
+        const Path league = field.parent_pointer();
+        const bool isPlayersStanding = field.back() == "m_nCurPoints" || field.back() == "m_eCurDanIndex";
+        if (isPlayersStanding && league.to_string().ends_with("/RankedMatchData/CodingValue"))
+            profile[league / "m_pAllPlayData" / "1" / "CodingValue" / field.back()] = profile[field];
+    };
     Json allChanged = played;
     for (const Path& field : fields) {
         Json changed = played;
-        allChanged[field] = changed[field] = another(played[field]);
+        change(changed, field);
+        change(allChanged, field);
         relaunchWith(changed);
         EXPECT_EQ(differences(changed, saved()), "") << field.to_string();
     }

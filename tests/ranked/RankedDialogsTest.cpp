@@ -1,7 +1,9 @@
 #include "common_ui/PlayNameCfg.h"
 #include "dialogs/result/DailyWinLayer.h"
 #include "dialogs/result/DailyWinPanel.h"
+#include "drive/SceneView.h"
 #include "model/GameData.h"
+#include "profile/Counting.h"
 #include "profile/DataSource.h"
 #include "ranked/league/LeagueTable.h"
 #include "ranked/league/RankedMatchHelpLayer.h"
@@ -13,6 +15,7 @@
 #include "ranked/season/RankedMatchEndLayer.h"
 #include "support/DialogTest.h"
 #include "toolkit/core/language/QVLanguageHelper.h"
+#include "toolkit/widgets/QVLabelSpriteFrame.h"
 
 namespace {
 
@@ -94,6 +97,21 @@ TEST_F(RankedDialogsTest, AClimbingRowSwellsAndCarriesItsNewTotalPastTheRowsItOv
     }
     EXPECT_NEAR(largest, 1.1f, 0.001f);
     EXPECT_FALSE(showsButton("LeagueRush_StartBtn"));
+}
+
+TEST_F(RankedDialogsTest, AFigureThatNoPlayMakesStaysOnItsBadge)
+{
+    setPoints(kLargestCount, 0);
+    open(RankedMatchLayer::create(), 0.3f);
+    std::optional<Rect> badge, figure;
+    for (const drive::SeenNode& seen : drive::lookAt(playerRow())) {
+        if (seen.facts.frame == "RankedMatchLayer/numIcon.png")
+            badge = seen.box;
+        else if (dynamic_cast<QVLabelSpriteFrame*>(seen.node))
+            figure = seen.box;
+    }
+    ASSERT_TRUE(badge && figure);
+    EXPECT_EQ(badge->intersection(*figure), *figure) << figure->right() << " past " << badge->right();
 }
 
 TEST_F(RankedDialogsTest, ASentenceMayEndOnItsNumber)

@@ -16,9 +16,20 @@ Point along(float x)
     return resPoint({x, kMiddle});
 }
 
+constexpr float kFigureCentre = 0.64f;  // of the badge, right of its cup
+constexpr float kFigureRoom = 0.6f;
+
 QVLabelSpriteFrame* pointsFigure(const std::string& figure)
 {
     return QVLabelSpriteFrame::create(figure, "RankedMatchLayer/Num/");
+}
+
+/// A figure longer than play makes, as a damaged save may hold, shrinks to stay on its badge.
+void fitOnBadge(Node* figure, const Node* badge)
+{
+    const float room = badge->getContentSize().width * kFigureRoom;
+    const float width = figure->getContentSize().width;
+    figure->setScale(width > room ? room / width : 1);
 }
 
 }  // namespace
@@ -56,7 +67,8 @@ Color RankedMatchItem::inkColor() const
 Sprite* RankedMatchItem::addBadge(Node* figure, float x)
 {
     Sprite* badge = addChildAt(Sprite::createWithFrame("RankedMatchLayer/numIcon.png"), along(x), 1);
-    badge->addChildAt(figure, badge->getContentSize().at({0.64f, 0.5f}));
+    badge->addChildAt(figure, badge->getContentSize().at({kFigureCentre, 0.5f}));
+    fitOnBadge(figure, badge);
     return badge;
 }
 
@@ -70,6 +82,8 @@ void RankedMatchItem::setCurPoints(int points)
 {
     curPoints_ = points;
     points_->setString(std::to_string(points));
+    if (pointsBadge_)
+        fitOnBadge(points_, pointsBadge_);
 }
 
 void RankedMatchItem::showEntrant()

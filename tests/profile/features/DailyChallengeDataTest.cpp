@@ -125,6 +125,11 @@ TEST_F(DailyChallengeDataTest, ARestoreKeepsRealDaysAndEveryEarnedCup)
         {"0|0|-5:1-3;2021-1-3;:1-3;2021:1:2;2021:;2021:4", 0, 0},
         {"0|0|2147483647:3-0;2020:3-0;0:5-2", 0, 0},
         {"garbage", 0, 0},
+        // A day that is no number is none, not the first nor the whole month.
+        {"0|0|2021:3-5--7", 2, 0},
+        {"0|0|2021:3-5-x-7", 2, 0},
+        {"0|0|2021:3-0x,4-null", 0, 0},
+        {"0|0|2021:3- 5-7 ", 2, 0},
     };
     for (const auto& [packed, days, cups] : cases) {
         calendar_->setChallengeData(packed);
@@ -133,21 +138,55 @@ TEST_F(DailyChallengeDataTest, ARestoreKeepsRealDaysAndEveryEarnedCup)
     }
 }
 
-TEST_F(DailyChallengeDataTest, ASolvedDayWhoseDateIsDamagedKeepsTheDateOfItsKey)
+TEST_F(DailyChallengeDataTest, ASolvedDayIsTheDayItsKeyNames)
 {
-    solve(2025, 3, {7});
-    const std::string saved = toJson(calendar_);
-    for (const auto& [field, damage] : {std::pair{"\"Year\":2025", "\"Year\":-1"},
-                                        {"\"Year\":2025", "\"Year\":0"},
-                                        {"\"Year\":2025", "\"Year\":2147483647"},
-                                        {"\"Month\":3", "\"Month\":13"},
-                                        {"\"Day\":7", "\"Day\":2147483647"},
-                                        {"\"Day\":7", "\"Day\":0"}}) {
-        std::string damaged = saved;
-        ASSERT_NE(damaged.find(field), std::string::npos) << saved;
-        damaged.replace(damaged.find(field), std::string_view(field).size(), damage);
-        DailyChallengeData* read = fromJson<DailyChallengeData>(damaged);
-        EXPECT_TRUE(read->getDailyChallengeItemOfIndex(2025, 3, 7)) << damage;
-        EXPECT_EQ(toJson(read), saved) << damage;
+    // One record, under a key: the day it is read as, or none where neither the key nor the record names one.
+    const struct {
+        const char* key;
+        const char* fields;
+        int year, month, day;  // 0: none
+    } cases[] = {
+        {"2025-2-3", R"("Year":2025,"Month":2,"Day":3)", 2025, 2, 3},
+        {"2025-2-3", "", 2025, 2, 3},
+        {"2025-2-3", R"("Year":2025,"Day":3)", 2025, 2, 3},
+        {"2025-2-3", R"("Month":2,"Day":3)", 2025, 2, 3},
+        {"2025-2-3", R"("Year":2025,"Month":2)", 2025, 2, 3},
+        {"2025-2-3", R"("Year":2025,"Month":"x","Day":null)", 2025, 2, 3},
+        {"2025-2-3", R"("Year":-1,"Month":13,"Day":2147483647)", 2025, 2, 3},
+        {"2025-2-3", R"("Year":2024,"Month":3,"Day":7)", 2025, 2, 3},
+        {"2025-02-03", R"("Year":2025,"Month":2,"Day":3)", 2025, 2, 3},
+        {"2025-2-3", R"("Year":2025,"Month":2,"Day":3,"DailyItemType":1,"BtnItemType":1)", 2025, 2, 3},
+        {"x", R"("Year":2025,"Month":2,"Day":3)", 2025, 2, 3},
+        {"2025-2-29", R"("Year":2025,"Month":2,"Day":3)", 2025, 2, 3},
+        {"3-2-2025", R"("Year":2025,"Month":2,"Day":3)", 2025, 2, 3},
+        {"x", R"("Year":2025,"Month":2)", 0, 0, 0},
+        {"x", R"("Year":2025,"Month":2.5,"Day":3)", 0, 0, 0},
+        {"x", R"("Year":2025,"Month":true,"Day":3)", 0, 0, 0},
+        {"2020-2-3", R"("Year":2020,"Month":2,"Day":3)", 0, 0, 0},
+    };
+    for (const auto& [key, fields, year, month, day] : cases) {
+        SCOPED_TRACE(format("%s: {%s}", key, fields));
+        DailyChallengeData* read = fromJson<DailyChallengeData>(
+            format(R"({"HistoryCont":1,"DailyDataItemDic":{"%s":{"CodingClass":"QVCoder","CodingValue":{%s}}}})", key,
+                   fields));
+        // What the game writes of it is what it writes of that day solved in play: key and date agree.
+        RefPtr<DailyChallengeData> solved = DailyChallengeData::create();
+        if (day)
+            solved->setDailyChallengeItemOfIndex(year, month, day);
+        solved->setHistoryCont(1);
+        EXPECT_EQ(toJson(read), toJson(solved));
     }
+}
+
+TEST_F(DailyChallengeDataTest, RecordsThatLackTheirDatesStayOnTheirOwnDays)
+{
+    const DailyChallengeData* read = fromJson<DailyChallengeData>(
+        R"({"HistoryCont":4,"DailyDataItemDic":{"2025-2-3":{"CodingClass":"QVCoder","CodingValue":{}},)"
+        R"("2025-2-4":{"CodingClass":"QVCoder","CodingValue":{}},)"
+        R"("2025-3-1":{"CodingClass":"QVCoder","CodingValue":{"Year":2025,"Month":2,"Day":3}},)"
+        R"("2025-3-2":{"CodingClass":"QVCoder","CodingValue":{"Year":2025,"Month":3}}}})");
+    EXPECT_EQ(read->getPassNumOfDate(2025, 2), 2);
+    EXPECT_EQ(read->getPassNumOfDate(2025, 3), 2);
+    EXPECT_EQ(read->getPassNumOfDate(2021, 1), 0);
+    EXPECT_EQ(read->getChallengeData(), "0|0|2025:2-3-4,3-1-2");
 }

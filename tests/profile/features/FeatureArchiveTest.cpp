@@ -1,3 +1,4 @@
+#include "profile/Counting.h"
 #include "profile/features/PuzzleLayerData.h"
 #include "profile/features/ThemesData.h"
 #include "profile/features/daily/DailyChallengeData.h"
@@ -94,9 +95,55 @@ TEST_F(FeatureArchiveTest, ARankBelowItsPointsRisesToWhereTheyLead)
     }
 }
 
+TEST_F(FeatureArchiveTest, TheLeagueAndThePlayersRowAgreeOnOneStanding)
+{
+    // The player's row is believed, unless only the league's own copy was saved as play writes it. Null: no key.
+    struct Case {
+        const char *rowDan, *rowPoints, *leagueDan, *leaguePoints;
+        RankedMatchDan dan;
+        int points;
+    };
+    constexpr Case kCases[] = {
+        {"3", "120", "3", "120", kRankedMatchDanBronze3, 120},
+        {"3", "1e30", "3", "120", kRankedMatchDanBronze3, 120},
+        {"3", "-1", "3", "120", kRankedMatchDanBronze3, 120},
+        {"3", "0.5", "3", "120", kRankedMatchDanBronze3, 120},
+        {"3", "\"x\"", "3", "120", kRankedMatchDanBronze3, 120},
+        {"3", nullptr, "3", "120", kRankedMatchDanBronze3, 120},
+        {"3", "120", "3", "1e30", kRankedMatchDanBronze3, 120},
+        {"3", "120", "3", nullptr, kRankedMatchDanBronze3, 120},
+        {"3", "120", "3", "0", kRankedMatchDanBronze3, 120},
+        {"3", "0", "3", "120", kRankedMatchDanBronze3, 0},
+        {"3", "500", "3", "120", kRankedMatchDanPlatinum1, 500},
+        {"40", "120", "3", "120", kRankedMatchDanBronze3, 120},
+        {"true", "120", "3", "120", kRankedMatchDanBronze3, 120},
+        {"3", "120", "-1", "120", kRankedMatchDanBronze3, 120},
+        {"5", "120", "3", "120", kRankedMatchDanSilver2, 120},
+        {"1e30", "1e30", "1e30", "1e30", kRankedMatchDanTop1, kLargestCount},
+    };
+    const auto field = [](const char* key, const char* value) {
+        return value ? format(R"("%s":%s,)", key, value) : std::string();
+    };
+    for (const Case& saved : kCases) {
+        SCOPED_TRACE(format("row %s at %s, league %s at %s", saved.rowPoints, saved.rowDan, saved.leaguePoints,
+                            saved.leagueDan));
+        const std::string player = field("m_eCurDanIndex", saved.rowDan) + field("m_nCurPoints", saved.rowPoints);
+        const RankedMatchData* league = fromJson<RankedMatchData>(format(
+            R"({%s%s"m_nHeadId":3,"m_pAllPlayData":{"1":{"CodingClass":"QVCoder","CodingValue":{%s"RankedId":1}}}})",
+            field("m_eCurDanIndex", saved.leagueDan).c_str(), field("m_nCurPoints", saved.leaguePoints).c_str(),
+            player.c_str()));
+        const RankedMatchItemData* row = league->getPlayDataOfId(kRankedPlayerId);
+        EXPECT_EQ(league->getCurDanIndex(), saved.dan);
+        EXPECT_EQ(row->getCurDanIndex(), saved.dan);
+        EXPECT_EQ(league->getCurPoints(), saved.points);
+        EXPECT_EQ(row->getCurPoints(), saved.points);
+    }
+}
+
 TEST_F(FeatureArchiveTest, TheMergeBoardKeepsRealItemsOnRealTiles)
 {
     MergeGameData* played = MergeGameData::create();
+    played->setMergeGameStatus(kMergeGameStatusRunning);
     played->addMergeItemData(3, 4, kMergeItemBase6, true)->addWaitingTime(2.5f);
     played->addMergeItemData(1, 0, kMergeItemGem2, false);
     expectSoundAfterAnyDamage(played, [](MergeGameData& game) {

@@ -114,6 +114,81 @@ TEST_F(MergeGameDataTest, TheTopItemEndsTheGameOnceItsPrizeIsTaken)
     EXPECT_EQ(game_->getMergeGameStatus(), kMergeGameStatusOver);
 }
 
+TEST_F(MergeGameDataTest, TheBoardTellsWhatADamagedNumberCannot)
+{
+    // A saved status and level over a saved board: what is read, and whether the top's prize is then due.
+    struct Case {
+        const char* status;
+        const char* highest;
+        std::vector<int> board;
+        bool prizeTaken;
+        MergeGameStatus readStatus;
+        int readHighest;
+        bool isPrizeDue;
+    };
+    const Case cases[] = {
+        {"3", "6", {6, 2, 100}, false, kMergeGameStatusRunning, 6, false},
+        {"3", "11", {6, 2, 100}, false, kMergeGameStatusRunning, 6, false},
+        {"3", "1e30", {6, 2}, false, kMergeGameStatusRunning, 6, false},
+        {"3", "-1", {6, 2}, false, kMergeGameStatusRunning, 6, false},
+        {"3", "\"x\"", {6, 2}, false, kMergeGameStatusRunning, 6, false},
+        {"3", "8", {6, 2}, false, kMergeGameStatusRunning, 8, false},
+        {"3", "10", {6, 2}, false, kMergeGameStatusRunning, 9, false},
+        {"3", "0", {6, 2}, false, kMergeGameStatusRunning, 6, false},
+        {"7", "6", {6, 2}, false, kMergeGameStatusRunning, 6, false},
+        {"-1", "6", {6, 2}, false, kMergeGameStatusRunning, 6, false},
+        {"0.5", "6", {6, 2}, false, kMergeGameStatusRunning, 6, false},
+        {"null", "6", {6, 2}, false, kMergeGameStatusRunning, 6, false},
+        {"1", "6", {6, 2}, false, kMergeGameStatusRunning, 6, false},
+        {"2", "6", {6, 2}, false, kMergeGameStatusRunning, 6, false},
+        {"4", "6", {6, 101}, false, kMergeGameStatusTimeUp, 6, false},
+        {"5", "0", {6, 2}, false, kMergeGameStatusOver, 6, false},
+        {"7", "1e30", {}, false, kMergeGameStatusNew, 0, false},
+        {"2", "1e30", {}, false, kMergeGameStatusUnlocked, 0, false},
+        {"3", "10", {10, 2}, false, kMergeGameStatusTimeUp, 10, true},
+        {"7", "10", {10, 2}, false, kMergeGameStatusTimeUp, 10, true},
+        {"3", "10", {10, 2}, true, kMergeGameStatusTimeUp, 10, false},
+    };
+    startGame();
+    for (const Case& saved : cases) {
+        std::string board;
+        for (int x = 0; x < std::ssize(saved.board); ++x)
+            board +=
+                format(R"(%s"%d":{"CodingClass":"QVCoder","CodingValue":{"MergeItemTypes":%d,"PosX":%d,"PosY":0}})",
+                       x > 0 ? "," : "", x, saved.board[x], x);
+        SCOPED_TRACE(format("status %s, level %s over {%s}", saved.status, saved.highest, board.c_str()));
+        MergeGameData* read = fromJson<MergeGameData>(
+            format(R"({"MergeGameStatus":%s,"MergePlayNum":53,"HighItemTypes":%s,"DidClaimBigPrize":%s,)"
+                   R"("MergeItemsDic":{%s}})",
+                   saved.status, saved.highest, saved.prizeTaken ? "true" : "false", board.c_str()));
+        EXPECT_EQ(read->getMergeGameStatus(), saved.readStatus);
+        EXPECT_EQ(read->getHighItemTypes(), saved.readHighest);
+        if (saved.readStatus == kMergeGameStatusRunning) {
+            EXPECT_TRUE(read->checkMergeGameAvaiable(8));
+            EXPECT_EQ(read->getAllMergeItemsDic().size(), saved.board.size());
+            EXPECT_EQ(read->getMergePlayNum(), 53);
+        }
+        read->checkMergeGameAvaiable(8);
+        EXPECT_EQ(read->checkClaimBigPrize(), saved.isPrizeDue);
+    }
+}
+
+TEST_F(MergeGameDataTest, AnItemStaysOnTheTileItIsFiledUnder)
+{
+    const auto item = [](int type, const char* place) {
+        return format(R"({"CodingClass":"QVCoder","CodingValue":{"MergeItemTypes":%d%s}})", type, place);
+    };
+    const MergeGameData* read = fromJson<MergeGameData>(
+        format(R"({"MergeGameStatus":3,"MergeItemsDic":{"7":%s,"8":%s,"99":%s,"-3":%s}})",
+               item(4, R"(,"PosX":0.5)").c_str(), item(5, R"(,"PosX":9,"PosY":-9)").c_str(),
+               item(6, R"(,"PosX":2,"PosY":1)").c_str(), item(3, R"(,"PosX":4,"PosY":4)").c_str()));
+    std::map<int, int> board;
+    for (const auto& [index, onTile] : read->getAllMergeItemsDic())
+        board[index] = onTile->getMergeItemTypes();
+    EXPECT_EQ(board, (std::map<int, int>{{7, 4}, {8, 5}, {24, 3}}));
+    EXPECT_EQ(read->getMergeItemData(2, 1)->getMergeItemTypes(), kMergeItemBase4);
+}
+
 TEST_F(MergeGameDataTest, ElevenVideosADay)
 {
     gameUser()->checkTimeOfDay();

@@ -35,6 +35,8 @@ public:
     /// Solved since the game started, and not yet shown in the calendar.
     bool getIsTemp() const { return isTemp_; }
     void setIsTemp(bool value) { isTemp_ = value; }
+    /// Whether the archive held the whole date. A part it lacks reads as a fallback that names no day of its own.
+    bool getIsDateRead() const { return isDateRead_; }
 
 private:
     void archive(Fields& field) override;
@@ -46,4 +48,5 @@ private:
     DailyItemType dailyItemType_ = kDailyItemOpen;
     BtnItemType btnItemType_ = kBtnItemBegin;
     bool isTemp_ = false;
+    bool isDateRead_ = true;
 };

@@ -3,14 +3,16 @@
 #include "profile/features/Mending.h"
 #include "toolkit/core/QvUtilityClass.h"
 
-#include <cstdio>
+#include <optional>
 #include <set>
+#include <span>
 
 namespace {
 
 constexpr int kLastPackedYear = 2171;
 /// In place of a day, this stands for every day of the month.
 constexpr int kWholeMonth = 0;
+constexpr int kNoDay = -1;
 
 constexpr char kYearSeparator = ';';
 constexpr char kAfterYear = ':';
@@ -25,6 +27,34 @@ bool isRealDay(int year, int month, int day)
 {
     return year >= DailyChallengeData::kFirstYear && year <= kLastPackedYear && day >= 1 &&
            day <= QvUtilityClass::getDayOfYearMonth(year, month);
+}
+
+struct CalendarDay {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+};
+
+/// The real day that a key such as "2026-2-3" names.
+std::optional<CalendarDay> dayOfKey(std::string_view key)
+{
+    const auto parts = QvUtilityClass::split(key, kDaySeparator);
+    if (parts.size() != 3)
+        return std::nullopt;
+    const CalendarDay named{QvUtilityClass::parseSafeInt(parts[0], 0), QvUtilityClass::parseSafeInt(parts[1], 0),
+                            QvUtilityClass::parseSafeInt(parts[2], 0)};
+    return isRealDay(named.year, named.month, named.day) ? std::optional(named) : std::nullopt;
+}
+
+/// The day of a solved day's record. The key is the day, as the game files each record under its own date. Only where
+/// the key names no day does the record's date stand in, and only when the record holds all of it, as a fallback for
+/// a part that it lacks names no day of its own.
+std::optional<CalendarDay> dayOfRecord(std::string_view key, const DailyChItemData& record)
+{
+    if (const auto filedUnder = dayOfKey(key))
+        return filedUnder;
+    const CalendarDay own{record.getYear(), record.getMonth(), record.getDay()};
+    return record.getIsDateRead() && isRealDay(own.year, own.month, own.day) ? std::optional(own) : std::nullopt;
 }
 
 std::string packMonth(int year, int month, const Days& days)
@@ -61,16 +91,17 @@ void DailyChallengeData::didDecode()
     mendCounts(historyCont_);
     lastDate_ = QVDate::now();
     for (const auto& [key, item] : std::exchange(dailyDataItemDic_, {})) {
-        // The key names the day too: a solved day whose own date is damaged keeps the date of its key.
-        int year = 0, month = 0, day = 0;
-        if (!isRealDay(item->getYear(), item->getMonth(), item->getDay()) &&
-            std::sscanf(key.c_str(), "%d-%d-%d", &year, &month, &day) == 3 && isRealDay(year, month, day)) {
-            item->setYear(year);
-            item->setMonth(month);
-            item->setDay(day);
-        }
-        if (isRealDay(item->getYear(), item->getMonth(), item->getDay()))
-            dailyDataItemDic_[dayKey(item->getYear(), item->getMonth(), item->getDay())] = item;
+        const auto day = dayOfRecord(key, *item);
+        if (!day)
+            continue;
+        item->setYear(day->year);
+        item->setMonth(day->month);
+        item->setDay(day->day);
+        // Only solved days are filed, so a record that says otherwise lacks what it says.
+        if (item->getDailyItemType() != kDailyItemSolvedAlt)
+            item->setDailyItemType(kDailyItemSolved);
+        item->setBtnItemType(kBtnItemAgain);
+        dailyDataItemDic_.try_emplace(dayKey(day->year, day->month, day->day), item);
     }
 }
 
@@ -130,8 +161,9 @@ void DailyChallengeData::unpackMonth(int year, std::string_view packed)
     if (!isRealDay(year, month, 1))
         return;
 
-    while (position < std::ssize(parts)) {
-        const int day = QvUtilityClass::parseSafeInt(parts, position, 1);
+    // A day that is not a number is none: read as a fallback, it would mark a day or the whole month that nobody won.
+    for (std::string_view part : std::span(parts).subspan(position)) {
+        const int day = QvUtilityClass::parseSafeInt(part, kNoDay);
         if (day == kWholeMonth)
             markMonthSolved(year, month, false);
         else if (isRealDay(year, month, day))

@@ -28,7 +28,7 @@ void MergeGameData::archive(Fields& field)
     field("WatchVideoNum", watchVideoNum_, 0);
     field("IAPCoolTime", iapCoolTime_, 0);
     field("WaitCoolTime", waitCoolTime_, 0);
-    field("HighItemTypes", highItemTypes_, 0);
+    isHighReadSound_ = readWithin(field, "HighItemTypes", highItemTypes_, 0, kMergeItemBase0, kMergeItemBase10);
     field("CurIAPLevel", curIAPLevel_, 0);
     field("DidDisplayIAP", didDisplayIAP_, false);
     field("DidBuyCurLevel", didBuyCurLevel_, false);
@@ -40,15 +40,55 @@ void MergeGameData::archive(Fields& field)
 
 void MergeGameData::didDecode()
 {
-    mendChoice(mergeGameStatus_, kMergeGameStatusNew, kMergeGameStatusOver);
-    mendRange(highItemTypes_, kMergeItemBase0, kMergeItemBase10);
     mendCounts(mergePlayNum_, tempMergePlayNum_, remaindBonusNum_, watchVideoNum_, curIAPLevel_);
     mendMoment(iapCoolTime_);
     mendMoment(waitCoolTime_);
-    for (const auto& [index, item] : std::exchange(mergeItemsDic_, {})) {
-        if (item->isKnownKind() && MergeTileData::isOnBoard(item->getPosX(), item->getPosY()))
-            addMergeItemData(item);
+    placeSavedItems(std::exchange(mergeItemsDic_, {}));
+    mendByTheBoard();
+}
+
+// The key is the tile, as the game files each item under its own. Only an item whose key names no tile stands where
+// it says, and only on a tile that no other holds: a damaged place neither moves an item nor lets it take another's.
+void MergeGameData::placeSavedItems(const Board& saved)
+{
+    const auto isTile = [](int index) { return index >= 0 && index < kMergeTileCount; };
+    for (const auto& [index, item] : saved) {
+        if (isTile(index)) {
+            item->setPosX(index % kMergeBoardSide);
+            item->setPosY(index / kMergeBoardSide);
+        }
     }
+    for (const bool byKey : {true, false}) {
+        for (const auto& [index, item] : saved) {
+            if (isTile(index) == byKey && item->isKnownKind() &&
+                MergeTileData::isOnBoard(item->getPosX(), item->getPosY()))
+                mergeItemsDic_.try_emplace(item->getItemIndex(), item);
+        }
+    }
+}
+
+// The board is the witness of the game on it. Its highest base item is a level reached, as merges only climb and
+// only gold and gems are taken off; a saved level below the top counts too, for an item that a damaged save lost.
+// The top counts only with its item on the board, as reaching it ends the game at once and its prize wipes the board.
+// And play puts items only on a board whose game has begun. So a damaged number can neither pay the top's prize for
+// a board that never reached it, nor wipe a board as though no game had begun.
+void MergeGameData::mendByTheBoard()
+{
+    int highestOnBoard = kMergeItemBase0;
+    for (const auto& [index, item] : mergeItemsDic_) {
+        if (item->isBase())
+            highestOnBoard = std::max<int>(highestOnBoard, item->getMergeItemTypes());
+    }
+    const int remembered = isHighReadSound_ ? std::min<int>(highItemTypes_, kMergeItemBase9) : kMergeItemBase0;
+    highItemTypes_ = std::max(highestOnBoard, remembered);
+
+    const bool isKnown = mergeGameStatus_ >= kMergeGameStatusNew && mergeGameStatus_ <= kMergeGameStatusOver;
+    if (mergeItemsDic_.empty() || (isKnown && mergeGameStatus_ > kMergeGameStatusRunning))
+        mendChoice(mergeGameStatus_, kMergeGameStatusNew, kMergeGameStatusOver);
+    else if (highItemTypes_ == kMergeItemBase10)
+        mergeGameStatus_ = kMergeGameStatusTimeUp;  // the top ends the game, and its prize is paid unless it was
+    else
+        mergeGameStatus_ = kMergeGameStatusRunning;
 }
 
 MergeItemData* MergeGameData::getMergeItemData(int x, int y) const

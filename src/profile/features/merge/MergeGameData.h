@@ -129,6 +129,9 @@ private:
 
     static constexpr int kFirstSpawns = 5;
 
+    void placeSavedItems(const Board& saved);
+    /// Takes from the board what play keeps in step with it: the highest level, and whether a game is under way.
+    void mendByTheBoard();
     bool checkRunningGame();
     void finishGame();
 
@@ -149,4 +152,5 @@ private:
     bool didDisplayIAP_ = false;
     bool didBuyCurLevel_ = false;
     bool didClaimFree_ = false;
+    bool isHighReadSound_ = true;  // the saved level was one that play writes
 };

@@ -33,14 +33,22 @@ RankedMatchDan danOfPoints(RankedMatchDan dan, int points)
     return dan >= kRankedMatchDanTop10 ? dan : std::min(earnedDan(dan, points), kRankedMatchDanTop10);
 }
 
+/// Of the row's figure and the league's copy, the row's, unless only the copy was read sound.
+template <class T>
+T believed(T row, bool isRowSound, T league, bool isLeagueSound)
+{
+    return isRowSound || !isLeagueSound ? row : league;
+}
+
 }  // namespace
 
 void RankedMatchData::archive(Fields& field)
 {
-    field("m_eCurDanIndex", curDanIndex_, kRankedMatchDanNewbie);
+    isReadDanSound_ = readWithin(field, "m_eCurDanIndex", curDanIndex_, kRankedMatchDanNewbie, kRankedMatchDanNewbie,
+                                 kRankedMatchDanTop1);
     field("m_eBestDanIndex", bestDanIndex_, kRankedMatchDanNewbie);
     field("m_eEndDanIndex", endDanIndex_, kRankedMatchDanNewbie);
-    field("m_nCurPoints", curPoints_, 0);
+    areReadPointsSound_ = readWithin(field, "m_nCurPoints", curPoints_, 0, 0, kLargestCount);
     field("m_dRankedMatchCoolTime", rankedMatchCoolTime_, 0);
     field("m_dRankedMatchContinueTime", rankedMatchContinueTime_, 0);
     field("m_dRankedMatchOpenUiTime", rankedMatchOpenUiTime_, 0);
@@ -55,21 +63,36 @@ void RankedMatchData::archive(Fields& field)
 
 void RankedMatchData::didDecode()
 {
-    for (RankedMatchDan* dan : {&curDanIndex_, &bestDanIndex_, &endDanIndex_})
+    for (RankedMatchDan* dan : {&bestDanIndex_, &endDanIndex_})
         mendRange(*dan, kRankedMatchDanNewbie, kRankedMatchDanTop1);
     for (double* moment : {&rankedMatchCoolTime_, &rankedMatchContinueTime_, &rankedMatchOpenUiTime_})
         mendMoment(*moment);
-    mendCounts(curPoints_, winNum_, failNum_);
+    mendCounts(winNum_, failNum_);
     // The player has no avatar before the first season, and needs one from then on.
     const bool hasPlayed = rankedMatchContinueTime_ > 0 || !allPlayData_.empty();
     mendChoice(headId_, hasPlayed ? 1 : 0, kRankedHeadCount);
+    mendTable();
+    agreeWithPlayerRow();
+}
+
+// The player's dan and points stand twice, in the league and in the player's row, and play keeps the two alike. The
+// row is believed: every result is added to the row's points from the row's dan, and the league's copy follows it.
+// But a figure of the row that the archive lacked, or held as no whole number within its range, says nothing, and
+// the league's own stands in for it where that one is sound.
+void RankedMatchData::agreeWithPlayerRow()
+{
+    RankedMatchItemData* player = getPlayDataOfId(kRankedPlayerId);
+    if (player) {
+        curPoints_ = believed(player->getCurPoints(), player->areReadPointsSound(), curPoints_, areReadPointsSound_);
+        curDanIndex_ = believed(player->getCurDanIndex(), player->isReadDanSound(), curDanIndex_, isReadDanSound_);
+        player->setCurPoints(curPoints_);
+    }
     if (const RankedMatchDan earned = danOfPoints(curDanIndex_, curPoints_); earned != curDanIndex_) {
         curDanIndex_ = earned;
         bestDanIndex_ = std::max(bestDanIndex_, earned);
     }
-    mendTable();
-    if (RankedMatchItemData* player = getPlayDataOfId(kRankedPlayerId))
-        player->setCurDanIndex(danOfPoints(player->getCurDanIndex(), player->getCurPoints()));
+    if (player)
+        player->setCurDanIndex(curDanIndex_);
 }
 
 bool RankedMatchData::checkCanOpen()

@@ -107,6 +107,8 @@ private:
     void seatNewcomer(int id, int points, RankedMatchDan dan);
     /// Seats the decoded entrants by their own ids, and fills the gaps that a damaged archive has left.
     void mendTable();
+    /// Brings the league's copy of the player's dan and points, and the player's row, to one standing.
+    void agreeWithPlayerRow();
     void spreadOpponentsOverTopTen();
     void moveOpponents();
     bool addPlayerPoints(int points, RankedMatchItemData& player);
@@ -130,4 +132,6 @@ private:
     bool newRankedMatchStart_ = false;
     bool activityEnd_ = false;
     bool rankedMatchIsDidtTo10_ = false;  // the table was last refilled for a player in the top ten
+    bool isReadDanSound_ = true;
+    bool areReadPointsSound_ = true;
 };

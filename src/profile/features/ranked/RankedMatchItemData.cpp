@@ -8,8 +8,9 @@ void RankedMatchItemData::archive(Fields& field)
     field("RankedId", id_, 0);
     field("RankedOldIndex", oldIndex_, -1);
     field("RankedNameId", nameId_, 1);
-    field("m_eCurDanIndex", curDanIndex_, kRankedMatchDanNewbie);
-    field("m_nCurPoints", curPoints_, 0);
+    isReadDanSound_ = readWithin(field, "m_eCurDanIndex", curDanIndex_, kRankedMatchDanNewbie, kRankedMatchDanNewbie,
+                                 kRankedMatchDanTop1);
+    areReadPointsSound_ = readWithin(field, "m_nCurPoints", curPoints_, 0, 0, kLargestCount);
     field("m_nChangePoints", changePoints_, 0);
     field("RankedHeadId", headId_, 1);
     field("RankedNameIdLanguage", nameIdLanguage_, 1);
@@ -21,8 +22,6 @@ void RankedMatchItemData::didDecode()
     mendChoice(nameId_, isPlayer() ? 0 : 1, kRankedNameCount);
     mendChoice(nameIdLanguage_, 1, kRankedNameLanguageCount);
     mendChoice(headId_, 1, kRankedHeadCount);
-    mendRange(curDanIndex_, kRankedMatchDanNewbie, kRankedMatchDanTop1);
-    mendCounts(curPoints_);
     mendRange(changePoints_, -kLargestCount, kLargestCount);
 }
 

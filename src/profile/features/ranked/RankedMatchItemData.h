@@ -46,6 +46,9 @@ public:
     /// For an opponent in the top ten, the dan above its own. Not saved.
     int getCurIndex() const { return curIndex_; }
     void setCurIndex(int value) { curIndex_ = value; }
+    /// Whether the archive held the dan, and the points, as play writes them. True for an entrant made in play.
+    bool isReadDanSound() const { return isReadDanSound_; }
+    bool areReadPointsSound() const { return areReadPointsSound_; }
 
 private:
     void archive(Fields& field) override;
@@ -60,4 +63,6 @@ private:
     int curPoints_ = 0;
     int changePoints_ = 0;
     int curIndex_ = 0;
+    bool isReadDanSound_ = true;
+    bool areReadPointsSound_ = true;
 };
