@@ -93,4 +93,3 @@ bool follows(const std::string& damaged, const std::string& changed)
         return std::regex_search(damaged, consequence.damaged) && std::regex_search(changed, consequence.changes);
     });
 }
-

@@ -84,4 +84,3 @@ void listCloudFields(const std::string& text, std::size_t string, std::size_t fr
         return;
     }
 }
-
