@@ -49,5 +49,6 @@ bool readWithin(Fields& field, std::string_view key, T& member, std::type_identi
     const auto* saved = field.coder().getEncodeDic()->get<QVNumber>(key);
     const double value = saved ? saved->doubleValue() : 0;
     mendRange(member, low, high);
-    return saved && saved->valueType() != kQVNumberBool && value == std::trunc(value) && value >= low && value <= high;
+    return saved && saved->valueType() != kQVNumberBool && value == std::trunc(value) &&
+           value >= static_cast<double>(low) && value <= static_cast<double>(high);
 }
