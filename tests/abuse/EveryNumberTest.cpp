@@ -48,8 +48,8 @@ constexpr const char* kHostile[] = {"1e30", "-1", "-1e30", "4294967297", "214748
 /// In place of a value of any kind, as an editor would write them. The last, null, takes the field out.
 constexpr const char* kStrangers[] = {"null", "\"x\"", "true", "{}", "[]", nullptr};
 /// Side by side, each a test of its own.
-constexpr int kArchiveShards = 16;
-constexpr int kCloudShards = 4;
+constexpr int kArchiveNumberShards = 16;
+constexpr int kCloudNumberShards = 4;
 constexpr int kArchiveFieldShards = 16;
 constexpr int kCloudFieldShards = 4;
 
@@ -591,7 +591,7 @@ TEST_P(EveryArchivedNumberTest, LeavesADealToPlayAndTheRestOfTheProfileAsItWas)
     listNumbers(played_, Json::json_pointer(), fields);
     ASSERT_GT(fields.size(), 500u);
 
-    for (std::size_t index = GetParam(); index < fields.size(); index += kArchiveShards) {
+    for (std::size_t index = GetParam(); index < fields.size(); index += kArchiveNumberShards) {
         for (const char* value : kHostile)
             sweepArchive(fields[index], value);
     }
@@ -615,7 +615,7 @@ TEST_P(EveryCloudNumberTest, IsRestoredToADealToPlayAndChangesOnlyWhatItCarries)
     ASSERT_NO_FATAL_FAILURE(play());
     ASSERT_NO_FATAL_FAILURE(restoreAsSent());
     ASSERT_GT(numbers_.size(), 100u);
-    for (std::size_t index = GetParam(); index < numbers_.size(); index += kCloudShards) {
+    for (std::size_t index = GetParam(); index < numbers_.size(); index += kCloudNumberShards) {
         const CloudNumber& number = numbers_[index];
         for (const char* value : kHostile) {
             sweepCloud(format("cloud string %zu at %zu (%s) = %s", number.string + 1, number.at,
@@ -647,8 +647,8 @@ TEST_P(EveryCloudFieldTest, IsRestoredToADealToPlayAndChangesOnlyWhatItCarriesWh
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryArchivedNumberTest, testing::Range(0, kArchiveShards));
-INSTANTIATE_TEST_SUITE_P(, EveryCloudNumberTest, testing::Range(0, kCloudShards));
+INSTANTIATE_TEST_SUITE_P(, EveryArchivedNumberTest, testing::Range(0, kArchiveNumberShards));
+INSTANTIATE_TEST_SUITE_P(, EveryCloudNumberTest, testing::Range(0, kCloudNumberShards));
 INSTANTIATE_TEST_SUITE_P(, EveryArchivedFieldTest, testing::Range(0, kArchiveFieldShards));
 INSTANTIATE_TEST_SUITE_P(, EveryCloudFieldTest, testing::Range(0, kCloudFieldShards));
 
