@@ -70,18 +70,24 @@ void GameData::archivePiles(Fields& field)
     }
 }
 
-bool GameData::isIntact() const
+int GameData::countDifferentCards() const
 {
     std::bitset<kCardsInPack + 1> seen;
     for (const CardStackData* stack : allCardStackDic_) {
         for (const CardData* card : stack->getCardsArray()) {
             if (!isCard(card->getCardSuitType(), card->getCardNumTypes()) || seen.test(card->getCardIndex()))
-                return false;
+                return -1;
             seen.set(card->getCardIndex());
         }
     }
-    const bool isWholeDeck = seen.count() == kCardsInPack;
-    const bool isUndealt = seen.none() && gameStatus_ == kGameStatusNewDeal && allRegretCardStackArray_.empty();
+    return static_cast<int>(seen.count());
+}
+
+bool GameData::isIntact() const
+{
+    const int cards = countDifferentCards();
+    const bool isWholeDeck = cards == kCardsInPack;
+    const bool isUndealt = cards == 0 && gameStatus_ == kGameStatusNewDeal && allRegretCardStackArray_.empty();
     const auto namesThisDeal = [this](const RegretStackData* step) {
         const auto namesCardAndPiles = [this](const RegretData* record) {
             return record->getCardIndex() >= 1 && record->getCardIndex() <= kCardsInPack &&

@@ -85,6 +85,21 @@ public:
     void removeRegertLastCardStack();
     void clearAllRegertCardStackData() { allRegretCardStackArray_.clear(); }
 
+    /// Takes the step back in the piles, as undo does on the table. False, with nothing changed, when the step does
+    /// not fit the table: a card it names does not lie where it says, or taking it back would leave a position that
+    /// play cannot reach. So no undo turns a top face down or moves a card from elsewhere.
+    bool takeBack(const RegretStackData& step);
+    /// For a deal read back from a save: turns the cards as play would have left them, and cuts the undo list back to
+    /// the newest steps that fit the table, each tried on a copy in the order undo takes them. A deal that is not one
+    /// whole deck is left as it is, for `isIntact` to refuse.
+    void mendAfterReading();
+    /// The pile is as play leaves it: a column has its face-down cards at its foot under a face-up run built down in
+    /// alternate colours, its top up; a foundation is built up from the ace in one suit; the waste shows its faces and
+    /// the stock its backs.
+    bool isPlayable(CardStackIndex index) const;
+    /// The cards as they lie, and the draw mode, in a deal of their own that shares no card with this one.
+    RefPtr<GameData> copyOfPiles() const;
+
     // ---- Automatic play and move tips, each behind its switch in the profile
 
     /// A card that may go up by itself, with its `AutoCardStackIndex` set; or null.
@@ -242,6 +257,15 @@ private:
     void archivePiles(Fields& field);
     CardStackData& pile(CardStackIndex index) const { return *allCardStackDic_[index]; }
     void emptyPiles();
+    /// How many cards of one deck the piles hold, each once; -1 when one is no card or comes twice.
+    int countDifferentCards() const;
+    void mendFaces();
+    // Takes a step back without trying it first; false where it does not fit, which may leave the piles half done.
+    bool putBack(const RegretStackData& step);
+    bool putBackWandCard(const RegretStackData& step);
+    bool putBackDraw(const RegretStackData& step);
+    bool putBackRecycle(const RegretStackData& step);
+    bool putBackMove(const RegretStackData& step);
 
     bool isSafeToSendUp(const CardData& card) const;
     bool hintAtTopCardForFoundation();

@@ -27,6 +27,11 @@ public:
     bool isSuitStack() const { return isSuitStackIndex(regretStackIndex_); }
     bool isDeckStack() const { return regretStackIndex_ == kCardStackDeck; }
     bool isDiscardStack() const { return regretStackIndex_ == kCardStackDiscard; }
+    /// The step took the whole waste back into the stock; any other step from the waste took its top card somewhere.
+    bool isRecycle() const
+    {
+        return isDiscardStack() && !isEmpty() && getFirstRegretCard()->getToStackIndex() == kCardStackDeck;
+    }
 
     bool getDidUsedMagicStick() const { return didUsedMagicStick_; }
     void setDidUsedMagicStick(bool byWand) { didUsedMagicStick_ = byWand; }

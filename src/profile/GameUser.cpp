@@ -142,10 +142,14 @@ void GameUser::archive(Fields& field)
 void GameUser::didDecode()
 {
     // A deal that a damaged save broke is not resumed: its mode deals anew, as though none had been saved. Nor is one
-    // that says it is a daily challenge, as no daily challenge is: its win would pass a day of the calendar.
-    for (RefPtr<GameData>* deal : {&gameData_1Card_, &gameData_RankedCard_, &gameData_3Card_})
+    // that says it is a daily challenge, as no daily challenge is: its win would pass a day of the calendar. Faces
+    // and undo steps that play could not have left are mended rather than cost the player the deal.
+    for (RefPtr<GameData>* deal : {&gameData_1Card_, &gameData_RankedCard_, &gameData_3Card_}) {
+        if (*deal)
+            (*deal)->mendAfterReading();
         if (*deal && (!(*deal)->isIntact() || (*deal)->getIsChallenge()))
             *deal = nullptr;
+    }
     for (GameData* deal : {gameData_1Card_, gameData_RankedCard_, gameData_3Card_})
         if (deal && deal->getLevelId() == 0 && lastLevelID_ > 0)
             deal->setLevelId(lastLevelID_);

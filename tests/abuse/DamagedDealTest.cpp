@@ -5,6 +5,7 @@
 #include "BuildSettings.h"
 #include "drive/Players.h"
 #include "profile/DataSource.h"
+#include "profile/GameUser.h"
 #include "support/GameTest.h"
 #include "support/SavedArchive.h"
 #include "table/cards/CardLayer.h"
@@ -51,6 +52,8 @@ protected:
         return savedArchive();
     }
 
+    void damageEachWay(CardPatternType pattern);
+
     /// The cards on the table as their codes, in the order they lie there.
     std::vector<int> cardsOnTable() const
     {
@@ -92,6 +95,225 @@ TEST_F(DamagedDealTest, TheTableShowsOneWholeDeckWithFacesAndRanks)
             EXPECT_NEAR(saved[damage.field].get<double>() / damage.value.get<double>(), 1, 1e-6);
         }
     }
+}
+
+/// The codes in each pile, bottom first.
+std::vector<std::vector<int>> codesOf(const GameData& deal)
+{
+    std::vector<std::vector<int>> piles;
+    for (int index = 0; index < kCardStackCount; ++index) {
+        piles.emplace_back();
+        for (const CardData* card : deal.getCardStackData(index)->getCardsArray())
+            piles.back().push_back(card->getCardIndex());
+    }
+    return piles;
+}
+
+/// As dealt: column i holds i + 1 cards with its top face up, and the stock the rest, face down.
+bool isAsDealt(const GameData& deal)
+{
+    for (const CardStackIndex column : kTableStacks) {
+        const CardStackData* pile = deal.getCardStackData(column);
+        if (pile->getCardsCount() != column + 1 || pile->getBackCardsCount() != column || !deal.isPlayable(column))
+            return false;
+    }
+    const bool othersEmpty =
+        std::ranges::all_of(kSuitStacks, [&](CardStackIndex index) { return deal.getCardStackData(index)->isEmpty(); });
+    return othersEmpty && deal.getCardStackData(kCardStackDiscard)->isEmpty() && deal.getDeckStackRemainNum() == 24 &&
+           deal.isPlayable(kCardStackDeck);
+}
+
+/// The solver stops this many moves before the win, and the wand makes one more.
+constexpr int kMovesLeftUnplayed = 60;
+
+// Within a deal.
+const Pointer kSteps("/AllRegretCardStackArray");
+const Pointer kPiles("/AllCardStackDic");
+
+Json& recordsOf(Json& deal, int step)
+{
+    return deal[kSteps / step / "CodingValue" / "RegretsArray"];
+}
+
+Json& cardsOf(Json& deal, int pile)
+{
+    return deal[kPiles / std::to_string(pile) / "CodingValue" / "CardsArray"];
+}
+
+Json& faceOf(Json& card)
+{
+    return card["CodingValue"]["IsFaceUp"];
+}
+
+int codeOf(const Json& card)
+{
+    const Json& fields = card["CodingValue"];
+    return CardData::getCardIndex(fields["CardSuitType"].get<CardSuitTypes>(),
+                                  fields["CardNumTypes"].get<CardNumTypes>());
+}
+
+/// The codes in each pile of the saved deal, bottom first.
+std::vector<std::vector<int>> codesOf(Json& deal)
+{
+    std::vector<std::vector<int>> piles;
+    for (int index = 0; index < kCardStackCount; ++index) {
+        piles.emplace_back();
+        for (const Json& card : cardsOf(deal, index))
+            piles.back().push_back(codeOf(card));
+    }
+    return piles;
+}
+
+int stepCount(const Json& deal)
+{
+    return static_cast<int>(deal[kSteps].size());
+}
+
+/// The newest move off a column that turned up the card under it, from a column other than 0 and 3.
+int newestUncoveringStep(Json& deal)
+{
+    for (int step = stepCount(deal) - 1; step >= 0; --step) {
+        const Json& fields = deal[kSteps / step / "CodingValue"];
+        const Json& records = fields["RegretsArray"];
+        const int origin = fields.value("RegretStackIndex", -1);
+        if (isTableStackIndex(origin) && origin != 0 && origin != 3 && !fields.value("DidUsedMagicStick", false) &&
+            records.size() == 2 && !records.back()["CodingValue"].value("IsFaceUp", false))
+            return step;
+    }
+    throw std::runtime_error("the deal has no move that uncovered a card");
+}
+
+/// How the saved deal is damaged; answers how many of its newest undo steps must be kept.
+using Damaging = std::function<int(Json&)>;
+
+Damaging originOfUncoveringStep(Json value)
+{
+    return [value](Json& deal) {
+        const int step = newestUncoveringStep(deal);
+        deal[kSteps / step / "CodingValue" / "RegretStackIndex"] = value;
+        return stepCount(deal) - 1 - step;
+    };
+}
+
+Damaging facesOfColumnTops(Json value)
+{
+    return [value](Json& deal) {
+        for (const CardStackIndex column : kTableStacks) {
+            if (Json& cards = cardsOf(deal, column); !cards.empty())
+                faceOf(cards.back()) = value;
+        }
+        return stepCount(deal);
+    };
+}
+
+const std::pair<const char*, Damaging> kDamagedDeals[] = {
+    {"nothing", [](Json& deal) { return stepCount(deal); }},
+    {"an undo step from half a column", originOfUncoveringStep(0.5)},
+    {"an undo step from minus nought", originOfUncoveringStep(-0.0)},
+    {"an undo step from the first column", originOfUncoveringStep(0)},
+    {"an undo step from the fourth column", originOfUncoveringStep(3)},
+    {"an undo step from no pile", originOfUncoveringStep(40)},
+    {"an undo step that names the wrong card",
+     [](Json& deal) {
+         const int step = newestUncoveringStep(deal);
+         recordsOf(deal, step)[0]["CodingValue"]["CardIndex"] = codeOf(cardsOf(deal, kCardStackDeck)[0]);
+         return stepCount(deal) - 1 - step;
+     }},
+    {"every column's top saved face down", facesOfColumnTops(false)},
+    {"every column's top saved face up as null", facesOfColumnTops(nullptr)},
+    {"every column's top saved face up as x", facesOfColumnTops("x")},
+    {"a card face down above a face-up one",
+     [](Json& deal) {
+         for (const CardStackIndex column : kTableStacks) {
+             Json& cards = cardsOf(deal, column);
+             for (std::size_t position = 1; position + 1 < cards.size(); ++position) {
+                 if (faceOf(cards[position]) == true && faceOf(cards[position - 1]) == true) {
+                     faceOf(cards[position]) = false;
+                     return stepCount(deal);
+                 }
+             }
+         }
+         throw std::runtime_error("no column holds three cards face up");
+     }},
+    {"a stock card saved face up",
+     [](Json& deal) {
+         faceOf(cardsOf(deal, kCardStackDeck)[0]) = true;
+         return stepCount(deal);
+     }},
+};
+
+/// Plays a deal of that draw mode far, with a wand at the end, and then opens it as each damage leaves it: the faces
+/// are mended as play leaves them, the undo steps that fit are kept and undone to the start, and the deal is won.
+void DamagedDealTest::damageEachWay(CardPatternType pattern)
+{
+    gameUser()->setCardPatternType(pattern);
+    gameUser()->setDidShowMagic(true);
+    gameUser()->setPropNumber(kPropMagicStick, 1);
+    gameUser()->setIsNewMagicStick(false);
+    drive::becomeReturningPlayer(3);
+    drive::launchToHome(driver());
+    drive::startADealAndDraw(driver(), 3);
+    ASSERT_FALSE(solve(kMovesLeftUnplayed));
+    ASSERT_TRUE(press("magicStick"));
+    ASSERT_TRUE(waitForTable());
+    background();
+    const Json before = savedArchive();
+    const Pointer slot =
+        kUser / (pattern == kCardPatternDrawThree ? "GameData_3Card" : "GameData_1Card") / "CodingValue";
+
+    for (const auto& [what, damage] : kDamagedDeals) {
+        SCOPED_TRACE(what);
+        Json damaged = before;
+        const int kept = damage(damaged[slot]);
+        ASSERT_TRUE(QVKeyedArchiver::writeJson(damaged.dump(), kProfileArchiveKey, DataSource::getArchivePath()));
+        relaunch();
+        drive::settleAtHome(driver());
+        ASSERT_TRUE(press("HomeBottomItem_Play"));
+        ASSERT_TRUE(waitForTable());
+        const RefPtr<CardLayer> table = find<CardLayer>();
+        GameData& deal = *table->getGameData();
+        EXPECT_EQ(codesOf(deal), codesOf(damaged[slot])) << "the deal is kept";
+        EXPECT_EQ(faultsOfTheTable(*table), std::vector<std::string>());
+
+        const int saved = stepCount(before[slot]);
+        int undos = 0;
+        for (; !deal.isEmptyRegertCardStack() && undos <= saved; ++undos) {
+            ASSERT_TRUE(press("Btn_undo"));
+            ASSERT_TRUE(waitForTable());
+            ASSERT_EQ(faultsOfTheTable(*table), std::vector<std::string>()) << "after undo " << undos + 1;
+        }
+        EXPECT_EQ(undos, kept);
+        if (kept == saved) {
+            EXPECT_TRUE(isAsDealt(deal));
+        }
+        EXPECT_TRUE(solve());
+    }
+}
+
+TEST_F(DamagedDealTest, ADrawOneDealIsMendedAsPlayLeftItAndIsUndoneToItsStartAndWon)
+{
+    damageEachWay(kCardPatternDrawOne);
+}
+
+TEST_F(DamagedDealTest, ADrawThreeDealIsMendedAsPlayLeftItAndIsUndoneToItsStartAndWon)
+{
+    damageEachWay(kCardPatternDrawThree);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DamagedDealTest, SolveReportsATableThatDiffersFromItsPlanAsNotWon)
+{
+    drive::becomeReturningPlayer(3);
+    drive::launchToHome(driver());
+    drive::startADealAndDraw(driver(), 1);
+    ASSERT_TRUE(waitForTable());
+
+    // Behind the table's back, the last column's top lies face down: no touch turns it, and every line needs it.
+    find<CardLayer>()->getGameData()->getCardStackData(kCardStackTable6)->getLastCard()->setIsFaceUp(false);
+    EXPECT_FALSE(solve());
 }
 
 }  // namespace

@@ -85,6 +85,10 @@ std::vector<std::string> faultsOfTheTable(const CardLayer& table)
                 faults.push_back(format("card %d in pile %d %s", card->getCardIndex(), stack, fault.c_str()));
         }
     }
+    for (const CardStackIndex column : kTableStacks) {
+        if (!table.getGameData()->isPlayable(column))
+            faults.push_back(format("pile %d is no column that play leaves, its top face up", column));
+    }
     if (count != kCardsInPack || codes.size() != kCardsInPack || *codes.begin() < 1 || *codes.rbegin() > kCardsInPack)
         faults.push_back(format("the table holds %d cards, %zu of them different", count, codes.size()));
     return faults;

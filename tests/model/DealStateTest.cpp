@@ -11,7 +11,7 @@ class DealStateTest : public ModelTest {
 protected:
     std::vector<std::string> allPiles() const
     {
-        std::vector<std::string> piles;
+        std::vector<std::string> piles = {};
         for (int index = 0; index < kCardStackCount; ++index)
             piles.push_back(pileText(index));
         return piles;
@@ -137,6 +137,68 @@ TEST_F(DealStateTest, ALongUndoListComesBackStepForStep)
         deal->removeRegertLastCardStack();
     }
     EXPECT_TRUE(deal->isEmptyRegertCardStack());
+}
+
+TEST_F(DealStateTest, AStepIsTakenBackOnlyWhereItFitsTheTable)
+{
+    struct Record {
+        const char* card;
+        int from, to, position;
+        bool faceUp;
+        bool uncovered = false;
+    };
+    struct Case {
+        const char* what;
+        int from;
+        std::vector<Record> records;
+        bool byWand;
+        // The first column, the fourth, the first foundation, the stock and the waste after the step, where it fits.
+        std::vector<std::string> piles = {};
+    };
+    // The 5H went up from the first column and turned up the 9C; the stock then turned the 7S, in draw three.
+    const Piles kPlayed = {{0, "9C"}, {3, "#2D TS 9H"}, {kCardStackSuit0, "5H"}, {kStock, "#KD"}, {kWaste, "7S"}};
+    const std::vector<std::string> kAsPlayed = {"9C", "#2D TS 9H", "AH 2H 3H 4H 5H", "#KD", "7S"};
+    const std::vector<std::string> kMoveTakenBack = {"#9C 5H", "#2D TS 9H", "AH 2H 3H 4H", "#KD", "7S"};
+    const Case kCases[] = {
+        {"the move", 0, {{"5H", 0, 7, 1, true}, {"9C", 0, 7, 0, false}}, false, kMoveTakenBack},
+        {"the move said to come from another column", 3, {{"5H", 0, 7, 1, true}, {"9C", 0, 7, 0, false}}, false},
+        {"the move from another column, which would hide a card under a face-up one",
+         3,
+         {{"5H", 3, 7, 3, true}, {"9H", 3, 7, 2, false}},
+         false},
+        {"the move naming a card that is not on its target", 0, {{"7S", 0, 7, 1, true}, {"9C", 0, 7, 0, false}}, false},
+        {"the move turning down a card that is not the top", 0, {{"5H", 0, 7, 1, true}, {"TS", 0, 7, 0, false}}, false},
+        {"the move back to a place that is not the top", 0, {{"5H", 0, 7, 0, true}, {"9C", 0, 7, 0, false}}, false},
+        {"a turn of one card in draw three, from a stock that has more",
+         kStock,
+         {{"7S", kStock, kWaste, 1, false}},
+         false},
+        {"the wand's card, which uncovered the 9C", 0, {{"5H", 0, 7, 1, true, true}}, true, kMoveTakenBack},
+        {"the wand's card, lifted from under its column onto its top",
+         3,
+         {{"9H", 3, 3, 0, false}},
+         true,
+         {"9C", "#9H #2D TS", "AH 2H 3H 4H 5H", "#KD", "7S"}},
+        {"the wand's card, uncovering a card on a face-up one", 3, {{"5H", 3, 7, 3, true, true}}, true},
+        {"the wand's card, tucked face down above a face-up one", 3, {{"5H", 3, 7, 2, false}}, true},
+    };
+    for (const Case& each : kCases) {
+        SCOPED_TRACE(each.what);
+        arrange(kPlayed, kCardPatternDrawThree);
+        RegretStackData* step = RegretStackData::create(static_cast<CardStackIndex>(each.from));
+        step->setDidUsedMagicStick(each.byWand);
+        for (const Record& record : each.records) {
+            step->addRegretCard(card(record.card), static_cast<CardStackIndex>(record.to), record.position, each.byWand,
+                                record.uncovered);
+            step->getLastRegretCard()->setOriginStackIndex(static_cast<CardStackIndex>(record.from));
+            step->getLastRegretCard()->setIsFaceUp(record.faceUp);
+        }
+
+        EXPECT_EQ(deal->takeBack(*step), !each.piles.empty());
+        EXPECT_EQ(
+            (std::vector{pileText(0), pileText(3), pileText(kCardStackSuit0), pileText(kStock), pileText(kWaste)}),
+            each.piles.empty() ? kAsPlayed : each.piles);
+    }
 }
 
 TEST_F(DealStateTest, ADamagedRecordStillHasThirteenPiles)

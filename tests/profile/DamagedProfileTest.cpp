@@ -159,7 +159,6 @@ TEST_F(DamagedProfileTest, ADealThatIsNotOneWholeDeckIsDealtAnewAndNothingElseCh
     };
     const Path pile = Path("/AllCardStackDic/3/CodingValue");
     const Path card = pile / "CardsArray" / 0 / "CodingValue";
-    const Json stepFromNowhere = {{"CodingClass", "QVCoder"}, {"CodingValue", {{"RegretStackIndex", 40}}}};
     const Damage kDamages[] = {
         {"a pile of no index", pile / "CardStackIndex", -1},
         {"a suit too large for a code", card / "CardSuitType", 1e30},
@@ -168,7 +167,6 @@ TEST_F(DamagedProfileTest, ADealThatIsNotOneWholeDeckIsDealtAnewAndNothingElseCh
         {"a card twice", card,
          before[Path("/gameUser/CodingValue/GameData_3Card/CodingValue") / "AllCardStackDic" / "6" / "CodingValue" /
                 "CardsArray" / 6 / "CodingValue"]},
-        {"an undo step from no pile", Path("/AllRegretCardStackArray"), Json::array({stepFromNowhere})},
         {"a daily challenge, which is never resumed", Path("/isChallenge"), true},
     };
     for (const Damage& damage : kDamages) {

@@ -40,17 +40,6 @@ Point visibleSpot(const CardLayer& table, int code)
     return box.center();
 }
 
-RefPtr<GameData> copyOfCards(const GameData& deal)
-{
-    RefPtr<GameData> copy = GameData::create();
-    copy->setCardType(deal.getCardType());
-    for (int stack = 0; stack < kCardStackCount; ++stack) {
-        for (const CardData* card : deal.getCardStackData(stack)->getCardsArray())
-            copy->getCardStackData(stack)->addCard(card->cloneCardData());
-    }
-    return copy;
-}
-
 bool haveSameCards(const GameData& a, const GameData& b)
 {
     for (int stack = 0; stack < kCardStackCount; ++stack) {
@@ -123,10 +112,7 @@ private:
             if (!findLine())
                 return expected_ && !deal().isEmptyRegertCardStack() && driver_.press("Btn_undo");
         }
-        if (next_ >= line_.size())
-            return false;
-        play(line_[next_++]);
-        return true;
+        return next_ < line_.size() && play(line_[next_++]);
     }
 
     bool findLine()
@@ -141,19 +127,25 @@ private:
             return false;
         line_ = *line;
         next_ = 0;
-        expected_ = copyOfCards(deal());
+        expected_ = deal().copyOfPiles();
         return true;
     }
 
-    void play(const deals::Move& move)
+    /// False when the table refuses the move as soon as the line was made from it: then no plan wins from here.
+    bool play(const deals::Move& move)
     {
-        deals::play(*expected_, move);
-        if (move.isStockTap()) {
-            driver_.tap(table_->getDeckItem());
-            return;
-        }
         const CardStackData* source = deal().getCardStackData(move.from);
-        driver_.dragCard(source->getCard(source->getCardsCount() - move.count)->getCardIndex(), move.to);
+        const CardData* picked = source ? source->getCard(source->getCardsCount() - move.count) : nullptr;
+        if (!deals::play(*expected_, move) || (!move.isStockTap() && !picked)) {
+            // The table is not what the line was planned on: plan again from what is there.
+            expected_ = nullptr;
+            return next_ > 1;
+        }
+        if (move.isStockTap())
+            driver_.tap(table_->getDeckItem());
+        else
+            driver_.dragCard(picked->getCardIndex(), move.to);
+        return true;
     }
 
     Driver& driver_;

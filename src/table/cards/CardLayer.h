@@ -221,11 +221,13 @@ private:
     CardData* findCardToComplete(CardStackIndex source, CardStackIndex foundation) const;
     void completeCard(CardData* card, CardStackIndex foundation, float wait);
 
+    /// Takes the entry back in the model and shows it; 0 when the entry does not fit the table.
     float replayBackwards(const RegretStackData& entry);
-    float regretNormal(const RegretStackData& entry);
+    // Each shows a step that the model has already taken back; `from` holds the pile that each record's card left.
+    float regretNormal(const RegretStackData& entry, const std::vector<CardStackIndex>& from);
     float regretDraw(const RegretStackData& entry);
     float regretRecycle(const RegretStackData& entry);
-    float regretMagicStick(const RegretStackData& entry);
+    float regretMagicStick(const RegretStackData& entry, CardStackIndex from, CardData* covered);
     void regertMoveCardToOtherStackDone();
 
     void barItemAction(BottomItemType item);

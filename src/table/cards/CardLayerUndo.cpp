@@ -2,6 +2,7 @@
 
 #include "table/cards/shows/MagicWand.h"
 
+#include <numeric>
 #include <ranges>
 
 namespace {
@@ -28,42 +29,50 @@ void CardLayer::regertMoveCardToOtherStack(RegretStackData* entry)
 
 float CardLayer::replayBackwards(const RegretStackData& entry)
 {
-    // An entry may come from a damaged save.
-    const auto namesCard = [this](const RegretData* record) { return getCardSpriteForIndex(record->getCardIndex()); };
-    if (entry.isEmpty() || !gameData_->getCardStackData(entry.getRegretStackIndex()) ||
-        !std::ranges::all_of(entry.getRegretsArray(), namesCard))
-        return 0;
+    std::vector<CardStackIndex> from;
+    for (const RegretData* record : entry.getRegretsArray()) {
+        if (const CardSprite* sprite = getCardSpriteForIndex(record->getCardIndex()))
+            from.push_back(sprite->getCardStackIndex());
+    }
+    const CardStackData* origin = gameData_->getCardStackData(entry.getRegretStackIndex());
+    const RegretData* wandCard = entry.getDidUsedMagicStick() ? entry.getFirstRegretCard() : nullptr;
+    CardData* covered = wandCard && wandCard->getIsBackSLCard() && origin ? origin->getLastCard() : nullptr;
 
-    if (entry.getDidUsedMagicStick())
-        return regretMagicStick(entry);
+    if (std::ssize(from) != entry.getRegretsCount() || !gameData_->takeBack(entry)) {
+        // An entry that does not fit the table would misplace cards, and every older one was made on a table that
+        // this one no longer leads back to. Reading a save drops such entries; this is the last guard.
+        gameData_->clearAllRegertCardStackData();
+        return 0;
+    }
+    if (wandCard)
+        return regretMagicStick(entry, from.front(), covered);
     if (entry.isDeckStack())
         return regretDraw(entry);
-    const bool isRecycle = entry.isDiscardStack() && entry.getFirstRegretCard()->getToStackIndex() == kCardStackDeck;
-    return isRecycle ? regretRecycle(entry) : regretNormal(entry);
+    return entry.isRecycle() ? regretRecycle(entry) : regretNormal(entry, from);
 }
 
 /// Hides the card that the move uncovered, then brings the run back from its bottom card up.
-float CardLayer::regretNormal(const RegretStackData& entry)
+float CardLayer::regretNormal(const RegretStackData& entry, const std::vector<CardStackIndex>& from)
 {
     const CardStackIndex origin = entry.getRegretStackIndex();
-    RefVector<RegretData> records = entry.getRegretsArray();
+    const RefVector<RegretData>& records = entry.getRegretsArray();
+    std::vector<std::size_t> order(records.size());
+    std::iota(order.begin(), order.end(), 0);
     if (!records.back()->getIsFaceUp())
-        std::ranges::rotate(records, records.end() - 1);
+        std::ranges::rotate(order, order.end() - 1);
 
     float wait = 0;
     float seconds = 0;
-    for (const RegretData* record : records) {
+    for (const std::size_t each : order) {
+        const RegretData* record = records[each];
         CardSprite* sprite = getCardSpriteForIndex(record->getCardIndex());
-        CardData* card = sprite->getCardData();
-        const CardStackIndex from = card->getCardStackIndex();
-        if (record->getIsFaceUp()) {
-            gameData_->movedCardToOtherStack(card, from, origin);
-            seconds = sprite->moveToTargetStack(wait, layout_.getRestingPos(*card));
-        } else {
+        const CardData& card = *sprite->getCardData();
+        if (record->getIsFaceUp())
+            seconds = sprite->moveToTargetStack(wait, layout_.getRestingPos(card));
+        else
             sprite->showRegertCardRollingAction();
-        }
-        reportMove(nullptr, from, origin, layout_.getRestingPos(*card), seconds, card->getCardSuitType(),
-                   record == records.front());
+        reportMove(nullptr, from[each], origin, layout_.getRestingPos(card), seconds, card.getCardSuitType(),
+                   each == order.front());
         wait += kUndoStagger;
     }
     refreshAllCardPos(origin);
@@ -77,9 +86,7 @@ float CardLayer::regretDraw(const RegretStackData& entry)
     float wait = 0;
     float seconds = 0;
     for (const RegretData* record : entry.getRegretsArray() | std::views::reverse) {
-        CardSprite* sprite = getCardSpriteForIndex(record->getCardIndex());
-        gameData_->movedCardToOtherStack(sprite->getCardData(), sprite->getCardStackIndex(), kCardStackDeck);
-        seconds = sprite->showDiscardToDeckRollingAction(wait, stock, false);
+        seconds = getCardSpriteForIndex(record->getCardIndex())->showDiscardToDeckRollingAction(wait, stock, false);
         wait += kUndoStagger;
     }
     refreshAllCardPos(kCardStackDiscard);
@@ -94,7 +101,6 @@ float CardLayer::regretRecycle(const RegretStackData& entry)
     float seconds = 0;
     for (const RegretData* record : entry.getRegretsArray() | std::views::reverse) {
         CardSprite* sprite = getCardSpriteForIndex(record->getCardIndex());
-        gameData_->movedCardToOtherStack(sprite->getCardData(), sprite->getCardStackIndex(), kCardStackDiscard);
         const Point place = layout_.getPosForIndex_Discard(record->getRankIndex());
         seconds = sprite->showFastCardRollingAction(place, layout_.isLeftHanded(), 0);
         reportMove(nullptr, kCardStackDeck, kCardStackDiscard, place, seconds, record->getCardSuitTypes(),
@@ -104,24 +110,14 @@ float CardLayer::regretRecycle(const RegretStackData& entry)
 }
 
 /// Tucks the wand's card back in where it lay, and takes its points back. The wand stays spent.
-float CardLayer::regretMagicStick(const RegretStackData& entry)
+float CardLayer::regretMagicStick(const RegretStackData& entry, CardStackIndex from, CardData* covered)
 {
-    const RegretData* record = entry.getFirstRegretCard();
-    CardSprite* sprite = getCardSpriteForIndex(record->getCardIndex());
-    CardData* card = sprite->getCardData();
-    const CardStackIndex from = card->getCardStackIndex();
+    CardSprite* sprite = getCardSpriteForIndex(entry.getFirstRegretCard()->getCardIndex());
     const CardStackIndex origin = entry.getRegretStackIndex();
-    CardStackData* pile = gameData_->getCardStackData(origin);
+    if (covered)
+        getCardSprite(covered)->showCardBackRollingAction();
 
-    if (CardData* uncovered = pile->getLastCard(); uncovered && record->getIsBackSLCard()) {
-        uncovered->setIsFaceUp(false);
-        getCardSprite(uncovered)->showCardBackRollingAction();
-    }
-    gameData_->getCardStackData(from)->removeCard(card);
-    card->setIsFaceUp(record->getIsFaceUp());
-    pile->addCard(card, std::clamp(record->getRankIndex(), 0, pile->getCardsCount()));
-
-    const Point place = layout_.getRestingPos(*card);
+    const Point place = layout_.getRestingPos(*sprite->getCardData());
     const float seconds = origin == kCardStackDeck ? sprite->showDiscardToDeckRollingAction(0, place, true)
                                                    : sprite->regretMoveToTargetStackOfMagic(place);
     refreshAllCardPos(origin);
