@@ -19,9 +19,10 @@ const std::vector<Consequence>& consequences()
             "the missions of a day that no calendar shows are over, and the day's are drawn");
         add("^/gameUser/DailyMissionData/NowDayMissionDic/(\\d+)/(CfgId|MissionId)$",
             "^/gameUser/DailyMissionData/NowDayMissionDic/", "a mission that this version lacks is drawn anew");
-        add("^/gameUser/DailyMissionData/NowDayMissionDic/\\d+/(FinishNum|IsFinished)$",
+        add("^/gameUser/DailyMissionData/NowDayMissionDic/\\d+/(CfgId|FinishNum|IsFinished)$",
             "^/gameUser/(DailyMissionData/(BoxExp|NowDayMissionDic/\\d+/IsFinished)|GoldCoinsNum)$",
-            "a count at its goal, on a mission not marked finished, finishes it, which fills the box");
+            "a count at its goal, on a mission not marked finished or of another kind, finishes it, which fills the "
+            "box");
         add("^/gameUser/DailyMissionData/DailyMissionType$", "^/gameUser/DailyMissionData/CoolTime$",
             "a mission event of a kind that this version lacks is closed");
         add("^/gameUser/GoldChangeNum$", "^/gameUser/GoldCoinsNum$", "coins on their way reach the balance");
@@ -45,6 +46,8 @@ const std::vector<Consequence>& consequences()
         add("^/ActivityData2/RedudavuvPassData(/PassDisplayAllBonus)?$",
             "^/(ActivityData2/RedudavuvPassData/.*|gameUser/GoldCoinsNum)$",
             "a pass not marked as seen guides its first visit to claim the first free reward");
+        add("^/gameUser/m_bDidMergeGuideTopProgress$", "^/gameUser/MergeGameData/",
+            "a first merge guide not marked as done comes again, and puts items from the strip on the board");
         add("^/appInfo/IsNewUser$", "^/gameUser/(New7DayAfInAd|New7DayAfInAdTimeCoolTime)$",
             "a first launch not yet handled, or app records made anew, are handled, and the days without ads begin");
         add("^/gameUser/NewGameNum$", "^/gameUser/DidShowMagic$", "the wand is shown after so many deals");

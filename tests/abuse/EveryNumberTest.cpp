@@ -12,6 +12,7 @@
 #include "dialogs/result/GameOverLayer.h"
 #include "drive/Players.h"
 #include "merge/dialogs/MergeNewItemLayer.h"
+#include "merge/guide/GuideLayer.h"
 #include "platform/QVFirebaseHelper.h"
 #include "profile/DataSource.h"
 #include "profile/features/daily/DailyChallengeData.h"
@@ -89,6 +90,7 @@ protected:
     /// A visit runs as on a slow device, which is several times quicker to drive and shows the same screens.
     static constexpr int kFramesPerStep = 6;
     static constexpr float kLookSeconds = 2;
+    static constexpr int kMostGuideSteps = 8;
 
     EveryNumberTest() { nameCaseOnCrash(); }
     ~EveryNumberTest() override
@@ -325,6 +327,11 @@ protected:
             if (press(kMerge)) {
                 wait(kLookSeconds);
                 look("merge");
+                // A guide not marked as done comes again, and wants its items taken from the strip.
+                for (int step = 0; step < kMostGuideSteps && find<GuideLayer>(); ++step) {
+                    showsText("Merge_Use") ? void(press("Merge_Use")) : tap(windowCenter());
+                    wait(kLookSeconds);
+                }
                 if (!press(kCloseMerge))
                     faults.push_back("merge has no close button");
                 wait(1);
