@@ -597,6 +597,7 @@ TEST_P(EveryArchivedNumberTest, LeavesADealToPlayAndTheRestOfTheProfileAsItWas)
     std::vector<Json::json_pointer> fields;
     listNumbers(played_, Json::json_pointer(), fields);
     ASSERT_GT(fields.size(), 500u);
+    std::printf("shard %d of the sweep over the %zu numbers of the archive\n", GetParam(), fields.size());
 
     for (std::size_t index = GetParam(); index < fields.size(); index += kArchiveNumberShards) {
         for (const char* value : kHostile)
@@ -610,6 +611,7 @@ TEST_P(EveryArchivedFieldTest, LeavesADealToPlayAndTheRestOfTheProfileAsItWasWha
     std::vector<Json::json_pointer> fields;
     listFields(played_, Json::json_pointer(), fields);
     ASSERT_GT(fields.size(), 1000u);
+    std::printf("shard %d of the sweep over the %zu fields of the archive\n", GetParam(), fields.size());
 
     for (std::size_t index = GetParam(); index < fields.size(); index += kArchiveFieldShards) {
         for (const char* value : kStrangers)
@@ -622,6 +624,7 @@ TEST_P(EveryCloudNumberTest, IsRestoredToADealToPlayAndChangesOnlyWhatItCarries)
     ASSERT_NO_FATAL_FAILURE(play());
     ASSERT_NO_FATAL_FAILURE(restoreAsSent());
     ASSERT_GT(numbers_.size(), 100u);
+    std::printf("shard %d of the sweep over the %zu numbers of the cloud copy\n", GetParam(), numbers_.size());
     for (std::size_t index = GetParam(); index < numbers_.size(); index += kCloudNumberShards) {
         const CloudNumber& number = numbers_[index];
         for (const char* value : kHostile) {
@@ -637,6 +640,7 @@ TEST_P(EveryCloudFieldTest, IsRestoredToADealToPlayAndChangesOnlyWhatItCarriesWh
     ASSERT_NO_FATAL_FAILURE(play());
     ASSERT_NO_FATAL_FAILURE(restoreAsSent());
     ASSERT_GT(cloudFields_.size(), 100u);
+    std::printf("shard %d of the sweep over the %zu fields of the cloud copy\n", GetParam(), cloudFields_.size());
     for (std::size_t index = GetParam(); index < cloudFields_.size(); index += kCloudFieldShards) {
         const CloudField& field = cloudFields_[index];
         for (const char* value : kStrangers) {
