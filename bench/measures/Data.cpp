@@ -24,40 +24,127 @@ constexpr Target kHintSearch = Target::atMost(1, "ms");
 constexpr Target kRepeatedKeys = Target::atMost(3, "x the time");
 
 constexpr int kUndoSteps = 500;
+constexpr int kGrowthFactor = 10;
+/// The two sizes take turns, so that a burst of load falls on both alike, and each counts with its best round.
+constexpr int kSavingRounds = 15;
 constexpr int kDealsPerTable = 40;
 constexpr int kMostMoves = 300;
 constexpr int kJsonKeys = 20000;
 
-/// In the processor's time, which leaves out the wait for the disk.
+/// Of one profile, in the processor's time, which leaves out the wait for the disk.
 struct ArchiveTimes {
     double save;
     double load;
 };
 
-/// A long deal's undo list is the bulk of a profile.
-ArchiveTimes timeProfileWith(int undoSteps)
+/// A card turned from the stock onto the waste, recorded as the table records it.
+RegretStackData* turnStockCard(GameData& deal)
 {
-    Driver driver;
-    drive::becomeReturningPlayer(25);
-    drive::launchToHome(driver);
-    GameData* deal = gameUser()->getGameData();
-    deal->setGameStatus(kGameStatusPlaying);
-    for (int i = 0; i < undoSteps; ++i) {
-        RegretStackData* step = RegretStackData::create(kCardStackDeck);
-        step->addRegretCard(deal->getDeckStackLastCard(), kCardStackDiscard, 0);
-        deal->addRegertCardStack(step);
+    RegretStackData* step = RegretStackData::create(kCardStackDeck);
+    CardData* card = deal.getDeckStackLastCard();
+    step->addRegretCard(card, kCardStackDiscard, deal.getDeckStackRemainNum() - 1);
+    deal.movedCardToOtherStack(card, kCardStackDeck, kCardStackDiscard);
+    card->setIsFaceUp(true);
+    return step;
+}
+
+/// The whole waste back into the stock, its top card first.
+RegretStackData* recycleWaste(GameData& deal)
+{
+    RegretStackData* step = RegretStackData::create(kCardStackDiscard);
+    for (int depth = 0; CardData* card = deal.getDiscardStackLastCard(); ++depth) {
+        step->addRegretCard(card, kCardStackDeck, depth);
+        deal.movedCardToOtherStack(card, kCardStackDiscard, kCardStackDeck);
+        card->setIsFaceUp(false);
     }
-    const auto save = [] {
+    return step;
+}
+
+/// A long deal's undo list is the bulk of a profile. A read keeps only the steps that fit the table, so these are
+/// a player's: the stock turned over card by card and back, time after time. Each pass leaves the table as it was,
+/// so the oldest steps of any number of passes make a history of the table as it lies. They are made once, and a
+/// round takes as many as it needs.
+class LongDeal {
+public:
+    LongDeal()
+    {
+        drive::becomeReturningPlayer(25);
+        drive::launchToHome(driver_);
+        deal_ = gameUser()->getGameData();
+        deal_->setGameStatus(kGameStatusPlaying);
+        deal_->setCardType(kCardPatternDrawOne);
+        const int pass = deal_->getDeckStackRemainNum() + 1;
+        if (pass < 2 || kUndoSteps % pass != 0)
+            throw std::runtime_error(format("a pass through the stock takes %d steps, which do not make 500", pass));
+        while (steps_.size() < kGrowthFactor * kUndoSteps) {
+            while (deal_->getDeckStackRemainNum() > 0)
+                steps_.push_back(turnStockCard(*deal_));
+            steps_.push_back(recycleWaste(*deal_));
+        }
+        checkKept(kUndoSteps);
+        checkKept(kGrowthFactor * kUndoSteps);
+    }
+
+    /// Each round saves and loads as many steps, in ten profiles of the usual size or in one of ten times the steps,
+    /// so that the two sizes meet alike whatever else the machine does.
+    ArchiveTimes timeRound(int undoSteps)
+    {
+        keepSteps(undoSteps);
+        const int profiles = kGrowthFactor * kUndoSteps / undoSteps;
+        const Moment saving = timeOf([profiles] {
+            for (int i = 0; i < profiles; ++i)
+                save();
+        });
+        const Moment loading = timeOf([profiles] {
+            for (int i = 0; i < profiles; ++i)
+                load();
+        });
+        return {saving.cpu / profiles, loading.cpu / profiles};
+    }
+
+private:
+    void keepSteps(int count)
+    {
+        deal_->clearAllRegertCardStackData();
+        for (RegretStackData* step : steps_ | std::views::take(count))
+            deal_->addRegertCardStack(step);
+    }
+    /// A history that a read cut short would time a shorter one.
+    void checkKept(int count)
+    {
+        keepSteps(count);
+        save();
+        const DataSource read;
+        GameData* loaded = read.getGameUser()->getGameData();
+        int kept = 0;
+        for (; !loaded->isEmptyRegertCardStack(); ++kept)
+            loaded->removeRegertLastCardStack();
+        drainAutoreleasePool();
+        if (kept != count)
+            throw std::runtime_error(format("of %d undo steps saved, %d were loaded", count, kept));
+    }
+    static void save()
+    {
         if (!DataSource::saveDataSource())
             throw std::runtime_error("the profile was not saved");
         drainAutoreleasePool();
-    };
-    const auto load = [] {
+    }
+    static void load()
+    {
         if (DataSource().getGameUser()->getGameData()->isEmptyRegertCardStack())
             throw std::runtime_error("the undo steps were not loaded");
         drainAutoreleasePool();
-    };
-    return {leastCpuOf(save), leastCpuOf(load)};
+    }
+
+    Driver driver_;
+    GameData* deal_ = nullptr;  // the profile's
+    RefVector<RegretStackData> steps_;
+};
+
+ArchiveTimes best(const std::vector<ArchiveTimes>& rounds)
+{
+    return {std::ranges::min(rounds, {}, &ArchiveTimes::save).save,
+            std::ranges::min(rounds, {}, &ArchiveTimes::load).load};
 }
 
 /// Times the search in every position that following its hints leads to, the dead end among them.
@@ -112,12 +199,18 @@ void measureRepeatedKeys()
 
 void measureSaving()
 {
-    const ArchiveTimes usual = timeProfileWith(kUndoSteps);
-    const ArchiveTimes tenfold = timeProfileWith(10 * kUndoSteps);
+    LongDeal deal;
+    std::vector<ArchiveTimes> usualRounds, tenfoldRounds;
+    for (int round = 0; round < kSavingRounds; ++round) {
+        usualRounds.push_back(deal.timeRound(kUndoSteps));
+        tenfoldRounds.push_back(deal.timeRound(kGrowthFactor * kUndoSteps));
+    }
+    const ArchiveTimes usual = best(usualRounds), tenfold = best(tenfoldRounds);
     printRow("saving, 500 undo steps", usual.save, kSaveOrLoad, "");
     printRow("loading, 500 undo steps", usual.load, kSaveOrLoad, "");
     printRow("the same with ten times the steps", std::max(tenfold.save / usual.save, tenfold.load / usual.load),
-             kGrowth, format("saving %.1f ms, loading %.1f", tenfold.save, tenfold.load));
+             kGrowth,
+             format("saving %.1f ms, loading %.1f; the best of %d rounds", tenfold.save, tenfold.load, kSavingRounds));
 }
 
 void measureHints()

@@ -41,7 +41,7 @@ TEST(TextLayoutTest, LinesBreakWhereReadersExpect)
         const char* lines;
     };
     const Case cases[] = {
-        {"ab cd ef", 50, "abcd|ef"},
+        {"ab cd efg", 50, "abcd|efg"},
         {"abcde   f", 50, "abcde|f"},
         {"abcdefg", 50, "abcde|fg"},
         {"a\nb", 50, "a|b"},
@@ -133,18 +133,18 @@ TEST(TextLayoutTest, ALanguageKeepsTheWordsThatLeanOnTheNextWithIt)
         // Unless the next line cannot hold the pair; and a longer word that ends in one of those letters is no such
         // word.
         {"pl", "abc i defghi", 60, "abci|defghi"},
-        {"pl", "ab cd ei fghij", 80, "abcdei|fghij"},
+        {"pl", "ab cd ei fghij kl", 80, "abcdei|fghijkl"},
         // A Polish or Russian word goes down even when that takes another line; an article elsewhere does not, nor
         // does a Polish preposition of two letters.
         {"pl", "abcd i efgh jk", 80, "abcd|iefgh|jk"},
         {"pl", "abc Do efg", 60, "abc|Doefg"},
         {"pl", "abcd na efgh ij", 80, "abcdna|efghij"},
         {"en", "abcd the efgh jk", 80, "abcdthe|efghjk"},
-        // Elsewhere such a word is an ordinary one.
+        // Elsewhere such a word is an ordinary one; a number keeps what it counts in any language.
         {"de", "ab cd I ef gh", 70, "abcdI|efgh"},
         {"", "ab cd i ef gh", 70, "abcdi|efgh"},
         {"pl", "ab cd и ef gh", 70, "abcdи|efgh"},
-        {"", "ab cd 12 ef gh", 80, "abcd12|efgh"},
+        {"", "ab cd 12 ef gh", 80, "abcd|12efgh"},
     };
     expectLinesIn(cases);
 }
@@ -157,16 +157,15 @@ TEST(TextLayoutTest, VietnameseKeepsAWordOfSeveralSyllablesWhole)
         {"vi", "Lỗi kết nối", 80, "Lỗi|kếtnối"},
         {"vi", "Bạn Kết nối.", 90, "Bạn|Kếtnối."},
         {"vi", "XEM ĐŨA PHÉP", 90, "XEM|ĐŨAPHÉP"},
-        {"vi", "Thắng ở chế độ bất kỳ", 170, "Thắngở|chếđộbấtkỳ"},
+        {"vi", "Thắng ở chế độ bất kỳ", 170, "Thắngởchếđộ|bấtkỳ"},
         {"vi", "Giành điểm và leo bảng xếp hạng", 130, "Giànhđiểm|vàleo|bảngxếphạng"},
         // It still breaks where nothing else fits, and a word kept whole costs no line; a longer syllable is no such
         // word.
         {"vi", "kết nối", 50, "kết|nối"},
         {"vi", "leo bảng xếp hạng", 100, "leobảng|xếphạng"},
         {"vi", "abcd kết nối efgh", 80, "abcdkết|nốiefgh"},
-        {"vi", "Bạn kết nốix", 90, "Bạnkết|nốix"},
+        {"vi", "Bạn kết nốixyz", 100, "Bạnkết|nốixyz"},
         // Other languages know no such words.
-        {"en", "Bạn Kết nối.", 90, "BạnKết|nối."},
         {"", "Thắng ở chế độ bất kỳ", 170, "Thắngởchế|độbấtkỳ"},
     };
     expectLinesIn(cases);
@@ -195,9 +194,9 @@ TEST(TextLayoutTest, AShortLastLineTakesKinderBreaksWhereTheyCostNoLineNorSize)
         {"ru", "Победите и заберите их", wrappingAt(190), "Победите|изаберитеих"},
         {"en", "Your themes are ready. Enjoy!", wrappingAt(230), "Yourthemesareready.|Enjoy!"},
         {"es", "Ab cd ef. ¿Ghijk?", wrappingAt(100), "Abcdef.|¿Ghijk?"},
-        // Nor is a short last line spared by a line as short inside the paragraph, though a stop ends it.
+        // A clause's end is taken where it fits.
         {"es", "Para borrar tu progreso para siempre, escribe DELETE abajo.", wrappingAt(270),
-         "Paraborrartuprogreso|parasiempre,escribe|DELETEabajo."},
+         "Paraborrartuprogreso|parasiempre,|escribeDELETEabajo."},
         // Two lines had rather start with a word alone than end with one, where a phrase starts after it.
         {"it", "Ritira il tuo primo premio!", wrappingAt(200), "Ritira|iltuoprimopremio!"},
         {"nl", "Win in elke modus", wrappingAt(140), "Win|inelkemodus"},
@@ -205,11 +204,11 @@ TEST(TextLayoutTest, AShortLastLineTakesKinderBreaksWhereTheyCostNoLineNorSize)
         {"de", "ab cd-ef ghij", wrappingAt(80), "abcd-ef|ghij"},
         // Nothing changes where no set of breaks is kinder, nor do the letters shrink for one when that takes more
         // than a step.
-        {"en", "ab cd ef", wrappingAt(50), "abcd|ef"},
+        {"en", "ab cd efg", wrappingAt(50), "abcd|efg"},
         {"en", "abcdefgh ij", {.dimensions = {100, 20}, .shrinksToFit = true}, "abcdefgh|ij"},
         {"en", "abcdefghij kl", {.dimensions = {120, 20}, .shrinksToFit = true}, "abcdefghij|kl"},
-        // A last line of two words on half the width or more is no stub.
-        {"en", "abcdefg hi jk lmn", wrappingAt(100), "abcdefghi|jklmn"},
+        // A last line of two words on half the width or more is no stub, but the lines still even out.
+        {"en", "abcdefg hi jk lmn", wrappingAt(100), "abcdefg|hijklmn"},
     };
     for (auto [language, text, format, lines] : cases) {
         format.language = language;
@@ -220,9 +219,78 @@ TEST(TextLayoutTest, AShortLastLineTakesKinderBreaksWhereTheyCostNoLineNorSize)
 
     // But a box that shrinks takes one step smaller where that spares a stub.
     const TextLayout shrunk =
-        layOutText(U"abcdefghij kl", {.dimensions = {125, 20}, .shrinksToFit = true, .language = "en"}, Monospace());
+        layOutText(U"abcdefghij kl", {.dimensions = {127, 20}, .shrinksToFit = true, .language = "en"}, Monospace());
     EXPECT_EQ(linesOf(shrunk), "abcdefghijkl");
-    EXPECT_NEAR(shrunk.scale, 0.96f, 0.001f);
+    EXPECT_NEAR(shrunk.scale, 0.97f, 0.001f);
+}
+
+TEST(TextLayoutTest, OneMeasureWeighsEveryPatternThatReadersMeet)
+{
+    struct Case {
+        const char* language;
+        const char* text;
+        TextFormat format;
+        const char* lines;
+        float scale = 1;
+    };
+    const Case cases[] = {
+        // The leaning word goes down rather than the next word come up, which would leave a crowded line and a stub.
+        {"nl", "verzamel sleutels en haal beloningen op.", wrappingAt(250), "verzamelsleutels|enhaalbeloningenop."},
+        // A sentence's end and a clause's are taken where they fit.
+        {"en", "Five magic wands! Use one to free a card when you are stuck.", wrappingAt(230),
+         "Fivemagicwands!|Useonetofreeacard|whenyouarestuck."},
+        {"it", "nelle quattro basi: per seme, dall'asso al re.", wrappingAt(290),
+         "nellequattrobasi:|perseme,dall'assoalre."},
+        // A name in quotes stays on one line where it fits, and the spaces inside French quotation marks never break.
+        {"pt", "Seus temas “Dia dos Namorados” estão prontos.", wrappingAt(220),
+         "Seustemas|“DiadosNamorados”|estãoprontos."},
+        {"fr", "Vos thèmes « Fête des mères » sont prêts.", wrappingAt(290), "Vosthèmes«Fêtedesmères»|sontprêts."},
+        {"fr", "ab « cdefgh » ij", wrappingAt(100), "ab|«cdefgh»|ij"},
+        // English sets the name before the word it names, and keeps them together.
+        {"en", "Your “Summer Days” themes are ready.", wrappingAt(250), "Your“SummerDays”themes|areready."},
+        // A number that ends a sentence stays with the words before it; one before its noun with the noun.
+        {"ru", "Вы потеряете очки лиги: 2. Точно сдаться?", wrappingAt(240), "Выпотеряетеочки|лиги:2.Точносдаться?"},
+        {"vi", "Bỏ cuộc sẽ mất 2 điểm hạng.", wrappingAt(160), "Bỏcuộcsẽmất|2điểmhạng."},
+        {"en", "Win 10, 20 or all", wrappingAt(100), "Win10,20|orall"},
+        // Words the tables once missed.
+        {"pt", "Vença partidas para ter mais energia no jardim!", wrappingAt(280),
+         "Vençapartidasparater|maisenergianojardim!"},
+        {"it",
+         "Se ti arrendi, perdi 2 dei tuoi punti lega. Confermi?",
+         {.dimensions = {270, 30}},
+         "Setiarrendi,perdi|2deituoipuntilega.|Confermi?"},
+        {"ru", "Со скидкой 30% или бесплатно за видео!", wrappingAt(230), "Соскидкой30%|илибесплатнозавидео!"},
+        {"pl", "Wygraj raz dla monet i różdżek", wrappingAt(190), "Wygrajraz|dlamonetiróżdżek"},
+        // Chinese or Japanese that marks its phrases breaks at its marks; a mark takes no room and is not drawn.
+        {"zh", "点击\u200b领取\u200b第一份\u200b奖励！", wrappingAt(70), "点击领取|第一份奖励！"},
+        {"zh", "一二\u200b三四五六", wrappingAt(50), "一二|三四五六"},
+        {"en", "ab\u200bcd", wrappingAt(40), "abcd"},
+        // A no-break space is drawn and never broken.
+        {"en", "ab\u00a0cd ef", wrappingAt(50), "ab\u00a0cd|ef"},
+        // A box tall enough for another line takes it where that spares a poor break.
+        {"en", "Win a round to get the prize", {.dimensions = {140, 30}}, "Winaround|toget|theprize"},
+        {"en", "Win a round to get the prize", {.dimensions = {140, 20}}, "Winaroundto|gettheprize"},
+        // A conjunction at the end of a line costs less than a preposition there, and less than another line.
+        {"en", "Win points and climb the table", {.dimensions = {150, 30}}, "Winpointsand|climbthetable"},
+        {"en", "Win points to climb the table", {.dimensions = {150, 30}}, "Winpoints|toclimb|thetable"},
+        // A text too long for its box shrinks to fit it, and one step further at most to spare a poor break.
+        {"ru",
+         "Забирайте награды на каждом уровне",
+         {.dimensions = {150, 30}, .shrinksToFit = true},
+         "Забирайте|наградына|каждомуровне"},
+        {"ru",
+         "Забирайте награды на каждом уровне",
+         {.dimensions = {157, 30}, .shrinksToFit = true},
+         "Забирайте|награды|накаждомуровне",
+         0.97f},
+        {"en", "abcdefghij kl", {.dimensions = {127, 20}, .shrinksToFit = true}, "abcdefghijkl", 0.97f},
+    };
+    for (auto [language, text, format, lines, scale] : cases) {
+        format.language = language;
+        const TextLayout layout = layOutText(decodeUtf8(text), format, Monospace());
+        EXPECT_EQ(linesOf(layout), lines) << language << ": " << text;
+        EXPECT_NEAR(layout.scale, scale, 0.001f) << text;
+    }
 }
 
 TEST(TextLayoutTest, ABoxSparesAWordWithALineOrALittleShrinking)
@@ -232,11 +300,11 @@ TEST(TextLayoutTest, ABoxSparesAWordWithALineOrALittleShrinking)
     EXPECT_EQ(linesOf(layOutText(text, wrappingAt(40), Monospace())), "はい。王|冠を得た");
     EXPECT_EQ(linesOf(layOutText(text, {.dimensions = {40, 30}}, Monospace())), "はい。|王冠を|得た");
 
-    // A box of two lines shrinks its text a little further, but not much, to keep the word whole.
-    const TextLayout shrunk = layOutText(text, {.dimensions = {47, 20}, .shrinksToFit = true}, Monospace());
+    // A box of two lines shrinks its text one step further, and no more, to keep the word whole.
+    const TextLayout shrunk = layOutText(text, {.dimensions = {49, 20}, .shrinksToFit = true}, Monospace());
     EXPECT_EQ(linesOf(shrunk), "はい。|王冠を得た");
-    EXPECT_NEAR(shrunk.scale, 0.92f, 0.01f);
-    const TextLayout torn = layOutText(text, {.dimensions = {44, 20}, .shrinksToFit = true}, Monospace());
+    EXPECT_NEAR(shrunk.scale, 0.97f, 0.001f);
+    const TextLayout torn = layOutText(text, {.dimensions = {48, 20}, .shrinksToFit = true}, Monospace());
     EXPECT_EQ(linesOf(torn), "はい。王|冠を得た");
     EXPECT_EQ(torn.scale, 1);
 }
@@ -305,7 +373,7 @@ TEST_F(TextTest, ALabelComesToRestAfterItHasBeenScaled)
 
 TEST_F(TextTest, ALabelTellsItsLinesAndTheSizeOfItsLettersAsDrawn)
 {
-    Label* label = Label::create("one two  \nthree\n\nfo\u2060ur", 20);
+    Label* label = Label::create("one two  \nthree\n\nfo\u2060u\u200br", 20);
     EXPECT_EQ(label->getLines(), (std::vector<std::string>{"one two", "three", "", "four"}));
     label->setText("");
     EXPECT_TRUE(label->getLines().empty());

@@ -10,16 +10,26 @@
 #include <nlohmann/json.hpp>
 
 #include <memory>
+#include <span>
 
 namespace {
 
-/// The languages that keep some words with the word after them; the others have none to keep.
-constexpr const char* kLanguages[] = {"en", "fr", "es", "pt", "it", "nl", "de", "pl", "ru"};
+constexpr const char* kLanguages[] = {"en", "zh", "zh-Hant", "ru", "pt", "de", "fr",
+                                      "es", "pl", "it",      "nl", "ja", "ko", "vi"};
+/// The languages that count a word alone on the last line as a stub.
+constexpr std::string_view kAlphabets[] = {"en", "ru", "pt", "de", "fr", "es", "pl", "it", "nl"};
 /// Galleries drawn side by side.
-constexpr std::size_t kAtOnce = 3;
+constexpr std::size_t kAtOnce = 4;
 /// Letters drawn from a picture font are a little wider or narrower than the system font's, by which the lines are
 /// measured here: another layout must fit with this much to spare.
 constexpr float kMeasureSlack = 0.97f;
+
+/// Whether a text of Chinese or Japanese runs on from one line to the next without a space.
+bool runsOn(char32_t last, char32_t first)
+{
+    const auto isWide = [](char32_t letter) { return letter >= 0x2e80 && !(letter >= 0xac00 && letter <= 0xd7a3); };
+    return isWide(last) || isWide(first);
+}
 
 /// A label's lines, as one text with the places where its lines start.
 struct LaidOut {
@@ -31,12 +41,23 @@ LaidOut join(const nlohmann::json& lines)
 {
     LaidOut laidOut;
     for (const nlohmann::json& line : lines) {
-        if (!laidOut.text.empty())
+        const std::u32string letters = decodeUtf8(line.get<std::string>());
+        if (!laidOut.text.empty() && !letters.empty() && !runsOn(laidOut.text.back(), letters.front()))
             laidOut.text += U' ';
         laidOut.starts.push_back(laidOut.text.size());
-        laidOut.text += decodeUtf8(line.get<std::string>());
+        laidOut.text += letters;
     }
     return laidOut;
+}
+
+/// What a reader stumbles over at a break: a word that leans on the next at the end of a line, a word that leans on
+/// the one before or a number that ends a sentence at the start of one, a number torn from what it counts, a name in
+/// quotes torn in two. A conjunction at the end of a line is only weighed against the lines about it.
+bool isPoor(const LineBreak& place)
+{
+    constexpr BreakKind kPoor[] = {BreakKind::afterLeaningWord, BreakKind::afterBoundWord, BreakKind::afterNumber,
+                                   BreakKind::beforeClosingNumber, BreakKind::beforeLeaningBack};
+    return place.isInsideQuotes || std::ranges::find(kPoor, place.kind) != std::end(kPoor);
 }
 
 /// Reads a label's lines, in the system font at the size drawn, as its language asks.
@@ -47,11 +68,24 @@ public:
     {
     }
 
-    /// Whether a line that starts here follows one that ends on a word that leans on it.
-    bool followsALeaningWord(std::size_t start) const
+    /// Whether a line may start here: not with a closing mark, nor after an opening one.
+    bool mayStartAt(std::size_t start) const
+    {
+        return std::ranges::find(breaks_, start, &LineBreak::position) != breaks_.end();
+    }
+
+    bool isPoorAt(std::size_t start) const
     {
         const auto place = std::ranges::find(breaks_, start, &LineBreak::position);
-        return place != breaks_.end() && isAfterALeaningWord(*place);
+        return place != breaks_.end() && isPoor(*place);
+    }
+
+    /// Whether a sentence ends inside a line.
+    bool runsOverASentence(const std::vector<std::size_t>& starts) const
+    {
+        return std::ranges::any_of(breaks_, [&](const LineBreak& place) {
+            return place.kind == BreakKind::sentenceEnd && std::ranges::find(starts, place.position) == starts.end();
+        });
     }
 
     float width(std::size_t start, std::size_t end) const
@@ -61,41 +95,66 @@ public:
         return layOutText(text_.substr(start, end - start), {}, font_).size.width;
     }
 
-    /// Whether the text goes on this many lines, none wider than this, with no line but the last ending on a word that
-    /// leans on the next.
-    bool fitsWithoutLeaning(std::size_t lines, float width) const
+    /// Where the last word starts, after a space: a last line that starts there holds one word alone.
+    std::size_t lastWordStart() const
     {
-        std::vector<std::size_t> places{0};
+        const auto last = std::ranges::find_if(breaks_.rbegin(), breaks_.rend(), [&](const LineBreak& place) {
+            return isSpace(text_[place.position - 1]);
+        });
+        return last == breaks_.rend() ? 0 : last->position;
+    }
+
+    /// Whether a sentence ends before this letter.
+    bool startsASentence(std::size_t start) const
+    {
+        while (start > 0 && isSpace(text_[start - 1]))
+            --start;
+        return start > 0 && endsASentence(text_[start - 1]);
+    }
+
+    /// What another layout must do better.
+    enum class Wanted { noPoorBreak, everySentenceEnded, noWordAloneAtTheEnd };
+
+    /// Whether the text goes on this many lines, none wider than this, with no poor break, and, where asked, a break
+    /// at every sentence's end or more than one word on the last line.
+    bool fitsWithoutFaults(std::size_t lines, float width, Wanted wanted) const
+    {
+        const bool breaksAtSentences = wanted == Wanted::everySentenceEnded;
+        const std::size_t lastWord = wanted == Wanted::noWordAloneAtTheEnd ? lastWordStart() : text_.size();
+        std::vector<const LineBreak*> places{nullptr};
         for (const LineBreak& place : breaks_) {
-            if (!isAfterALeaningWord(place))
-                places.push_back(place.position);
+            if (!isPoor(place))
+                places.push_back(&place);
         }
-        places.push_back(text_.size());
+        places.push_back(nullptr);
+        const auto positionOf = [&](std::size_t k) {
+            return k == 0 ? 0 : places[k] ? places[k]->position : text_.size();
+        };
         // reached[j]: the fewest lines that end at place j.
         std::vector<std::size_t> reached(places.size(), lines + 1);
         reached[0] = 0;
         for (std::size_t i = 0; i + 1 < places.size(); ++i) {
             for (std::size_t j = i + 1; j < places.size() && reached[i] < lines; ++j) {
-                if (this->width(places[i], places[j]) > width)
+                if (this->width(positionOf(i), positionOf(j)) > width)
                     break;
+                if (j + 1 == places.size() && positionOf(i) >= lastWord)
+                    continue;
                 reached[j] = std::min(reached[j], reached[i] + 1);
+                if (breaksAtSentences && places[j] && places[j]->kind == BreakKind::sentenceEnd)
+                    break;
             }
         }
         return reached.back() <= lines;
     }
 
 private:
-    bool isAfterALeaningWord(const LineBreak& place) const
-    {
-        return place.quality == BreakQuality::poor && !place.isInsideAWord && isSpace(text_[place.position - 1]);
-    }
-
     std::u32string text_;
     SystemFont font_;
     std::vector<LineBreak> breaks_;
 };
 
-/// What is wrong with a label's lines, or nothing.
+/// What is wrong with a label's lines that another layout of as many lines, within the width of its widest, avoids;
+/// or nothing.
 std::string faultOf(const nlohmann::json& label, const std::string& language)
 {
     const nlohmann::json& lines = label.at("lines");
@@ -103,9 +162,18 @@ std::string faultOf(const nlohmann::json& label, const std::string& language)
         return {};
     const LaidOut laidOut = join(lines);
     const Reader reader(laidOut, label.at("size").get<float>(), language);
-    const bool leans = std::ranges::any_of(laidOut.starts.begin() + 1, laidOut.starts.end(),
-                                           [&](std::size_t start) { return reader.followsALeaningWord(start); });
-    if (!leans)
+    const auto restOfLines = std::span(laidOut.starts).subspan(1);
+    // No line starts with a closing mark or ends with an opening one, whatever that costs.
+    if (!std::ranges::all_of(restOfLines, [&](std::size_t start) { return reader.mayStartAt(start); }))
+        return "a line starts where none may: " + label.dump();
+    const bool breaksPoorly =
+        std::ranges::any_of(restOfLines, [&](std::size_t start) { return reader.isPoorAt(start); });
+    const bool runsOver = reader.runsOverASentence(laidOut.starts);
+    // In an alphabet a word alone under a full line reads as one dropped from it, unless it is a sentence of its own.
+    const std::size_t lastStart = laidOut.starts.back();
+    const bool leavesAWordAlone = std::ranges::find(kAlphabets, language) != std::end(kAlphabets) &&
+                                  lastStart == reader.lastWordStart() && !reader.startsASentence(lastStart);
+    if (!breaksPoorly && !runsOver && !leavesAWordAlone)
         return {};
     float widest = 0;
     for (std::size_t i = 0; i < laidOut.starts.size(); ++i) {
@@ -113,14 +181,19 @@ std::string faultOf(const nlohmann::json& label, const std::string& language)
         widest = std::max(widest, reader.width(laidOut.starts[i], end));
     }
     // The box is at least as wide as its widest line: what fits in that fits in the box.
-    if (!reader.fitsWithoutLeaning(lines.size(), widest * kMeasureSlack))
-        return {};
-    return label.dump();
+    const float room = widest * kMeasureSlack;
+    if (breaksPoorly && reader.fitsWithoutFaults(lines.size(), room, Reader::Wanted::noPoorBreak))
+        return "a poor break: " + label.dump();
+    if (runsOver && reader.fitsWithoutFaults(lines.size(), room, Reader::Wanted::everySentenceEnded))
+        return "a sentence's end not taken: " + label.dump();
+    if (leavesAWordAlone && reader.fitsWithoutFaults(lines.size(), room, Reader::Wanted::noWordAloneAtTheEnd))
+        return "a word alone on the last line: " + label.dump();
+    return {};
 }
 
 using GalleryLinesTest = EngineTest;
 
-TEST_F(GalleryLinesTest, NoLineEndsOnAWordThatLeansOnTheNextWhereAsManyLinesCanAvoidIt)
+TEST_F(GalleryLinesTest, NoLineBreaksPoorlyNorPassesASentencesEndNorLeavesAWordAloneWhereAsManyLinesCanAvoidIt)
 {
     std::vector<std::unique_ptr<drive::TemporaryFolder>> folders;
     for (std::size_t first = 0; first < std::size(kLanguages); first += kAtOnce) {

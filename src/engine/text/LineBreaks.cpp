@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <ranges>
 #include <span>
 
 namespace engine {
@@ -9,12 +11,22 @@ namespace {
 
 /// Stops, which end a clause, and closing brackets: no line starts with either.
 constexpr std::u32string_view kStops = U",.!?:;、。，．！？：；…‥";
-constexpr std::u32string_view kClosingBrackets = U")]}%）］｝」』】》〉〕〗〙〛〟・”’";
+constexpr std::u32string_view kClosingBrackets = U")]}%）］｝」』】》〉〕〗〙〛〟・”’»›";
+/// Stops that end a sentence; the others end a clause.
+constexpr std::u32string_view kSentenceEnds = U".!?。．！？…‥";
 /// Letters that lean on the one before: small kana, the long-vowel mark, the repetition marks.
 constexpr std::u32string_view kLeaning =
     U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿーゝゞヽヾ々〻ｧｨｩｪｫｬｭｮｯｰ";
 /// Opening brackets: no line ends with one, and a line may break before one.
-constexpr std::u32string_view kOpening = U"([{（［｛「『【《〈〔〖〘〚〝“‘";
+constexpr std::u32string_view kOpening = U"([{（［｛「『【《〈〔〖〘〚〝“‘«‹„";
+/// Quotation marks that open a name, and the marks that may close it.
+struct Quotes {
+    char32_t opening;
+    std::u32string_view closing;
+};
+constexpr Quotes kQuotes[] = {
+    {U'“', U"”“"}, {U'„', U"“”"}, {U'«', U"»"}, {U'‹', U"›"}, {U'「', U"」"}, {U'『', U"』"}, {U'"', U"\""},
+};
 /// Doubled to make one mark.
 constexpr std::u32string_view kDoubled = U"…‥—―";
 
@@ -45,18 +57,19 @@ constexpr std::u32string_view kSpanishLeaning[] = {
     U"de", U"en",  U"con", U"por", U"para", U"sin", U"se",      U"y",       U"e",        U"o",        U"u",
 };
 constexpr std::u32string_view kPortugueseLeaning[] = {
-    U"o",     U"a",     U"os",  U"as",    U"um",   U"uma",    U"uns", U"umas", U"do",  U"da",   U"dos",  U"das",
-    U"no",    U"na",    U"nos", U"nas",   U"ao",   U"aos",    U"à",   U"às",   U"num", U"numa", U"pelo", U"pela",
-    U"pelos", U"pelas", U"meu", U"minha", U"meus", U"minhas", U"teu", U"tua",  U"seu", U"sua",  U"seus", U"suas",
-    U"nosso", U"nossa", U"de",  U"em",    U"por",  U"para",   U"com", U"sem",  U"se",  U"e",    U"ou",
+    U"o",   U"a",    U"os",   U"as",   U"um",    U"uma",   U"uns",   U"umas",  U"do",   U"da",
+    U"dos", U"das",  U"no",   U"na",   U"nos",   U"nas",   U"ao",    U"aos",   U"à",    U"às",
+    U"num", U"numa", U"pelo", U"pela", U"pelos", U"pelas", U"meu",   U"minha", U"meus", U"minhas",
+    U"teu", U"tua",  U"seu",  U"sua",  U"seus",  U"suas",  U"nosso", U"nossa", U"de",   U"em",
+    U"por", U"para", U"com",  U"sem",  U"se",    U"e",     U"ou",    U"mais",  U"que",
 };
 constexpr std::u32string_view kItalianLeaning[] = {
-    U"il",    U"lo",    U"la",    U"i",     U"gli",    U"le",     U"un",    U"uno",   U"una",  U"del",
-    U"dello", U"della", U"dei",   U"degli", U"delle",  U"al",     U"allo",  U"alla",  U"ai",   U"agli",
-    U"alle",  U"dal",   U"dalla", U"dai",   U"dalle",  U"nel",    U"nello", U"nella", U"nei",  U"nelle",
-    U"sul",   U"sulla", U"sui",   U"sulle", U"mio",    U"mia",    U"tuo",   U"tua",   U"tuoi", U"tue",
-    U"suo",   U"sua",   U"suoi",  U"sue",   U"nostro", U"nostra", U"di",    U"a",     U"da",   U"in",
-    U"con",   U"su",    U"per",   U"tra",   U"fra",    U"e",      U"ed",    U"o",
+    U"il",     U"lo",     U"la",    U"i",      U"gli",    U"le",     U"un",     U"uno",   U"una",  U"del",   U"dello",
+    U"della",  U"dei",    U"degli", U"delle",  U"al",     U"allo",   U"alla",   U"ai",    U"agli", U"alle",  U"dal",
+    U"dalla",  U"dai",    U"dalle", U"nel",    U"nello",  U"nella",  U"nei",    U"nelle", U"sul",  U"sulla", U"sui",
+    U"sulle",  U"mio",    U"mia",   U"tuo",    U"tua",    U"tuoi",   U"tue",    U"suo",   U"sua",  U"suoi",  U"sue",
+    U"nostro", U"nostra", U"di",    U"a",      U"da",     U"in",     U"con",    U"su",    U"per",  U"tra",   U"fra",
+    U"e",      U"ed",     U"o",     U"questo", U"questa", U"questi", U"queste",
 };
 constexpr std::u32string_view kDutchLeaning[] = {
     U"de",  U"het", U"een", U"mijn", U"jouw", U"uw",   U"onze", U"hun", U"van",  U"in", U"op", U"aan",
@@ -69,15 +82,25 @@ constexpr std::u32string_view kGermanLeaning[] = {
     U"an",    U"auf",    U"aus",  U"bei",   U"mit",    U"nach", U"von",   U"vom",    U"vor",    U"für",
     U"um",    U"in",     U"über", U"durch", U"ohne",   U"und",  U"oder",
 };
-/// Polish words of one letter never end a line; its prepositions of two lean on the next word as well, but a reader
-/// would rather meet one at the end of a line than see the paragraph grow a line for it ("Do / zobaczenia").
-constexpr std::u32string_view kPolishLeaning[] = {U"a", U"i", U"o", U"u", U"w", U"z"};
-constexpr std::u32string_view kPolishLeaningAtNoCost[] = {
-    U"na", U"do", U"za", U"od", U"po", U"we", U"ze", U"ku",
+/// Polish words of one letter never end a line. Its prepositions lean on the next word as well, but a reader would
+/// rather meet one at the end of a line than see the paragraph grow a line for it ("Do / zobaczenia"): its table
+/// weighs them so.
+constexpr std::u32string_view kPolishBound[] = {U"a", U"i", U"o", U"u", U"w", U"z"};
+constexpr std::u32string_view kPolishLeaning[] = {
+    U"na",   U"do",   U"za",  U"od",   U"po",   U"we",    U"ze",    U"ku",     U"dla",  U"bez",   U"nad",
+    U"pod",  U"przy", U"lub", U"albo", U"oraz", U"przez", U"przed", U"między", U"obok", U"ponad", U"spod",
+    U"znad", U"zza",  U"nie", U"ani",  U"że",   U"twój",  U"twoje", U"twoja",  U"swój",
 };
-/// Russian sets its two-letter prepositions with the next word as well ("ранг / до первого места").
+/// Russian sets its words of one letter and its two-letter prepositions with the next word ("ранг / до первого
+/// места"); its longer prepositions and "или" lean on it too.
+constexpr std::u32string_view kRussianBound[] = {
+    U"а",  U"и",  U"о",  U"у",  U"я",  U"с",  U"к",  U"в",  U"до",
+    U"на", U"за", U"по", U"от", U"из", U"со", U"во", U"ко", U"об",
+};
 constexpr std::u32string_view kRussianLeaning[] = {
-    U"а", U"и", U"о", U"у", U"я", U"с", U"к", U"в", U"до", U"на", U"за", U"по", U"от", U"из",
+    U"для",   U"без",   U"под",   U"над",   U"при",   U"про",  U"через", U"перед", U"после",
+    U"около", U"между", U"возле", U"обо",   U"из-за", U"или",  U"не",    U"ни",    U"ваш",
+    U"ваши",  U"ваша",  U"ваше",  U"ваших", U"свои",  U"свой", U"свою",  U"вашей", U"вашу",
 };
 
 /// The conjunctions among them, which a number does not lean on.
@@ -88,33 +111,52 @@ constexpr std::u32string_view kPortugueseConjunctions[] = {U"e", U"ou"};
 constexpr std::u32string_view kItalianConjunctions[] = {U"e", U"ed", U"o"};
 constexpr std::u32string_view kDutchConjunctions[] = {U"en", U"of"};
 constexpr std::u32string_view kGermanConjunctions[] = {U"und", U"oder"};
-constexpr std::u32string_view kPolishConjunctions[] = {U"a", U"i"};
-constexpr std::u32string_view kRussianConjunctions[] = {U"а", U"и"};
+constexpr std::u32string_view kPolishConjunctions[] = {U"a", U"i", U"lub", U"albo", U"oraz"};
+constexpr std::u32string_view kRussianConjunctions[] = {U"а", U"и", U"или"};
+constexpr std::u32string_view kVietnameseConjunctions[] = {U"và", U"hoặc", U"hay"};
+
+/// Vietnamese sets its prepositions, quantifiers and conjunctions with what follows them ("của / cả ba chế độ").
+constexpr std::u32string_view kVietnameseLeaning[] = {
+    U"của", U"các", U"những", U"mọi", U"cho",  U"với", U"để",  U"trong", U"trên",
+    U"từ",  U"tại", U"bằng",  U"và",  U"hoặc", U"hay", U"mỗi", U"một",   U"nếu",
+};
 
 /// Words that lean on the word before them, with which no line starts ("pnij się").
 constexpr std::u32string_view kPolishLeaningBack[] = {U"się"};
 constexpr std::u32string_view kRussianLeaningBack[] = {U"ли", U"же", U"бы"};
 
+/// Numbers written as words, which keep what they count as figures do ("aller drei / Modi").
+constexpr std::u32string_view kEnglishNumbers[] = {U"two", U"three", U"four", U"five", U"six", U"ten"};
+constexpr std::u32string_view kFrenchNumbers[] = {U"deux", U"trois", U"quatre", U"cinq", U"six", U"dix"};
+constexpr std::u32string_view kSpanishNumbers[] = {U"dos", U"tres", U"cuatro", U"cinco", U"seis", U"diez"};
+constexpr std::u32string_view kPortugueseNumbers[] = {U"dois", U"duas", U"três", U"quatro", U"cinco", U"seis", U"dez"};
+constexpr std::u32string_view kItalianNumbers[] = {U"due", U"tre", U"quattro", U"cinque", U"sei", U"dieci"};
+constexpr std::u32string_view kDutchNumbers[] = {U"twee", U"drie", U"vier", U"vijf", U"zes", U"tien"};
+constexpr std::u32string_view kGermanNumbers[] = {U"zwei", U"drei", U"vier", U"fünf", U"sechs", U"zehn"};
+constexpr std::u32string_view kPolishNumbers[] = {U"dwa", U"dwie", U"trzy", U"cztery", U"pięć", U"trzech", U"dziesięć"};
+constexpr std::u32string_view kRussianNumbers[] = {U"два",  U"две",    U"двух", U"три",   U"трёх",
+                                                   U"трех", U"четыре", U"пять", U"десять"};
+
 struct LeaningWords {
     std::string_view language;
     std::span<const std::u32string_view> words;
     std::span<const std::u32string_view> conjunctions;
+    std::span<const std::u32string_view> numbers = {};
     std::span<const std::u32string_view> leaningBack = {};
-    /// Whether a break after a leaning word takes another line rather than be left at the end of one, and more words
-    /// that lean on the next but are spared only where that costs nothing.
-    bool takesALine = false;
-    std::span<const std::u32string_view> atNoCost = {};
+    /// Words that never end a line where another layout can help it.
+    std::span<const std::u32string_view> bound = {};
 };
 constexpr LeaningWords kLeaningWords[] = {
-    {"en", kEnglishLeaning, kEnglishConjunctions},
-    {"fr", kFrenchLeaning, kFrenchConjunctions},
-    {"es", kSpanishLeaning, kSpanishConjunctions},
-    {"pt", kPortugueseLeaning, kPortugueseConjunctions},
-    {"it", kItalianLeaning, kItalianConjunctions},
-    {"nl", kDutchLeaning, kDutchConjunctions},
-    {"de", kGermanLeaning, kGermanConjunctions},
-    {"pl", kPolishLeaning, kPolishConjunctions, kPolishLeaningBack, true, kPolishLeaningAtNoCost},
-    {"ru", kRussianLeaning, kRussianConjunctions, kRussianLeaningBack, true},
+    {"en", kEnglishLeaning, kEnglishConjunctions, kEnglishNumbers},
+    {"fr", kFrenchLeaning, kFrenchConjunctions, kFrenchNumbers},
+    {"es", kSpanishLeaning, kSpanishConjunctions, kSpanishNumbers},
+    {"pt", kPortugueseLeaning, kPortugueseConjunctions, kPortugueseNumbers},
+    {"it", kItalianLeaning, kItalianConjunctions, kItalianNumbers},
+    {"nl", kDutchLeaning, kDutchConjunctions, kDutchNumbers},
+    {"de", kGermanLeaning, kGermanConjunctions, kGermanNumbers},
+    {"pl", kPolishLeaning, kPolishConjunctions, kPolishNumbers, kPolishLeaningBack, kPolishBound},
+    {"ru", kRussianLeaning, kRussianConjunctions, kRussianNumbers, kRussianLeaningBack, kRussianBound},
+    {"vi", kVietnameseLeaning, kVietnameseConjunctions},
 };
 
 /// Vietnamese words of more than one syllable, which its spaces do not tell from two words side by side: a line breaks
@@ -157,24 +199,112 @@ constexpr std::u32string_view kVietnameseWords[] = {
 /// A word starts after these, or after a space, or where the paragraph starts.
 constexpr std::u32string_view kBeforeAWord = U"([{\"„«‘“¿¡";
 
-/// What each script asks of the typesetter. In Japanese and Korean a stub is a few letters on less than half the line.
-/// In an alphabet it is a word alone, or a word or two on less than a third of the line: under a full line it reads as
-/// one dropped from the line above. In Vietnamese it is any last line on less than half of it, for a syllable there
-/// reads as a word torn in two.
-constexpr Weighing kWordsMarked{
-    .weighsEveryBreak = true, .stubLetters = 4, .stubRoom = 0.5f, .loneWordIsAStub = false, .shortRoom = 1};
-constexpr Weighing kChinese{
-    .weighsEveryBreak = true, .stubLetters = 0, .stubRoom = 1, .loneWordIsAStub = false, .shortRoom = 1};
-constexpr Weighing kAlphabet{.weighsEveryBreak = false,
-                             .stubLetters = std::numeric_limits<int>::max(),
-                             .stubRoom = 2.0f / 3,
-                             .loneWordIsAStub = true,
-                             .shortRoom = 0.5f};
-constexpr Weighing kVietnamese{.weighsEveryBreak = false,
-                               .stubLetters = std::numeric_limits<int>::max(),
-                               .stubRoom = 0.5f,
-                               .loneWordIsAStub = false,
-                               .shortRoom = 1};
+/// The tables of costs. In every script a sentence's end is the best place for a break and a clause's next; a word
+/// that leans on the next goes down with it where another layout can help it, and a word that is bound to the next
+/// even takes a line for that. A line emptier by half costs a quarter of the raggedness, so a break after a stop
+/// is taken where it empties its line by up to two thirds, and one after a leaning word is spared where the lines
+/// about it lose little more. Shrinking a step spares a leaning word or a stub, never a mere ragged edge.
+/// What each kind of break costs, in the order of the kinds.
+struct KindCost {
+    BreakKind kind;
+    float cost;
+};
+constexpr KindCost kAlphabetCosts[] = {
+    {BreakKind::sentenceEnd, 0},
+    {BreakKind::clauseEnd, 0.3f},
+    {BreakKind::beforeConjunction, 0.7f},
+    {BreakKind::beforePhrase, 0.9f},
+    {BreakKind::phrase, 1},
+    {BreakKind::word, 1},
+    {BreakKind::afterQuotes, 1},
+    {BreakKind::afterSyllable, 2},
+    {BreakKind::letters, 3},
+    {BreakKind::hyphen, 4.5f},
+    {BreakKind::insideWord, 6},
+    {BreakKind::unmarked, 12},
+    {BreakKind::afterLeaningWord, 6},
+    {BreakKind::afterConjunction, 4.5f},
+    {BreakKind::afterBoundWord, 25},
+    {BreakKind::afterNumber, 6},
+    {BreakKind::beforeClosingNumber, 5},
+    {BreakKind::beforeLeaningBack, 25},
+    {BreakKind::forced, 30},
+};
+static_assert(std::size(kAlphabetCosts) == kBreakKinds, "every kind of break has its cost");
+static_assert(std::ranges::all_of(std::views::iota(0, kBreakKinds),
+                                  [](int kind) { return static_cast<int>(kAlphabetCosts[kind].kind) == kind; }),
+              "the costs stand in the order of the kinds");
+
+constexpr Typesetting withCosts(Typesetting typesetting, std::span<const KindCost> costs)
+{
+    for (const auto [kind, cost] : costs)
+        typesetting.costOf[static_cast<int>(kind)] = cost;
+    return typesetting;
+}
+
+constexpr Typesetting kAlphabet = withCosts(
+    {
+        .costOf = {},
+        .insideQuotes = 6,
+        .raggedness = 2.5f,
+        .lastLineWeight = 0.75f,
+        .stubLetters = std::numeric_limits<int>::max(),
+        .stubRoom = 2.0f / 3,
+        .loneWordIsAStub = true,
+        .stub = 2.5f,
+        .extraLine = 3,
+        .extraLineInAGrowingBox = 10,
+        .shrinkStep = 2,
+    },
+    kAlphabetCosts);
+
+/// English sets a name in quotes before the word it names.
+constexpr Typesetting kEnglish = [] {
+    Typesetting english = kAlphabet;
+    english.costOf[static_cast<int>(BreakKind::afterQuotes)] = 2;
+    return english;
+}();
+
+/// Polish prepositions are met at the end of a line rather than grow the paragraph a line.
+constexpr Typesetting kPolish = [] {
+    Typesetting polish = kAlphabet;
+    polish.costOf[static_cast<int>(BreakKind::afterLeaningWord)] = 4;
+    polish.extraLine = 4.5f;
+    return polish;
+}();
+
+/// In Vietnamese a syllable is short and a word is often two of them: a stub is told by its room alone.
+constexpr Typesetting kVietnamese = [] {
+    Typesetting vietnamese = kAlphabet;
+    vietnamese.loneWordIsAStub = false;
+    return vietnamese;
+}();
+
+/// Japanese and Korean, and Chinese that marks its phrases, count a few letters on less than half the last line as a
+/// stub, weighed as the lines above. They take no line beyond the fewest unless their box has room for it.
+constexpr Typesetting kWordsMarked = [] {
+    Typesetting marked = kAlphabet;
+    marked.costOf[static_cast<int>(BreakKind::afterSyllable)] = 3;
+    marked.costOf[static_cast<int>(BreakKind::insideWord)] = 8;
+    marked.lastLineWeight = 0.5f;
+    marked.stubLetters = 4;
+    marked.stubRoom = 0.5f;
+    marked.loneWordIsAStub = false;
+    marked.stub = 0;
+    marked.extraLineInAGrowingBox = std::numeric_limits<float>::infinity();
+    return marked;
+}();
+
+/// Chinese without marks tells no words, so that a break moved to even its lines or spare a stub as often lands inside
+/// a word as outside one: it does neither, but takes a comma where it can, and a sentence's end before a comma.
+constexpr Typesetting kChinese = [] {
+    Typesetting chinese = kWordsMarked;
+    chinese.costOf[static_cast<int>(BreakKind::sentenceEnd)] = -1;
+    chinese.costOf[static_cast<int>(BreakKind::clauseEnd)] = 0;
+    chinese.lastLineWeight = 0;
+    chinese.stubLetters = 0;
+    return chinese;
+}();
 
 enum class Kind { hiragana, katakana, ideograph, hangul, other };
 
@@ -290,46 +420,74 @@ char32_t smallVietnamese(char32_t letter)
 class Breaker {
 public:
     Breaker(std::u32string_view text, std::string_view language)
-        : text_(text), japanese_(std::ranges::any_of(text, isKana)), leaning_(leaningWordsOf(language)),
-          insideWord_(text.size() + 1)
+        : text_(text), japanese_(std::ranges::any_of(text, isKana)), marked_(isMarked(text)),
+          leaning_(leaningWordsOf(language)), insideWord_(text.size() + 1), insideQuotes_(text.size() + 1)
     {
         if (isLanguage(language, "vi"))
             markWords(kVietnameseWords);
+        markQuotes();
     }
 
-    BreakQuality before(std::size_t i) const
+    /// What a break before this letter is, or nothing where a line may not break.
+    std::optional<BreakKind> before(std::size_t i) const
     {
         const char32_t left = text_[i - 1];
         const char32_t right = text_[i];
         if (isSpace(right) || isJoiner(left) || isJoiner(right) || isClosingMark(right) || isIn(kLeaning, right) ||
             isIn(kOpening, left) || (left == right && isIn(kDoubled, left)))
-            return BreakQuality::never;
+            return std::nullopt;
         if (isSpace(left))
             return afterSpace(i);
         // A compound keeps its hyphen at the end of the line, though a space is the better place.
         if (left == '-' && !isDigit(right))
-            return BreakQuality::fair;
+            return BreakKind::hyphen;
         if (!breaksAround(left) && !breaksAround(right))
-            return BreakQuality::never;
+            return std::nullopt;
         if (isHanOrKana(left) && isHanOrKana(right) && standsAlone(i))
-            return BreakQuality::never;
+            return std::nullopt;
         if (isIn(kStops, left))
-            return BreakQuality::best;
+            return stopKind(left);
         // A Japanese particle belongs to the quotation before it (「春の訪れ」のテーマ).
         if (isClosingMark(left))
-            return japanese_ && kindOf(right) == Kind::hiragana ? BreakQuality::fair : BreakQuality::good;
+            return japanese_ && kindOf(right) == Kind::hiragana ? BreakKind::letters : BreakKind::phrase;
         if (isIn(kOpening, right))
-            return BreakQuality::good;
+            return BreakKind::phrase;
+        // Where the text marks its phrases, a break between two of its letters tears one.
+        if (marked_)
+            return BreakKind::unmarked;
         return japanese_ ? inJapanese(i) : inChinese(i);
     }
 
-    bool isInsideAWord(std::size_t i) const { return insideWord_[i]; }
-
-    /// Whether a poor break here is worth a line: in a language whose short words never end one, unless the word
-    /// before it is one that may.
-    bool takesALine(std::size_t i) const { return leaning_.takesALine && !isAnyOf(wordBefore(i), leaning_.atNoCost); }
+    bool isInsideQuotes(std::size_t i) const { return insideQuotes_[i]; }
 
 private:
+    /// Chinese or Japanese whose phrases are marked where the texts were written.
+    static bool isMarked(std::u32string_view text)
+    {
+        return text.find(kZeroWidthSpace) != text.npos && std::ranges::any_of(text, isHanOrKana);
+    }
+
+    static BreakKind stopKind(char32_t stop)
+    {
+        return isIn(kSentenceEnds, stop) ? BreakKind::sentenceEnd : BreakKind::clauseEnd;
+    }
+
+    /// Marks the breaks inside each name in quotes, from its opening mark to its closing one.
+    void markQuotes()
+    {
+        for (std::size_t start = 0; start < text_.size(); ++start) {
+            const auto quotes = std::ranges::find(kQuotes, text_[start], &Quotes::opening);
+            if (quotes == std::end(kQuotes))
+                continue;
+            const std::size_t end = text_.find_first_of(quotes->closing, start + 1);
+            if (end == text_.npos)
+                continue;
+            std::fill(insideQuotes_.begin() + static_cast<std::ptrdiff_t>(start) + 1,
+                      insideQuotes_.begin() + static_cast<std::ptrdiff_t>(end) + 1, true);
+            start = end;
+        }
+    }
+
     /// Marks the breaks between the syllables of the words that the text holds, in any case, where they stand whole
     /// ("Kết nối.", "bảng xếp hạng", not "kết nốii").
     void markWords(std::span<const std::u32string_view> words)
@@ -348,29 +506,48 @@ private:
         }
     }
 
-    /// After a stop the best place of all; after a Korean word of one syllable (새, 이, 한) a poorer one, for it
-    /// mostly belongs to the word after it; and a poor one after a word that the language keeps with the next, or
-    /// between the syllables of a Vietnamese word.
-    BreakQuality afterSpace(std::size_t i) const
+    /// After the spaces between words: a stop, a word that leans on the next or is bound to it, a number and what it
+    /// counts, the syllables of one Vietnamese word. The spaces inside French quotation marks never break.
+    std::optional<BreakKind> afterSpace(std::size_t i) const
     {
         if (insideWord_[i])
-            return BreakQuality::poor;
+            return BreakKind::insideWord;
         std::size_t end = i - 1;
         while (end > 0 && isSpace(text_[end - 1]))
             --end;
         if (end == 0)
-            return BreakQuality::good;
+            return BreakKind::word;
+        // Nor after an opening mark that stands before a word ("« Fête"), though German closes with one ("„Ziel“ ist").
         const char32_t last = text_[end - 1];
-        if (isIn(kStops, last))
-            return BreakQuality::best;
+        if (isIn(kOpening, last) && (end == 1 || isSpace(text_[end - 2])))
+            return std::nullopt;
+        // A mark of the texts' own, where a phrase of Chinese or Japanese ends.
+        if (text_[i - 1] == kZeroWidthSpace && isHanOrKana(last))
+            return BreakKind::phrase;
+        if (isNumber(wordAt(i)) && i + wordAt(i).size() < text_.size() && isIn(kStops, text_[i + wordAt(i).size()]))
+            return BreakKind::beforeClosingNumber;
         const std::u32string_view before = wordBefore(i);
-        if (leansOnTheNext(before))
-            return BreakQuality::poor;
-        if (isNumber(before) && !isAnyOf(wordAt(i), leaning_.conjunctions))
-            return BreakQuality::poor;
+        // Numbers in a list ("10, 20 or all") read as one.
+        if (last == ',' && isNumber(before.substr(0, before.size() - 1)) && isNumber(wordAt(i)))
+            return BreakKind::afterNumber;
+        if (isIn(kStops, last))
+            return stopKind(last);
+        if (isIn(kClosingBrackets, last) && insideQuotes_[end - 1])
+            return BreakKind::afterQuotes;
+        if (isAnyOf(before, leaning_.bound))
+            return BreakKind::afterBoundWord;
+        if (isAnyOf(before, leaning_.words))
+            return isAnyOf(before, leaning_.conjunctions) ? BreakKind::afterConjunction : BreakKind::afterLeaningWord;
+        const bool beforeConjunction = isAnyOf(wordAt(i), leaning_.conjunctions);
+        if (isNumber(before) && !beforeConjunction)
+            return BreakKind::afterNumber;
         if (isAnyOf(wordAt(i), leaning_.leaningBack))
-            return BreakQuality::poor;
-        return before.size() == 1 && kindOf(last) == Kind::hangul ? BreakQuality::fair : BreakQuality::good;
+            return BreakKind::beforeLeaningBack;
+        if (beforeConjunction)
+            return BreakKind::beforeConjunction;
+        if (isAnyOf(wordAt(i), leaning_.words) || isAnyOf(wordAt(i), leaning_.bound))
+            return BreakKind::beforePhrase;
+        return before.size() == 1 && kindOf(last) == Kind::hangul ? BreakKind::afterSyllable : BreakKind::word;
     }
 
     /// The word before the spaces that end before this letter, from a space or an opening mark.
@@ -388,16 +565,11 @@ private:
         return text_.substr(start, end - start);
     }
 
-    bool leansOnTheNext(std::u32string_view word) const
-    {
-        return isAnyOf(word, leaning_.words) || isAnyOf(word, leaning_.atNoCost);
-    }
-
-    /// A number belongs to what it counts ("2 de tus puntos"), in the languages that keep words with the next, but
-    /// not to a conjunction after it ("Reúne 48 y completa").
+    /// A number belongs to what it counts ("2 de tus puntos", "mất 2 điểm", "drei Modi"), but not to a conjunction
+    /// after it ("Reúne 48 y completa").
     bool isNumber(std::u32string_view word) const
     {
-        return !leaning_.words.empty() && std::ranges::all_of(word, isDigit);
+        return (!word.empty() && std::ranges::all_of(word, isDigit)) || isAnyOf(word, leaning_.numbers);
     }
 
     /// The word that starts here, up to a space or a stop.
@@ -435,45 +607,48 @@ private:
     }
 
     /// A phrase runs from its kanji or katakana to the end of the kana that follow: its okurigana and particles.
-    BreakQuality inJapanese(std::size_t i) const
+    BreakKind inJapanese(std::size_t i) const
     {
         const Kind left = kindOf(text_[i - 1]);
         const Kind right = kindOf(text_[i]);
         if (left == Kind::hiragana) {
             if (right == Kind::hiragana)
-                return isPrefix(i) ? BreakQuality::good : BreakQuality::fair;
+                return isPrefix(i) ? BreakKind::phrase : BreakKind::letters;
             const bool isWordInside = right == Kind::ideograph && (isPrefix(i - 1) || isInsideCompound(i - 1));
-            return isWordInside ? BreakQuality::poor : BreakQuality::good;
+            return isWordInside ? BreakKind::insideWord : BreakKind::phrase;
         }
         if ((left == Kind::ideograph && right == Kind::katakana) ||
             (left == Kind::katakana && right == Kind::ideograph))
-            return BreakQuality::good;
+            return BreakKind::phrase;
         if (left == Kind::ideograph || left == Kind::katakana)
-            return right == Kind::other ? BreakQuality::fair : BreakQuality::poor;
+            return right == Kind::other ? BreakKind::letters : BreakKind::insideWord;
         // A number keeps its counter, a word its particle.
-        return left == Kind::other && right != Kind::other ? BreakQuality::poor : BreakQuality::fair;
+        return left == Kind::other && right != Kind::other ? BreakKind::insideWord : BreakKind::letters;
     }
 
     /// Chinese marks no words; a few that start or end a phrase are known, and a number keeps its measure word.
-    BreakQuality inChinese(std::size_t i) const
+    BreakKind inChinese(std::size_t i) const
     {
         const char32_t left = text_[i - 1];
         const char32_t right = text_[i];
         if (isDigit(left) && isHanOrKana(right))
-            return BreakQuality::poor;
+            return BreakKind::insideWord;
         if (!isIdeograph(left) || !isIdeograph(right))
-            return BreakQuality::fair;
+            return BreakKind::letters;
         const bool isCounted = i >= 2 && isDigit(text_[i - 2]);
         const bool startsPhrase =
             isIn(kChineseStartsPhrase, right) || (right == U'即' && i + 1 < text_.size() && text_[i + 1] == U'可');
-        return isCounted || startsPhrase || isIn(kChineseEndsPhrase, left) ? BreakQuality::good : BreakQuality::fair;
+        return isCounted || startsPhrase || isIn(kChineseEndsPhrase, left) ? BreakKind::phrase : BreakKind::letters;
     }
 
     std::u32string_view text_;
     bool japanese_;
+    bool marked_;
     LeaningWords leaning_;
-    /// The breaks between the syllables of one word, by the position of the letter after them.
+    /// The breaks between the syllables of one word, and those inside quotes, by the position of the letter after
+    /// them.
     std::vector<bool> insideWord_;
+    std::vector<bool> insideQuotes_;
 };
 
 }  // namespace
@@ -485,7 +660,17 @@ bool isSpace(char32_t letter)
 
 bool isClosingMark(char32_t letter)
 {
+    // Letters and digits of the alphabets, most of what a text holds, are no marks.
+    const bool isAlphanumeric = (letter >= '0' && letter <= '9') || (letter >= 'A' && letter <= 'Z') ||
+                                (letter >= 'a' && letter <= 'z') || (letter >= 0xc0 && letter < 0x2000);
+    if (isAlphanumeric)
+        return false;
     return isIn(kStops, letter) || isIn(kClosingBrackets, letter);
+}
+
+bool endsASentence(char32_t letter)
+{
+    return isIn(kSentenceEnds, letter);
 }
 
 bool isInvisible(char32_t letter)
@@ -493,14 +678,18 @@ bool isInvisible(char32_t letter)
     return isSpace(letter) || isJoiner(letter);
 }
 
-Weighing weighingOf(std::u32string_view paragraph, std::string_view language)
+const Typesetting& typesettingOf(std::u32string_view paragraph, std::string_view language)
 {
     if (std::ranges::any_of(paragraph,
                             [](char32_t letter) { return isKana(letter) || kindOf(letter) == Kind::hangul; }))
         return kWordsMarked;
     if (std::ranges::any_of(paragraph, isHanOrKana))
-        return kChinese;
-    return isLanguage(language, "vi") ? kVietnamese : kAlphabet;
+        return paragraph.find(kZeroWidthSpace) != paragraph.npos ? kWordsMarked : kChinese;
+    if (isLanguage(language, "vi"))
+        return kVietnamese;
+    if (isLanguage(language, "en"))
+        return kEnglish;
+    return isLanguage(language, "pl") ? kPolish : kAlphabet;
 }
 
 std::vector<LineBreak> findLineBreaks(std::u32string_view paragraph, std::string_view language)
@@ -508,9 +697,8 @@ std::vector<LineBreak> findLineBreaks(std::u32string_view paragraph, std::string
     const Breaker breaker(paragraph, language);
     std::vector<LineBreak> breaks;
     for (std::size_t i = 1; i < paragraph.size(); ++i) {
-        if (const BreakQuality quality = breaker.before(i); quality != BreakQuality::never)
-            breaks.push_back({i, quality, breaker.isInsideAWord(i),
-                              quality == BreakQuality::poor && !breaker.isInsideAWord(i) && breaker.takesALine(i)});
+        if (const std::optional<BreakKind> kind = breaker.before(i))
+            breaks.push_back({i, *kind, breaker.isInsideQuotes(i)});
     }
     return breaks;
 }

@@ -6,61 +6,104 @@
 
 namespace engine {
 
-/// How well a line reads when it breaks before a letter. Chinese and Japanese may break between almost any two
-/// characters, but a reader stumbles over a word torn in two; the typesetter weighs these against a ragged edge.
-enum class BreakQuality {
-    /// Inside a word, or a break that would leave a mark or a lone letter at the start of a line.
-    never,
-    /// Inside what is most likely one word: a compound of kanji, a katakana word, a number and its counter, a
-    /// Vietnamese word of two syllables ("kết nối"). Or after a word of one letter that the language sets with the
-    /// word after it (Polish "i", "w"; Russian "в", "с").
-    poor,
+/// What a reader meets where a line breaks. Each kind has its cost in the language's table (`Typesetting`); the
+/// typesetter adds them up with the room each line leaves and takes the layout that costs least.
+enum class BreakKind {
+    /// After a stop that ends a sentence ("Enjoy! / ...").
+    sentenceEnd,
+    /// After a comma, a colon or a semicolon.
+    clauseEnd,
+    /// Before a conjunction, which opens a clause ("verzamel sleutels / en haal beloningen op.").
+    beforeConjunction,
+    /// Before an article or a preposition, which opens a phrase ("Clear the statistics / of all three modes?").
+    beforePhrase,
+    /// Where a phrase of Chinese or Japanese ends, at a mark of the texts' own (U+200B) or as the letters tell; after a
+    /// closing bracket, before an opening one.
+    phrase,
+    /// Between two words.
+    word,
+    /// After a name in quotes, which English sets before the word it names ("“Summer Days” themes").
+    afterQuotes,
+    /// After a Korean word of one syllable (새, 이, 한), which mostly belongs to the word after it.
+    afterSyllable,
     /// Between two characters of a text without spaces, where nothing tells whether a word ends.
-    fair,
-    /// After a space, a hyphen or a closing bracket; before an opening one; where a phrase ends.
-    good,
-    /// After a stop, where a clause ends.
-    best,
+    letters,
+    /// After the hyphen of a compound.
+    hyphen,
+    /// Inside what is most likely one word: a compound of kanji, a katakana word, a number and its counter, a
+    /// Vietnamese word of two syllables ("kết nối").
+    insideWord,
+    /// Between two characters of Chinese or Japanese that carries marks at its phrases, where there is none: a torn
+    /// phrase.
+    unmarked,
+    /// After an article, a possessive or a short preposition ("the", "pour", "zum").
+    afterLeaningWord,
+    /// After a conjunction, which a reader minds less there than an article ("und", "y").
+    afterConjunction,
+    /// After a word that the language never leaves at the end of a line (Polish "i", "w"; Russian "в", "на").
+    afterBoundWord,
+    /// After a number that counts the word after it ("mất 2 / điểm hạng").
+    afterNumber,
+    /// Before a number that ends a sentence, which belongs to the words before it ("очки лиги: / 2.").
+    beforeClosingNumber,
+    /// Before a word that leans on the one before it ("pnij / się").
+    beforeLeaningBack,
+    /// Inside a word that is wider than its line, where nothing else fits.
+    forced,
 };
+inline constexpr int kBreakKinds = static_cast<int>(BreakKind::forced) + 1;
 
 struct LineBreak {
     /// The line that follows starts at this character.
     std::size_t position;
-    BreakQuality quality;
-    /// Between the syllables of one word ("kết nối"), which a reader counts as one.
-    bool isInsideAWord = false;
-    /// After a word that never ends a line: it goes down with the next even when that takes the paragraph another
-    /// line (Polish "i", Russian "в"). Other poor breaks are spared only where that costs no line.
-    bool takesALine = false;
+    BreakKind kind;
+    /// Inside a name in quotes ("“Dia / dos Namorados”"), which a reader takes in as one.
+    bool isInsideQuotes = false;
 };
 
 /// U+2060, the word joiner: written between two letters, it keeps them on one line. It takes no room.
 inline constexpr char32_t kWordJoiner = 0x2060;
+/// U+200B, the zero-width space: a place where a line may break, which takes no room and is not drawn. The texts of
+/// Chinese and Japanese carry one where each phrase ends.
+inline constexpr char32_t kZeroWidthSpace = 0x200b;
 
-/// How the typesetter chooses among a paragraph's breaks, as its script asks.
-struct Weighing {
-    /// Chinese, Japanese and Korean weigh all their breaks against each other. Other text fills each line as far as it
-    /// can, and weighs its breaks only to spare a stub on the last line, when that costs no line and no break poorer.
-    bool weighsEveryBreak;
+/// What a layout costs the reader, one table per language: each break by its kind, the room each line leaves, a stub
+/// on the last line, a line more than the fewest, and a step of shrinking. The typesetter takes the layout of least
+/// cost among all that the box allows.
+struct Typesetting {
+    float costOf[kBreakKinds];
+    /// A break inside a name in quotes costs this on top of its kind.
+    float insideQuotes;
+    /// What the room left at the end of a line costs, against its share of the width squared: a line half empty costs
+    /// a quarter of this.
+    float raggedness;
+    /// The last line's room weighs this share as much, for a last line ends where its sentence does.
+    float lastLineWeight;
     /// A last line of at most this many letters that leaves more than this share of its width empty is a stub, which
-    /// the eye falls on first: it is weighed as the other lines are.
+    /// the eye falls on first; so is a last line of one word, where `loneWordIsAStub`, unless it is a sentence of its
+    /// own ("Enjoy!").
     int stubLetters;
     float stubRoom;
-    /// So is a last line of one word, whatever its room, unless it is a sentence of its own ("Enjoy!").
     bool loneWordIsAStub;
-    /// A last line that is no stub but leaves more than this share empty is short: it weighs half as much, so that a
-    /// line above is not emptied to fill it.
-    float shortRoom;
+    float stub;
+    /// A line more than the fewest, in a box tall enough for it, or in one that grows with its text.
+    float extraLine;
+    float extraLineInAGrowingBox;
+    /// One step smaller, beyond the size at which the text fits, to spare its poorer breaks. No text shrinks more than
+    /// one step for that.
+    float shrinkStep;
+
+    float cost(const LineBreak& place) const
+    {
+        return costOf[static_cast<int>(place.kind)] + (place.isInsideQuotes ? insideQuotes : 0);
+    }
 };
 
-/// Japanese and Korean spare a stub of a few letters, for they tell where their words end, by kana and by spaces.
-/// Chinese marks no words, so that a break moved to spare one as often lands inside a word as outside one: it spares
-/// none. Latin, Cyrillic and Vietnamese text spares a last line of one word, or on less than a third of the width; two
-/// or three words on less than half of it ("to the cloud.") are spared only where that costs the lines above little.
-/// Vietnamese spares any last line on less than half the width.
-Weighing weighingOf(std::u32string_view paragraph, std::string_view language = {});
+/// The table of the language ("pl", "zh-Hant"), or of the paragraph's script where its letters tell (Chinese,
+/// Japanese, Korean); Chinese and Japanese that carry marks at their phrases weigh their breaks by those.
+const Typesetting& typesettingOf(std::u32string_view paragraph, std::string_view language = {});
 
-/// The places where a paragraph (a text without line feeds) may break, in order; those of quality `never` are left out.
+/// The places where a paragraph (a text without line feeds) may break, in order, and what kind of break each is.
 /// The language ("pl", "ru", "vi") adds its own rules; Chinese, Japanese and Korean are told by their letters.
 std::vector<LineBreak> findLineBreaks(std::u32string_view paragraph, std::string_view language = {});
 
@@ -68,7 +111,9 @@ std::vector<LineBreak> findLineBreaks(std::u32string_view paragraph, std::string
 bool isSpace(char32_t letter);
 /// Stops and closing brackets, with which no line starts.
 bool isClosingMark(char32_t letter);
-/// Spaces and the word joiner are not drawn.
+/// Stops after which a new sentence starts.
+bool endsASentence(char32_t letter);
+/// Spaces, the zero-width space and the word joiner are not drawn.
 bool isInvisible(char32_t letter);
 
 }  // namespace engine

@@ -66,14 +66,10 @@ struct TextLayout {
 };
 
 /// Lines break after spaces and hyphens, between the characters of scripts without spaces, and inside a word only
-/// when it is too long for a line; a word that the language keeps with the next one goes down with it when the next
-/// line can hold both. Chinese, Japanese and Korean keep their rules of where a line may not start or end, and choose
-/// among the places left the ones that keep words whole, with no line far shorter than the others nor a stub of a few
-/// letters on the last (see LineBreaks.h); a box with room takes another line for that, and a text that shrinks to fit
-/// may shrink a little further. Other text fills each line as far as it can, unless that leaves a word alone on its
-/// last line, or the line short, or a word that leans on the next at the end of one: then it takes kinder lines of the
-/// same count, with no poorer break and no line inside as short as the one spared, and a text that shrinks to fit may
-/// shrink a step further to spare a word alone. Two lines may rather start with a word alone, before a phrase.
+/// when it is too long for a line. Of every set of breaks, in as many lines as the box can hold, the typesetter takes
+/// the one that costs the reader least by the table of the text's language (see LineBreaks.h): each break by its kind,
+/// each line by the room it leaves, a stub on the last, a line beyond the fewest. A text that shrinks to fit shrinks
+/// until its fewest lines fit, and one step further only where that spares breaks that cost more than the step.
 TextLayout layOutText(std::u32string_view text, const TextFormat& format, const FontMetrics& font);
 
 }  // namespace engine

@@ -20,6 +20,7 @@ std::vector<std::string> TextNode::getLines() const
     for (const TextLayout::Span& span : getLayout().spans) {
         std::u32string line = text.substr(span.start, span.end - span.start);
         std::erase(line, kWordJoiner);
+        std::erase(line, kZeroWidthSpace);
         while (!line.empty() && isSpace(line.back()))
             line.pop_back();
         lines.push_back(encodeUtf8(line));

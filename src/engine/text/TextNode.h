@@ -41,7 +41,8 @@ public:
     int getLineCount() const { return static_cast<int>(getLayout().lines.size()); }
     /// The box of the lines themselves, in the node's space; it may overflow fixed dimensions.
     Rect getTextBox() const { return getLayout().textBox(); }
-    /// Each line as it is laid out, without the spaces at its end and the word joiners, which are not drawn.
+    /// Each line as it is laid out, without the spaces at its end, the zero-width spaces and the word joiners, which
+    /// are not drawn.
     std::vector<std::string> getLines() const;
 
     /// In points, before shrinking to fit.
