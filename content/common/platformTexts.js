@@ -38,4 +38,6 @@ const rows = {
         | 사진을 저장하지 못했습니다. | Không thể lưu ảnh.`,
 };
 
-texts(rows, { table: 'QVLocalizedText' });
+// The Java side shows these in the system's own dialogs and puts them in a mail, as they are written: they carry no
+// marks for the game's own line breaker.
+texts(rows, { table: 'QVLocalizedText', shownByJava: true });

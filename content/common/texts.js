@@ -4,7 +4,7 @@ import { texts } from '#kit';
 
 const ok = 'OK | 确定 | 確定 | ОК | OK | OK | OK | Aceptar | OK | OK | OK | OK | 확인 | OK';
 const start = `Start | 开始 | 開始 | Начать | Começar | Starten | Commencer | Empezar | Start | Inizia | Starten
-    | スタート | 시작 | Bắt đầu`;
+    | スタート | 시작 | Bắt\u00a0đầu`;
 
 texts({
     OK: ok,
@@ -24,20 +24,20 @@ texts({
         | Probar | Wypróbuj | Prova ora | Proberen | 今すぐ試す | 지금 해보기 | Thử ngay`,
     GetStuckLayer_Tap: `Tap to continue | 点击继续 | 點擊繼續 | Нажмите, чтобы продолжить | Toque para continuar
         | Zum Fortfahren tippen | Touchez pour continuer | Toca para continuar | Dotknij, aby kontynuować
-        | Tocca per continuare | Tik om door te gaan | タップして続ける | 탭하여 계속하기 | Chạm để tiếp tục`,
+        | Tocca per continuare | Tik om door te gaan | タップして続ける | 탭하여 계속하기 | Chạm để tiếp\u00a0tục`,
     GameOverLayer_Des_Reward: `Reward | 奖励 | 獎勵 | Награда | Recompensa | Belohnung | Récompense | Recompensa
-        | Nagroda | Premio | Beloning | 報酬 | 보상 | Phần thưởng`,
+        | Nagroda | Premio | Beloning | 報酬 | 보상 | Phần\u00a0thưởng`,
     Shop_Des_NotEnoughCoins: `Not enough coins | 金币不足 | 金幣不足 | Не хватает монет | Moedas insuficientes
         | Nicht genug Münzen | Pas assez de pièces | No tienes suficientes monedas | Za mało monet
         | Monete insufficienti | Niet genoeg munten | コインが足りません | 코인이 부족합니다 | Không đủ xu`,
     bottomLayer_btn_Hint: `Hint | 提示 | 提示 | Подсказка | Dica | Tipp | Indice | Pista | Podpowiedź | Aiuto | Hint
-        | ヒント | 힌트 | Gợi ý`,
+        | ヒント | 힌트 | Gợi\u00a0ý`,
     bottomLayer_btn_NewGame: `Play | 开始游戏 | 開始遊戲 | Играть | Jogar | Spielen | Jouer | Jugar | Graj | Gioca | Spelen
         | プレイ | 플레이 | Chơi`,
     bottomLayer_btn_Set: `Settings | 设置 | 設定 | Настройки | Ajustes | Optionen | Réglages | Ajustes | Ustawienia
-        | Opzioni | Instellingen | 設定 | 설정 | Cài đặt`,
+        | Opzioni | Instellingen | 設定 | 설정 | Cài\u00a0đặt`,
     bottomLayer_btn_Themes: `Themes | 主题 | 主題 | Темы | Temas | Designs | Thèmes | Temas | Motywy | Temi | Thema’s
-        | テーマ | 테마 | Chủ đề`,
+        | テーマ | 테마 | Chủ\u00a0đề`,
     SetLaley_Des_HowToPlay: `How to Play | 玩法介绍 | 玩法介紹 | Как играть | Como jogar | Spielregeln | Comment jouer
-        | Cómo jugar | Jak grać | Come si gioca | Speluitleg | 遊び方 | 게임 방법 | Cách chơi`,
+        | Cómo jugar | Jak grać | Come si gioca | Speluitleg | 遊び方 | 게임 방법 | Cách\u00a0chơi`,
 });

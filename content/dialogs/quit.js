@@ -9,5 +9,5 @@ sheet('AlertLayer/QuitGameLayer', {
 
 texts({
     quitGame:
-        'Leave the game? | 要退出游戏吗？ | 要離開遊戲嗎？ | Выйти из игры? | Sair do jogo? | Spiel beenden? | Quitter le jeu ? | ¿Salir del juego? | Wyjść z gry? | Uscire dal gioco? | Spel afsluiten? | ゲームを終了しますか？ | 게임을 종료할까요? | Thoát trò chơi?',
+        'Leave the game? | 要退出游戏吗？ | 要離開遊戲嗎？ | Выйти из игры? | Sair do jogo? | Spiel beenden? | Quitter le jeu ? | ¿Salir del juego? | Wyjść z gry? | Uscire dal gioco? | Spel afsluiten? | ゲームを終了しますか？ | 게임을 종료할까요? | Thoát trò\u00a0chơi?',
 });

@@ -3,29 +3,29 @@ import { texts } from '#kit';
 
 // The result and the day's wins.
 texts({
-    GameOver_Title: 'You Win! | 胜利！ | 勝利！ | Победа! | Vitória! | Gewonnen! | Gagné ! | ¡Victoria! | Wygrana! | Vittoria! | Gewonnen! | クリア！ | 승리! | Chiến thắng!',
-    GameOverLayerTime_Des: 'Time | 时间 | 時間 | Время | Tempo | Zeit | Temps | Tiempo | Czas | Tempo | Tijd | タイム | 시간 | Thời gian',
-    GameOverLayerMoves_Des: 'Moves | 步数 | 步數 | Ходы | Jogadas | Züge | Coups | Jugadas | Ruchy | Mosse | Zetten | 手数 | 이동 횟수 | Nước đi',
+    GameOver_Title: 'You Win! | 胜利！ | 勝利！ | Победа! | Vitória! | Gewonnen! | Gagné ! | ¡Victoria! | Wygrana! | Vittoria! | Gewonnen! | クリア！ | 승리! | Chiến\u00a0thắng!',
+    GameOverLayerTime_Des: 'Time | 时间 | 時間 | Время | Tempo | Zeit | Temps | Tiempo | Czas | Tempo | Tijd | タイム | 시간 | Thời\u00a0gian',
+    GameOverLayerMoves_Des: 'Moves | 步数 | 步數 | Ходы | Jogadas | Züge | Coups | Jugadas | Ruchy | Mosse | Zetten | 手数 | 이동 횟수 | Nước\u00a0đi',
     GameOver_Des_Score: 'Score | 得分 | 得分 | Счёт | Pontos | Punkte | Score | Puntos | Wynik | Punti | Score | スコア | 점수 | Điểm',
-    GameOver_Best: 'Best score | 最高分 | 最高分 | Рекорд | Recorde | Bestwert | Record | Récord | Rekord | Record | Topscore | ベストスコア | 최고 점수 | Điểm cao nhất',
+    GameOver_Best: 'Best score | 最高分 | 最高分 | Рекорд | Recorde | Bestwert | Record | Récord | Rekord | Record | Topscore | ベストスコア | 최고 점수 | Điểm cao\u00a0nhất',
     Victory_Des: `Today’s Wins | 今日胜局 | 今日勝局 | Победы за день | Vitórias de hoje | Siege heute | Victoires du jour | Victorias de hoy
-        | Dzisiejsze wygrane | Vittorie di oggi | Zeges vandaag | 今日の勝利数 | 오늘의 승리 | Ván thắng hôm nay`,
+        | Dzisiejsze wygrane | Vittorie di oggi | Zeges vandaag | 今日の勝利数 | 오늘의 승리 | Ván\u00a0thắng hôm\u00a0nay`,
     VictoryHelp_Des1: `Win games in any mode | 任意模式下获胜 | 任意模式下獲勝 | Побеждайте в любом режиме | Vença em qualquer modo | Gewinne in jedem Modus
-        | Gagnez dans n’importe quel mode | Gana en cualquier modo | Wygrywaj w dowolnym trybie | Vinci in qualsiasi modalità | Win in elke modus | 好きなモードで勝とう | 어떤 모드든 승리하세요 | Thắng ở chế độ bất kỳ`,
+        | Gagnez dans n’importe quel mode | Gana en cualquier modo | Wygrywaj w dowolnym trybie | Vinci in qualsiasi modalità | Win in elke modus | 好きなモードで勝とう | 어떤 모드든 승리하세요 | Thắng ở chế\u00a0độ bất\u00a0kỳ`,
     VictoryHelp_Des2: `Each win of the day fills the bar | 当天每次获胜都会增加进度 | 當天每次獲勝都會增加進度 | Каждая победа за день заполняет шкалу | Cada vitória do dia enche a barra | Jeder Sieg des Tages füllt die Leiste
-        | Chaque victoire du jour remplit la jauge | Cada victoria del día llena la barra | Każda wygrana dnia wypełnia pasek | Ogni vittoria del giorno riempie la barra | Elke zege van de dag vult de balk | その日の勝利でゲージがたまる | 오늘 이길 때마다 게이지가 차요 | Mỗi ván thắng trong ngày làm đầy thanh`,
+        | Chaque victoire du jour remplit la jauge | Cada victoria del día llena la barra | Każda wygrana dnia wypełnia pasek | Ogni vittoria del giorno riempie la barra | Elke zege van de dag vult de balk | その日の勝利でゲージがたまる | 오늘 이길 때마다 게이지가 차요 | Mỗi ván\u00a0thắng trong ngày làm\u00a0đầy thanh`,
     VictoryHelp_Des3: `Open chests of coins and wands | 打开宝箱，赢取金币和魔法棒 | 打開寶箱，贏取金幣和魔法棒 | Открывайте сундуки с монетами и палочками | Abra baús com moedas e varinhas | Öffne Truhen mit Münzen und Zauberstäben
-        | Ouvrez des coffres de pièces et de baguettes | Abre cofres con monedas y varitas | Otwieraj skrzynie z monetami i różdżkami | Apri forzieri di monete e bacchette | Open kisten met munten en toverstokjes | 宝箱でコインや杖をゲット | 상자에서 코인과 마법봉을 받으세요 | Mở rương nhận xu và đũa phép`,
+        | Ouvrez des coffres de pièces et de baguettes | Abre cofres con monedas y varitas | Otwieraj skrzynie z monetami i różdżkami | Apri forzieri di monete e bacchette | Open kisten met munten en toverstokjes | 宝箱でコインや杖をゲット | 상자에서 코인과 마법봉을 받으세요 | Mở rương nhận xu và đũa\u00a0phép`,
 });
 
 // The pause sheet.
 texts({
-    GamePattern_Btn_WinningDeal: 'New Game | 新游戏 | 新遊戲 | Новая игра | Novo jogo | Neues Spiel | Nouvelle partie | Nueva partida | Nowa gra | Nuova partita | Nieuw spel | 新しいゲーム | 새 게임 | Ván mới',
-    GamePattern_Btn_Replay: 'Replay | 重玩本局 | 重玩本局 | Переиграть | Repetir | Wiederholen | Rejouer | Repetir | Powtórz | Rigioca | Opnieuw | やり直す | 다시 하기 | Chơi lại',
+    GamePattern_Btn_WinningDeal: 'New Game | 新游戏 | 新遊戲 | Новая игра | Novo jogo | Neues Spiel | Nouvelle partie | Nueva partida | Nowa gra | Nuova partita | Nieuw spel | 新しいゲーム | 새 게임 | Ván\u00a0mới',
+    GamePattern_Btn_Replay: 'Replay | 重玩本局 | 重玩本局 | Переиграть | Repetir | Wiederholen | Rejouer | Repetir | Powtórz | Rigioca | Opnieuw | やり直す | 다시 하기 | Chơi\u00a0lại',
     GamePattern_Btn_DailyChallenge: `Daily Challenge | 每日挑战 | 每日挑戰 | Вызов дня | Desafio diário | Tages-Challenge | Défi du jour | Reto diario
-        | Wyzwanie dnia | Sfida del giorno | Daguitdaging | デイリーチャレンジ | 일일 도전 | Thử thách ngày`,
-    SetLaley_Des_Draw1: 'Draw 1 | 翻一张 | 翻一張 | По 1 карте | Virar 1 | 1 ziehen | Tirer 1 | Robar 1 | Po 1 karcie | Pesca 1 | Trek 1 | 1枚めくり | 1장 뽑기 | Rút một lá',
-    PauseLayer_Home: 'Home | 主页 | 首頁 | Главная | Início | Hauptmenü | Accueil | Inicio | Menu główne | Home | Hoofdmenu | ホーム | 홈 | Trang chủ',
+        | Wyzwanie dnia | Sfida del giorno | Daguitdaging | デイリーチャレンジ | 일일\u00a0도전 | Thử\u00a0thách\u00a0ngày`,
+    SetLaley_Des_Draw1: 'Draw 1 | 翻一张 | 翻一張 | По 1 карте | Virar 1 | 1 ziehen | Tirer 1 | Robar 1 | Po 1 karcie | Pesca 1 | Trek 1 | 1枚めくり | 1장 뽑기 | Rút một\u00a0lá',
+    PauseLayer_Home: 'Home | 主页 | 首頁 | Главная | Início | Hauptmenü | Accueil | Inicio | Menu główne | Home | Hoofdmenu | ホーム | 홈 | Trang\u00a0chủ',
 });
 
 // A stuck deal.
@@ -35,28 +35,28 @@ texts({
     OneMoreGame_Dec: `There are no useful moves left. Why not try a new deal? | 已经没有可走的牌了，试试新的一局吧！ | 已經沒有可走的牌了，試試新的一局吧！ | Полезных ходов нет. Попробуйте новый расклад!
         | Não há jogadas úteis. Tente um novo jogo! | Keine sinnvollen Züge mehr. Versuch ein neues Spiel! | Plus de coup utile. Essayez une nouvelle donne ! | No quedan jugadas útiles. ¡Prueba otra partida!
         | Brak przydatnych ruchów. Spróbuj nowego rozdania! | Non ci sono mosse utili. Prova una nuova partita! | Geen nuttige zetten meer. Probeer een nieuw spel!
-        | 有効な手がありません。新しいゲームに挑戦しよう！ | 더 이상 유효한 수가 없어요. 새 게임을 해 보세요! | Hết nước đi hữu ích. Hãy thử ván mới!`,
+        | 有効な手がありません。新しいゲームに挑戦しよう！ | 더 이상 유효한 수가 없어요. 새 게임을 해 보세요! | Hết nước\u00a0đi hữu\u00a0ích. Hãy thử ván\u00a0mới!`,
     OneMoreGame_NoDisplay: `Don’t show again | 不再显示 | 不再顯示 | Больше не показывать | Não mostrar de novo | Nicht mehr anzeigen | Ne plus afficher | No volver a mostrar
         | Nie pokazuj więcej | Non mostrare più | Niet meer tonen | 今後表示しない | 다시 보지 않기 | Không hiện lại`,
     OneMoreGame_Menu: 'Menu | 菜单 | 選單 | Меню | Menu | Menü | Menu | Menú | Menu | Menu | Menu | メニュー | 메뉴 | Menu',
-    OneMoreGame_Random: 'New Deal | 新一局 | 新一局 | Новая игра | Novo jogo | Neues Spiel | Nouvelle donne | Repartir | Nowa gra | Nuova partita | Nieuw spel | 新しく配る | 새 게임 | Ván mới',
-    GetStuckLayer_Stuck: `Stuck? | 卡住了？ | 卡住了？ | Нет ходов? | Sem saída? | Festgefahren? | Bloqué ? | ¿Sin salida? | Brak ruchów? | Bloccato? | Vastgelopen? | 手詰まり？ | 막혔나요? | Bí nước?`,
-    GetStuckLayer_Title: `A Gift for You | 送你一份礼物 | 送你一份禮物 | Подарок для вас | Um presente | Ein Geschenk | Un cadeau | Un regalo | Prezent dla ciebie | Un regalo per te | Een cadeautje | プレゼント | 선물이 왔어요 | Quà tặng bạn`,
+    OneMoreGame_Random: 'New Deal | 新一局 | 新一局 | Новая игра | Novo jogo | Neues Spiel | Nouvelle donne | Repartir | Nowa gra | Nuova partita | Nieuw spel | 新しく配る | 새 게임 | Ván\u00a0mới',
+    GetStuckLayer_Stuck: `Stuck? | 卡住了？ | 卡住了？ | Нет ходов? | Sem saída? | Festgefahren? | Bloqué ? | ¿Sin salida? | Brak ruchów? | Bloccato? | Vastgelopen? | 手詰まり？ | 막혔나요? | Bí\u00a0nước?`,
+    GetStuckLayer_Title: `A Gift for You | 送你一份礼物 | 送你一份禮物 | Подарок для вас | Um presente | Ein Geschenk | Un cadeau | Un regalo | Prezent dla ciebie | Un regalo per te | Een cadeautje | プレゼント | 선물이 왔어요 | Quà\u00a0tặng bạn`,
     GetStuckLayer_Dec: `Five magic wands! Use one to free a card when you are stuck. | 五根魔法棒！卡住时用它找出需要的牌。 | 五根魔法棒！卡住時用它找出需要的牌。
         | Пять волшебных палочек! Они достанут карту, когда ходов нет. | Cinco varinhas! Use uma para liberar uma carta quando travar. | Fünf Zauberstäbe! Sie befreien eine Karte, wenn du festsitzt.
         | Cinq baguettes ! Elles libèrent une carte en cas de blocage. | ¡Cinco varitas! Usa una para liberar una carta si te atascas. | Pięć różdżek! Uwolnią kartę, gdy utkniesz.
         | Cinque bacchette! Liberano una carta quando ti blocchi. | Vijf toverstokjes! Ze maken een kaart vrij als je vastzit. | 魔法の杖5本をプレゼント！手詰まりのときにカードを取り出せます。
-        | 마법봉 5개! 막혔을 때 카드를 꺼낼 수 있어요. | Năm đũa phép! Dùng để lấy ra một lá bài khi bí nước.`,
+        | 마법봉 5개! 막혔을 때 카드를 꺼낼 수 있어요. | Năm\u00a0đũa\u00a0phép! Dùng để lấy\u00a0ra một\u00a0lá\u00a0bài khi bí\u00a0nước.`,
     GetStuckLayer_Btn: 'Collect | 收下 | 收下 | Забрать | Resgatar | Annehmen | Récupérer | Recoger | Odbierz | Ritira | Ophalen | 受取 | 받기 | Nhận',
     NoMoreMovesLayer_Des: `No moves are left. A magic wand can free a card you need! | 无牌可动了，魔法棒能帮你找出需要的牌！ | 無牌可動了，魔法棒能幫你找出需要的牌！
         | Ходов нет. Волшебная палочка достанет нужную карту! | Sem jogadas. A varinha libera a carta de que você precisa! | Keine Züge mehr. Ein Zauberstab befreit eine passende Karte!
         | Plus aucun coup. La baguette libère une carte utile ! | No quedan jugadas. ¡La varita libera una carta útil! | Brak ruchów. Różdżka uwolni potrzebną kartę!
         | Mosse finite. La bacchetta libera una carta utile! | Geen zetten meer. Een toverstokje maakt een kaart vrij! | 動かせるカードがあ\u2060り\u2060ま\u2060せ\u2060ん。魔法の杖で必要なカードを取り出そう！
-        | 옮길 카드가 없어요. 마법봉으로 필요한 카드를 꺼내세요! | Hết nước đi. Đũa phép sẽ lấy ra lá bài bạn cần!`,
+        | 옮길 카드가 없어요. 마법봉으로 필요한 카드를 꺼내세요! | Hết nước\u00a0đi. Đũa\u00a0phép sẽ lấy\u00a0ra lá\u00a0bài bạn cần!`,
     MagicWand_TryNow: 'Use | 使用 | 使用 | Применить | Usar | Nutzen | Utiliser | Usar | Użyj | Usa | Inzetten | 使う | 사용 | Dùng',
     MagicWand_Later: 'Later | 稍后 | 稍後 | Позже | Depois | Später | Plus tard | Luego | Później | Dopo | Later | あとで | 나중에 | Để sau',
     MagicWand_Watch: 'Watch | 观看 | 觀看 | Смотреть | Assistir | Ansehen | Regarder | Ver | Obejrzyj | Guarda | Kijken | 見る | 시청 | Xem',
-    Shop_Title: 'Wand Shop | 魔法棒商店 | 魔法棒商店 | Магазин | Loja | Zauberladen | Boutique | Tienda | Sklep | Negozio | Winkel | 杖ショップ | 마법봉 상점 | Cửa hàng',
+    Shop_Title: 'Wand Shop | 魔法棒商店 | 魔法棒商店 | Магазин | Loja | Zauberladen | Boutique | Tienda | Sklep | Negozio | Winkel | 杖ショップ | 마법봉 상점 | Cửa\u00a0hàng',
 });
 
 // The lessons and the tip on automatic moves.
@@ -65,28 +65,28 @@ texts({
         | Соберите все карты в четыре верхние стопки: по мастям, от туза до короля. | Leve todas as cartas às quatro pilhas do topo: por naipe, do ás ao rei. | Lege alle Karten auf die vier oberen Stapel: nach Farbe, vom Ass zum König.
         | Montez toutes les cartes sur les quatre piles : par couleur, de l’as au roi. | Lleva todas las cartas a las cuatro bases: por palo, del as al rey. | Ułóż karty na czterech górnych stosach: kolorami, od asa do króla.
         | Porta tutte le carte nelle quattro basi: per seme, dall’asso al re. | Leg alle kaarten op de vier bovenste stapels: per kleur, van aas tot heer. | 上の4つの組札に、マークごと\u2060にAからKまで重ねましょう。
-        | 모든 카드를 무늬별로 A부터 K까지 위쪽 네 더미에 쌓으세요. | Xếp mọi lá bài lên bốn ô trên cùng: theo chất, từ A đến K.`,
+        | 모든 카드를 무늬별로 A부터 K까지 위쪽 네 더미에 쌓으세요. | Xếp mọi lá\u00a0bài lên bốn\u00a0ô trên\u00a0cùng: theo chất, từ A đến K.`,
     guide_2: `Stack the columns downwards, red and black in turn. | 在下方各列中，红黑交替、从大到小叠放。 | 在下方各列中，紅黑交替、從大到小疊放。
         | В столбцах кладите карты по убыванию, чередуя красные и чёрные. | Nas colunas, empilhe em ordem decrescente, alternando as cores. | Lege in den Spalten absteigend an, Rot und Schwarz im Wechsel.
         | Dans les colonnes, empilez en descendant, en alternant rouge et noir. | En las columnas, apila en orden descendente, alternando rojo y negro. | W kolumnach układaj malejąco, na przemian czerwone i czarne.
         | Nelle colonne impila in ordine decrescente, alternando rosso e nero. | Stapel in de kolommen aflopend, om en om rood en zwart. | 場札には、赤と黒を交互に、数字の大きい順に重ねます。
-        | 아래 열에는 빨강과 검정을 번갈아 내림차순으로 놓으세요. | Ở các cột, xếp bài giảm dần, xen kẽ đỏ và đen.`,
+        | 아래 열에는 빨강과 검정을 번갈아 내림차순으로 놓으세요. | Ở các cột, xếp bài giảm\u00a0dần, xen\u00a0kẽ đỏ và đen.`,
     guide_3: `Only a King can be moved to an empty column. | 只有 K（连同其上的牌）才能放入空列。 | 只有 K（連同其上的牌）才能放入空列。
         | В пустой столбец можно положить только короля с картами на нём. | Só um rei, com as cartas sobre ele, ocupa uma coluna vazia. | Nur ein König, samt seinen Karten, darf in eine leere Spalte.
         | Seul un roi, avec sa suite, peut occuper une colonne vide. | Solo un rey, con sus cartas, puede ocupar una columna vacía. | Pustą kolumnę może zająć tylko król wraz z kartami na nim.
         | Solo un re, con le sue carte, può occupare una colonna vuota. | Alleen een heer, met de kaarten erop, mag in een lege kolom. | 空いた列に置けるのは、Kと、Kに重なったカードだけです。
-        | 빈 열에는 K와 그 위에 놓인 카드만 옮길 수 있어요. | Chỉ quân K, cùng các lá trên nó, mới được đặt vào cột trống.`,
+        | 빈 열에는 K와 그 위에 놓인 카드만 옮길 수 있어요. | Chỉ quân\u00a0K, cùng các lá trên nó, mới được đặt vào cột\u00a0trống.`,
     guide_4: `Nothing to move? Tap the deck to turn over new cards. | 无牌可动？点击牌库翻出新牌。 | 無牌可動？點擊牌庫翻出新牌。 | Нет хода? Нажмите на колоду, чтобы открыть новые карты.
         | Sem jogadas? Toque no monte para virar novas cartas. | Kein Zug? Tippe auf den Nachziehstapel, um neue Karten aufzudecken. | Rien à jouer ? Touchez la pioche pour retourner des cartes.
         | ¿Sin jugadas? Toca el mazo para sacar más cartas. | Brak ruchu? Dotknij talii, aby odkryć nowe karty. | Nessuna mossa? Tocca il mazzo per girare nuove carte.
-        | Geen zet? Tik op de trekstapel om nieuwe kaarten om te draaien. | 動かせないときは、山札をタップしてめくりましょう。 | 옮길 카드가 없으면 덱을 눌러 새 카드를 뒤집으세요. | Hết nước đi? Chạm vào bộ bài để lật lá mới.`,
+        | Geen zet? Tik op de trekstapel om nieuwe kaarten om te draaien. | 動かせないときは、山札をタップしてめくりましょう。 | 옮길 카드가 없으면 덱을 눌러 새 카드를 뒤집으세요. | Hết nước\u00a0đi? Chạm vào bộ\u00a0bài để lật lá mới.`,
     AutoCardTipLayer_Des_1: 'Turn on | 开启 | 開啟 | Включите | Ative a | Mit | Activez la | Activa la | Włącz | Attiva la | Zet | 便利な | 편리한 | Bật',
-    AutoCardTipLayer_Des_2: 'Auto Collect | 自动收牌 | 自動收牌 | автосбор | coleta automática | Auto-Ablegen | collecte auto | recogida automática | autozbieranie | raccolta automatica | Automatisch afleggen | 自動移動 | 자동 모으기 | Tự động thu bài',
+    AutoCardTipLayer_Des_2: 'Auto Collect | 自动收牌 | 自動收牌 | автосбор | coleta automática | Auto-Ablegen | collecte auto | recogida automática | autozbieranie | raccolta automatica | Automatisch afleggen | 自動移動 | 자동 모으기 | Tự\u00a0động thu\u00a0bài',
     AutoCardTipLayer_Des_3: `to play faster | 玩得更快 | 玩得更快 | для быстрой игры | e jogue mais rápido | spielst du schneller | pour aller plus vite | y juega más rápido
         | i graj szybciej | e gioca più veloce | aan en speel sneller | でサクサク進もう | 기능을 켜 보세요 | để chơi nhanh hơn`,
     AutoCardTipLayer_Des_4: `Cards go to the top piles by themselves. | 卡牌会自动收到上方牌堆。 | 卡牌會自動收到上方牌堆。 | Карты сами уходят в верхние стопки. | As cartas sobem sozinhas para as pilhas.
         | Karten wandern von selbst nach oben. | Les cartes montent toutes seules. | Las cartas suben solas a las bases. | Karty same trafiają na górne stosy. | Le carte salgono da sole nelle basi.
-        | Kaarten gaan vanzelf naar boven. | カードが自動で組札に移動します。 | 카드가 자동으로 위쪽 더미로 이동해요. | Bài sẽ tự bay lên các ô trên cùng.`,
+        | Kaarten gaan vanzelf naar boven. | カードが自動で組札に移動します。 | 카드가 자동으로 위쪽 더미로 이동해요. | Bài sẽ tự bay lên các ô trên\u00a0cùng.`,
 });
 
 // Leaving a deal, and a new level.
@@ -94,9 +94,9 @@ texts({
     PuzzleLayer_Warning: `If you leave, this game’s puzzle pieces are lost. | 现在离开将失去本局的拼图碎片。 | 現在離開將失去本局的拼圖碎片。 | Если выйти, кусочки пазла из этой партии пропадут.
         | Se sair, você perde as peças de quebra-cabeça desta partida. | Wenn du gehst, verlierst du die Puzzleteile dieses Spiels. | En quittant, vous perdez les pièces de puzzle de cette partie. | Si sales, perderás las piezas de esta partida.
         | Jeśli wyjdziesz, stracisz puzzle z tej partii. | Se esci, perdi i pezzi di questa partita. | Als je stopt, verlies je de puzzelstukjes van dit potje. | やめると、このゲームのピースは失われます。
-        | 지금 나가면 이번 게임의 퍼즐 조각을 잃어요. | Nếu thoát, bạn sẽ mất các mảnh ghép của ván này.`,
-    PuzzleLayer_Give_Up: 'Give Up | 放弃 | 放棄 | Сдаться | Desistir | Aufgeben | Abandonner | Rendirse | Poddaj się | Rinuncia | Opgeven | あきらめる | 포기 | Bỏ cuộc',
-    PuzzleLayer_Continue: 'Continue | 继续 | 繼續 | Продолжить | Continuar | Weiter | Continuer | Continuar | Graj dalej | Continua | Doorgaan | 続ける | 계속 | Tiếp tục',
-    LevelUpLayer_LevelUp: 'Level Up! | 升级啦！ | 升級啦！ | Новый уровень! | Novo nível! | Neues Level! | Niveau supérieur ! | ¡Nuevo nivel! | Nowy poziom! | Nuovo livello! | Nieuw level! | レベルアップ！ | 레벨 업! | Lên cấp!',
+        | 지금 나가면 이번 게임의 퍼즐\u00a0조각을 잃어요. | Nếu thoát, bạn sẽ mất các mảnh\u00a0ghép của ván này.`,
+    PuzzleLayer_Give_Up: 'Give Up | 放弃 | 放棄 | Сдаться | Desistir | Aufgeben | Abandonner | Rendirse | Poddaj się | Rinuncia | Opgeven | あきらめる | 포기 | Bỏ\u00a0cuộc',
+    PuzzleLayer_Continue: 'Continue | 继续 | 繼續 | Продолжить | Continuar | Weiter | Continuer | Continuar | Graj dalej | Continua | Doorgaan | 続ける | 계속 | Tiếp\u00a0tục',
+    LevelUpLayer_LevelUp: 'Level Up! | 升级啦！ | 升級啦！ | Новый уровень! | Novo nível! | Neues Level! | Niveau supérieur ! | ¡Nuevo nivel! | Nowy poziom! | Nuovo livello! | Nieuw level! | レベルアップ！ | 레벨 업! | Lên\u00a0cấp!',
     GameOverLayer_Des_Done: 'Done | 完成 | 完成 | Готово | Pronto | Fertig | Terminé | Listo | Gotowe | Fatto | Klaar | 完了 | 완료 | Xong',
 });

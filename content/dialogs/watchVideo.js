@@ -20,7 +20,7 @@ sheet('AlertLayer/WatchVideoLayer', {
 
 texts({
     WatchVideoLayer_Title:
-        'Free Coins | 免费金币 | 免費金幣 | Монеты в подарок | Moedas grátis | Gratis-Münzen | Pièces gratuites | Monedas gratis | Darmowe monety | Monete gratis | Gratis munten | 無料コイン | 무료 코인 | Xu miễn phí',
+        'Free Coins | 免费金币 | 免費金幣 | Монеты в подарок | Moedas grátis | Gratis-Münzen | Pièces gratuites | Monedas gratis | Darmowe monety | Monete gratis | Gratis munten | 無料コイン | 무료 코인 | Xu miễn\u00a0phí',
     WatchVideoLayer_Des1:
         'Watch a video for | 观看视频可得 | 觀看影片可得 | За просмотр видео: | Veja um vídeo e ganhe | Ein Video bringt | Une vidéo rapporte | Mira un vídeo y gana | Za obejrzenie filmu: | Un video vale | Bekijk een video voor | 動画を見て | 영상 보고 | Xem video nhận',
     WatchVideoLayer_Des2:

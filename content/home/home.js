@@ -115,5 +115,5 @@ texts({
     HomeBottomItem_1Card: '1 Card | 翻一张 | 翻一張 | 1 карта | 1 carta | 1 Karte | 1 carte | 1 carta | 1 karta | 1 carta | 1 kaart | 1枚めくり | 1장 | 1 lá',
     HomeBottomItem_3Card: '3 Cards | 翻三张 | 翻三張 | 3 карты | 3 cartas | 3 Karten | 3 cartes | 3 cartas | 3 karty | 3 carte | 3 kaarten | 3枚めくり | 3장 | 3 lá',
     HomeBottomItem_Play: 'Play | 开始 | 開始 | Играть | Jogar | Spielen | Jouer | Jugar | Graj | Gioca | Spelen | プレイ | 플레이 | Chơi',
-    HomeBottomItem_Challenge: 'Challenge | 每日挑战 | 每日挑戰 | Вызов дня | Desafio | Tages-Challenge | Défi du jour | Reto diario | Wyzwanie | Sfida | Uitdaging | チャレンジ | 일일 도전 | Thử thách',
+    HomeBottomItem_Challenge: 'Challenge | 每日挑战 | 每日挑戰 | Вызов дня | Desafio | Tages-Challenge | Défi du jour | Reto diario | Wyzwanie | Sfida | Uitdaging | チャレンジ | 일일\u00a0도전 | Thử\u00a0thách',
 });

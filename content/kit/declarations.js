@@ -43,12 +43,15 @@ export const bitmapFont = (name, { keys = [], ...style }) => declare('fonts', { 
 export const sound = (name, voices, { level = 1, room = 0 } = {}) =>
     declare('sounds', { name, recipe: { voices: [voices].flat(Infinity), level, room } });
 
-/** Rows of a text table: { key: 'En | Zh | Zht | Ru | Pt | De | Fr | Sp | Pl | It | Nl | Ja | Ko | Vi' }. */
-export function texts(rows, { table = 'GameText' } = {}) {
+/**
+ * Rows of a text table: { key: 'En | Zh | Zht | Ru | Pt | De | Fr | Sp | Pl | It | Nl | Ja | Ko | Vi' }. The table gets
+ * phrase breaks in its Chinese and Japanese, unless the game hands its texts to the Java side as they are written.
+ */
+export function texts(rows, { table = 'GameText', shownByJava = false } = {}) {
     const faults = [];
     for (const [name, written] of Object.entries(rows)) {
         try {
-            declare('texts', { name, table, row: parseRow(written) });
+            declare('texts', { name, table, row: parseRow(written), shownByJava });
         } catch (error) {
             faults.push(`the text "${name}" ${error.message}`);
         }

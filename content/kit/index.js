@@ -1,5 +1,6 @@
 // Everything a feature needs: import { ... } from '#kit'. content/README.md is the manual.
 export { emptyCell, languages } from '../builder/languages.js';
+export { endsAPhrase, phraseBreak } from '../builder/phrases.js';
 export { seeded } from '../builder/random.js';
 export { art, column, row, shownAt } from './Art.js';
 export * from './buttons.js';

@@ -84,12 +84,12 @@ skeleton(
 // En | Zh | Zht | Ru | Pt | De | Fr | Sp | Pl | It | Nl | Ja | Ko | Vi
 texts({
     PuzzleLayer_Title: `Puzzles | 拼图 | 拼圖 | Пазлы | Quebra-cabeças | Puzzles | Puzzles | Puzles | Puzzle | Puzzle
-        | Puzzels | パズル | 퍼즐 | Ghép hình`,
+        | Puzzels | パズル | 퍼즐 | Ghép\u00a0hình`,
     PuzzleLayer_Tip_1: `Find puzzle pieces on the cards | 在纸牌上寻找拼\u2060图碎片 | 在紙牌上尋找拼\u2060圖碎片
         | Ищите кусочки пазла на картах | Encontre peças nas cartas | Finde Puzzleteile auf den Karten
         | Trouvez des pièces de puzzle sur les cartes | Encuentra piezas en las cartas | Szukaj puzzli na kartach
         | Trova i pezzi del puzzle sulle carte | Vind puzzelstukjes op de kaarten | カードについたピースを探そう
-        | 카드에서 퍼즐 조각을 찾으세요 | Tìm mảnh ghép trên lá bài`,
+        | 카드에서 퍼즐\u00a0조각을 찾으세요 | Tìm mảnh\u00a0ghép trên lá\u00a0bài`,
     PuzzleLayer_Tip_2: `Win the game to keep them | 赢得牌局即可获得碎片 | 贏得牌局即可獲得碎片
         | Победите, чтобы забрать их | Vença para ficar com elas | Gewinne, um sie zu behalten
         | Gagnez pour les garder | Gana para quedártelas | Wygraj, aby je zatrzymać | Vinci per tenerli

@@ -83,7 +83,7 @@ sheet('AlertLayer/RankedMatchOverLayer', {
     ad: videoBadge,
     ...perLanguage(
         'RankedMatchOverLayer/Fail',
-        'Defeat | 惜败 | 惜敗 | Поражение | Derrota | Niederlage | Défaite | Derrota | Porażka | Sconfitta | Verloren | 敗北 | 패배 | Thua cuộc',
+        'Defeat | 惜败 | 惜敗 | Поражение | Derrota | Niederlage | Défaite | Derrota | Porażka | Sconfitta | Verloren | 敗北 | 패배 | Thua\u00a0cuộc',
         (words, language) => lettering(words, { language, size: 66, color: 'white', maxWidth: 420 }),
     ),
 });

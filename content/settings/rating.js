@@ -30,12 +30,12 @@ skeleton(
 );
 
 texts({
-    Evaluate_Title: 'Rate Us | 给我们评分 | 為我們評分 | Оцените игру | Avalie o jogo | Bewerte uns | Notez le jeu | Valóranos | Oceń grę | Valuta il gioco | Beoordeel ons | ゲームを評価 | 게임 평가 | Chấm điểm',
-    Evaluate_Des: 'Enjoying the game? Tap a star to tell us! | 喜欢这款游戏吗？点星星告诉我们！ | 喜歡這款遊戲嗎？點星星告訴我們！ | Нравится игра? Нажмите на звезду! | Gostando do jogo? Toque em uma estrela! | Gefällt dir das Spiel? Tippe auf einen Stern! | Le jeu vous plaît ? Touchez une étoile ! | ¿Te gusta el juego? ¡Toca una estrella! | Podoba ci się gra? Dotknij gwiazdki! | Ti piace il gioco? Tocca una stella! | Vind je het spel leuk? Tik op een ster! | 楽しんでいますか？星をタップして教えてください！ | 게임이 마음에 드시나요? 별을 눌러 알려 주세요! | Bạn thích trò chơi chứ? Chạm vào một ngôi sao!',
+    Evaluate_Title: 'Rate Us | 给我们评分 | 為我們評分 | Оцените игру | Avalie o jogo | Bewerte uns | Notez le jeu | Valóranos | Oceń grę | Valuta il gioco | Beoordeel ons | ゲームを評価 | 게임 평가 | Chấm\u00a0điểm',
+    Evaluate_Des: 'Enjoying the game? Tap a star to tell us! | 喜欢这款游戏吗？点星星告诉我们！ | 喜歡這款遊戲嗎？點星星告訴我們！ | Нравится игра? Нажмите на звезду! | Gostando do jogo? Toque em uma estrela! | Gefällt dir das Spiel? Tippe auf einen Stern! | Le jeu vous plaît ? Touchez une étoile ! | ¿Te gusta el juego? ¡Toca una estrella! | Podoba ci się gra? Dotknij gwiazdki! | Ti piace il gioco? Tocca una stella! | Vind je het spel leuk? Tik op een ster! | 楽しんでいますか？星をタップして教えてください！ | 게임이 마음에 드시나요? 별을 눌러 알려 주세요! | Bạn thích trò\u00a0chơi chứ? Chạm vào một\u00a0ngôi\u00a0sao!',
     Evaluate_Star1: 'Not for me | 不喜欢 | 不喜歡 | Плохо | Não gostei | Schlecht | Décevant | No me gusta | Słaba | Non mi piace | Niets voor mij | 不満 | 별로예요 | Không thích',
     Evaluate_Star2: 'Could be better | 有待改进 | 有待改進 | Так себе | Pode melhorar | Geht so | Peut mieux faire | Mejorable | Taka sobie | Così così | Kan beter | いまいち | 아쉬워요 | Chưa hay',
-    Evaluate_Star3: "It’s okay | 还可以 | 還可以 | Нормально | Razoável | Ganz okay | Pas mal | Está bien | W porządku | Non male | Redelijk | ふつう | 보통이에요 | Tạm được",
+    Evaluate_Star3: "It’s okay | 还可以 | 還可以 | Нормально | Razoável | Ganz okay | Pas mal | Está bien | W porządku | Non male | Redelijk | ふつう | 보통이에요 | Tạm\u00a0được",
     Evaluate_Star4: "I like it | 喜欢 | 喜歡 | Хорошо | Gostei | Gefällt mir | J’aime bien | Me gusta | Dobra | Mi piace | Leuk | 良い | 좋아요 | Thích",
-    Evaluate_Star5: "I love it! | 太棒了！ | 太棒了！ | Отлично! | Adorei! | Großartig! | J’adore ! | ¡Me encanta! | Świetna! | Lo adoro! | Geweldig! | 最高！ | 최고예요! | Tuyệt vời!",
-    Evaluate_Submit: 'Rate | 去评分 | 去評分 | Оценить | Avaliar | Bewerten | Noter | Valorar | Oceń | Valuta | Beoordelen | 評価する | 평가하기 | Đánh giá',
+    Evaluate_Star5: "I love it! | 太棒了！ | 太棒了！ | Отлично! | Adorei! | Großartig! | J’adore ! | ¡Me encanta! | Świetna! | Lo adoro! | Geweldig! | 最高！ | 최고예요! | Tuyệt\u00a0vời!",
+    Evaluate_Submit: 'Rate | 去评分 | 去評分 | Оценить | Avaliar | Bewerten | Noter | Valorar | Oceń | Valuta | Beoordelen | 評価する | 평가하기 | Đánh\u00a0giá',
 });

@@ -56,9 +56,9 @@ skeleton(
 
 texts({
     bottomLayer_btn_Undo:
-        'Undo | 撤销 | 復原 | Ход назад | Desfazer | Zurück | Annuler | Deshacer | Cofnij | Annulla | Terug | 戻す | 되돌리기 | Hoàn tác',
+        'Undo | 撤销 | 復原 | Ход назад | Desfazer | Zurück | Annuler | Deshacer | Cofnij | Annulla | Terug | 戻す | 되돌리기 | Hoàn\u00a0tác',
     GameLayer_btn_Autocomplete:
-        'Auto Finish | 自动完成 | 自動完成 | Завершить | Completar | Auflösen | Terminer | Completar | Dokończ | Completa | Afmaken | 自動クリア | 자동 완성 | Tự hoàn tất',
+        'Auto Finish | 自动完成 | 自動完成 | Завершить | Completar | Auflösen | Terminer | Completar | Dokończ | Completa | Afmaken | 自動クリア | 자동 완성 | Tự hoàn\u00a0tất',
     CardLayer_DotAgain:
         'Don’t show again | 不再显示 | 不再顯示 | Больше не показывать | Não mostrar de novo | Nicht mehr anzeigen | Ne plus afficher | No volver a mostrar | Nie pokazuj więcej | Non mostrare più | Niet meer tonen | 今後表示しない | 다시 보지 않기 | Không hiện lại',
 });

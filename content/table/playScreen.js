@@ -38,5 +38,5 @@ skeleton(
 
 texts({
     Score_Des: 'Score: | 得分： | 得分： | Счёт: | Pontos: | Punkte: | Score : | Puntos: | Wynik: | Punti: | Score: | スコア： | 점수: | Điểm:',
-    Moves_Des: 'Moves: | 步数： | 步數： | Ходы: | Jogadas: | Züge: | Coups : | Jugadas: | Ruchy: | Mosse: | Zetten: | 手数： | 이동: | Nước đi:',
+    Moves_Des: 'Moves: | 步数： | 步數： | Ходы: | Jogadas: | Züge: | Coups : | Jugadas: | Ruchy: | Mosse: | Zetten: | 手数： | 이동: | Nước\u00a0đi:',
 });

@@ -37,14 +37,14 @@ skeleton(
 
 texts({
     GameOverLayer_Des_DailyWin1:
-        'First win today! | 今日首胜！ | 今日首勝！ | Первая победа дня! | 1ª vitória do dia! | Erster Sieg heute! | 1re victoire du jour ! | ¡1.ª victoria del día! | Pierwsza wygrana dnia! | Prima vittoria di oggi! | Eerste zege vandaag! | 本日の初勝利！ | 오늘의 첫 승리! | Thắng ván đầu hôm nay!',
+        'First win today! | 今日首胜！ | 今日首勝！ | Первая победа дня! | 1ª vitória do dia! | Erster Sieg heute! | 1re victoire du jour ! | ¡1.ª victoria del día! | Pierwsza wygrana dnia! | Prima vittoria di oggi! | Eerste zege vandaag! | 本日の初勝利！ | 오늘의 첫 승리! | Thắng ván đầu hôm\u00a0nay!',
     ...Object.fromEntries([5, 10, 15, 20].map((n) => [
         `GameOverLayer_Des_DailyWin${n}`,
-        `${n} wins today! | 今日${n}胜！ | 今日${n}勝！ | ${n} побед за день! | ${n} vitórias hoje! | ${n} Siege heute! | ${n} victoires aujourd’hui ! | ¡${n} victorias hoy! | ${n} wygranych dzisiaj! | ${n} vittorie oggi! | ${n} zeges vandaag! | 本日${n}勝！ | 오늘 ${n}승! | Hôm nay thắng ${n} ván!`,
+        `${n} wins today! | 今日${n}胜！ | 今日${n}勝！ | ${n} побед за день! | ${n} vitórias hoje! | ${n} Siege heute! | ${n} victoires aujourd’hui ! | ¡${n} victorias hoy! | ${n} wygranych dzisiaj! | ${n} vittorie oggi! | ${n} zeges vandaag! | 本日${n}勝！ | 오늘 ${n}승! | Hôm\u00a0nay thắng ${n} ván!`,
     ])),
     // The two halves stand around a percentage.
     GameOverLayer_Des_beat1:
-        'You beat | 你击败了 | 你擊敗了 | Вы обошли | Você superou | Besser als | Mieux que | ¡Mejor que el | Lepiej niż | Hai battuto il | Beter dan | プレイヤーの | 플레이어의 | Bạn vượt qua',
+        'You beat | 你击败了 | 你擊敗了 | Вы обошли | Você superou | Besser als | Mieux que | ¡Mejor que el | Lepiej niż | Hai battuto il | Beter dan | プレイヤーの | 플레이어의 | Bạn vượt\u00a0qua',
     GameOverLayer_Des_beat2:
-        'of players! | 的玩家！ | 的玩家！ | игроков! | dos jogadores! | der Spieler! | des joueurs ! | de los jugadores! | graczy! | dei giocatori! | van de spelers! | に勝利！ | 를 이겼어요! | người chơi!',
+        'of players! | 的玩家！ | 的玩家！ | игроков! | dos jogadores! | der Spieler! | des joueurs ! | de los jugadores! | graczy! | dei giocatori! | van de spelers! | に勝利！ | 를 이겼어요! | người\u00a0chơi!',
 });

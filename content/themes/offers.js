@@ -20,7 +20,7 @@ sheet('AlertLayer/LuckyThemeLayer', {
     slash: strike,
     ...perLanguage('LuckyThemeLayer/LuckyTheme_Title',
         `Lucky Theme | 幸运主题 | 幸運主題 | Счастливая тема | Tema da sorte | Glücksdesign | Thème fétiche | Tema de la suerte
-        | Szczęśliwy motyw | Tema fortunato | Geluksthema | ラッキーテーマ | 행운의 테마 | Chủ đề may mắn`,
+        | Szczęśliwy motyw | Tema fortunato | Geluksthema | ラッキーテーマ | 행운의 테마 | Chủ\u00a0đề may\u00a0mắn`,
         (words, language) => lettering(words, { size: 66, language, maxWidth: 440 })),
 }, { texture: 'webp' });
 

@@ -77,7 +77,7 @@ wheel('LuckySpinLayer', 'LuckySpinLightBG', {
     stud: jewel,
     sign: icon('four-leaf-clover', 66),
     title: `Lucky Spin | 幸运转盘 | 幸運轉盤 | Колесо удачи | Giro da sorte | Glücksrad | Roue de la chance | Giro de la suerte
-        | Koło szczęścia | Giro fortunato | Geluksrad | ラッキースピン | 행운의 룰렛 | Vòng quay may mắn`,
+        | Koło szczęścia | Giro fortunato | Geluksrad | ラッキースピン | 행운의 룰렛 | Vòng\u00a0quay may\u00a0mắn`,
 });
 
 picture('AlertLayer/GameOverSpinShadowBG.png', art(200, 200, circle(100, 100, 100, '#080418')));

@@ -3,6 +3,7 @@
 #include "BuildSettings.h"
 #include "engine/audio/Audio.h"
 #include "engine/text/BitmapLabel.h"
+#include "engine/text/SystemFont.h"
 #include "model/GameConfig.h"
 
 #include <filesystem>
@@ -48,6 +49,28 @@ TEST_F(PackageTest, EveryFontAndSoundLoads)
         EXPECT_GT(BitmapLabel::create(name + ".fnt", "+10")->getContentSize().width, 0) << name;
     for (const std::string& name : namesIn("Sound", ""))
         EXPECT_NE(audio().playEffect(name), 0u) << name;
+}
+
+TEST_F(PackageTest, ANoBreakSpaceIsDrawnAsASpaceInEveryFont)
+{
+    // The texts write one inside a Vietnamese word ("kết nối") and a Korean compound, and between a French word and
+    // its mark; a phrase break of Chinese and Japanese takes no room.
+    for (const bool bold : {false, true}) {
+        const SystemFont font(30, bold, U"kết nối");
+        EXPECT_GT(font.advance(U' '), 0);
+        EXPECT_EQ(font.advance(U'\u00a0'), font.advance(U' ')) << bold;
+        EXPECT_EQ(font.advance(U'\u200b'), 0) << bold;
+    }
+    std::size_t fontsWithOne = 0;
+    for (const std::string& name : namesIn("Font", ".fnt")) {
+        const BitmapFont* font = bitmapFonts().load(name + ".fnt");
+        ASSERT_NE(font, nullptr) << name;
+        if (!font->findGlyph(U'\u00a0'))
+            continue;
+        ++fontsWithOne;
+        EXPECT_EQ(font->advance(U'\u00a0'), font->advance(U' ')) << name;
+    }
+    EXPECT_GT(fontsWithOne, 0u);
 }
 
 TEST_F(PackageTest, TheBlurSoftensAnEdgeAndLeavesTheRest)

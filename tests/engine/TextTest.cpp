@@ -149,24 +149,15 @@ TEST(TextLayoutTest, ALanguageKeepsTheWordsThatLeanOnTheNextWithIt)
     expectLinesIn(cases);
 }
 
-TEST(TextLayoutTest, VietnameseKeepsAWordOfSeveralSyllablesWhole)
+TEST(TextLayoutTest, AWordWrittenWithNoBreakSpacesGoesDownWhole)
 {
+    // Vietnamese writes its words of several syllables so ("kết nối"), Korean some compounds ("퍼즐 조각"): the
+    // space is drawn, and a line breaks elsewhere, or where nothing else fits, before the letter that does not.
     const LanguageCase cases[] = {
-        // A word goes down whole when the next line holds it, in capitals too and before a stop, and the lines above
-        // even out where that leaves one short; where a short last line is spared, no word is torn for that.
-        {"vi", "Lỗi kết nối", 80, "Lỗi|kếtnối"},
-        {"vi", "Bạn Kết nối.", 90, "Bạn|Kếtnối."},
-        {"vi", "XEM ĐŨA PHÉP", 90, "XEM|ĐŨAPHÉP"},
-        {"vi", "Thắng ở chế độ bất kỳ", 170, "Thắngởchếđộ|bấtkỳ"},
-        {"vi", "Giành điểm và leo bảng xếp hạng", 130, "Giànhđiểm|vàleo|bảngxếphạng"},
-        // It still breaks where nothing else fits, and a word kept whole costs no line; a longer syllable is no such
-        // word.
-        {"vi", "kết nối", 50, "kết|nối"},
-        {"vi", "leo bảng xếp hạng", 100, "leobảng|xếphạng"},
-        {"vi", "abcd kết nối efgh", 80, "abcdkết|nốiefgh"},
-        {"vi", "Bạn kết nốixyz", 100, "Bạnkết|nốixyz"},
-        // Other languages know no such words.
-        {"", "Thắng ở chế độ bất kỳ", 170, "Thắngởchế|độbấtkỳ"},
+        {"vi", "Lỗi kết\u00a0nối", 80, "Lỗi|kết\u00a0nối"},
+        {"vi", "Thắng ở chế\u00a0độ bất\u00a0kỳ", 170, "Thắngởchế\u00a0độ|bất\u00a0kỳ"},
+        {"ko", "카드에서 퍼즐\u00a0조각을 찾으세요", 150, "카드에서|퍼즐\u00a0조각을찾으세요"},
+        {"vi", "kết\u00a0nối", 50, "kết\u00a0n|ối"},
     };
     expectLinesIn(cases);
 }
@@ -184,8 +175,10 @@ TEST(TextLayoutTest, AShortLastLineTakesKinderBreaksWhereTheyCostNoLineNorSize)
         // count, a stop first.
         {"en", "ab cd ef ghijk", wrappingAt(100), "abcd|efghijk"},
         {"ru", "Всё получилось! Облако подключено.", wrappingAt(230), "Всёполучилось!|Облакоподключено."},
-        {"vi", "Mùa giải đã kết thúc. Hẹn gặp mùa sau!", wrappingAt(300), "Mùagiảiđãkếtthúc.|Hẹngặpmùasau!"},
-        {"vi", "Vượt điểm đối thủ trong năm phút", wrappingAt(130), "Vượtđiểm|đốithủtrong|nămphút"},
+        {"vi", "Mùa\u00a0giải đã kết\u00a0thúc. Hẹn\u00a0gặp mùa\u00a0sau!", wrappingAt(300),
+         "Mùa\u00a0giảiđãkết\u00a0thúc.|Hẹn\u00a0gặpmùa\u00a0sau!"},
+        {"vi", "Vượt điểm đối\u00a0thủ trong năm\u00a0phút", wrappingAt(130),
+         "Vượtđiểm|đối\u00a0thủtrong|năm\u00a0phút"},
         // A short one of two words or more, on less than half, gives way only where that costs the lines above
         // little: they are not emptied to fill it.
         {"en", "abcde fghi jk lm", wrappingAt(110), "abcdefghi|jklm"},
@@ -250,7 +243,7 @@ TEST(TextLayoutTest, OneMeasureWeighsEveryPatternThatReadersMeet)
         {"en", "Your “Summer Days” themes are ready.", wrappingAt(250), "Your“SummerDays”themes|areready."},
         // A number that ends a sentence stays with the words before it; one before its noun with the noun.
         {"ru", "Вы потеряете очки лиги: 2. Точно сдаться?", wrappingAt(240), "Выпотеряетеочки|лиги:2.Точносдаться?"},
-        {"vi", "Bỏ cuộc sẽ mất 2 điểm hạng.", wrappingAt(160), "Bỏcuộcsẽmất|2điểmhạng."},
+        {"vi", "Bỏ\u00a0cuộc sẽ mất 2 điểm\u00a0hạng.", wrappingAt(160), "Bỏ\u00a0cuộcsẽmất|2điểm\u00a0hạng."},
         {"en", "Win 10, 20 or all", wrappingAt(100), "Win10,20|orall"},
         // Words the tables once missed.
         {"pt", "Vença partidas para ter mais energia no jardim!", wrappingAt(280),

@@ -8,12 +8,15 @@ import { report } from '../problems.js';
 import { encodePicture, rasterize } from '../raster.js';
 
 const alwaysPresent = ' 0123456789+-/:%.,!?x';
+const unseen = '\u200b\u2060';
 const overhang = 5; // room for accents and hooks that reach past a letter's width
 
 function lettersOf(keys, language) {
     const isWanted = ({ name }) => keys.some((key) => (key instanceof RegExp ? key.test(name) : key === name));
     const texts = catalogue.texts.filter(isWanted).map(({ row }) => row[language]);
-    return [...new Set(alwaysPresent + texts.join(''))].filter((letter) => letter >= ' ').sort();
+    // The marks of where a line may or may not break are not drawn.
+    const isDrawn = (letter) => letter >= ' ' && !unseen.includes(letter);
+    return [...new Set(alwaysPresent + texts.join(''))].filter(isDrawn).sort();
 }
 
 /** All letters are drawn as one picture: setting up the fonts costs far more than a letter does. */

@@ -8,13 +8,17 @@ import { test } from 'node:test';
 import { during, part } from '../../kit/parts.js';
 import { coin } from '../../kit/props.js';
 import { rc4 } from '../formats/archive.js';
+import { catalogue } from '../catalogue.js';
+import { loadFeatures } from '../features.js';
 import { hashOf } from '../hash.js';
 import { emptyCell, parseRow } from '../languages.js';
+import { endsAPhrase, phraseBreak, withPhraseBreaks } from '../phrases.js';
 import { contentRoot, filesUnder, projectRoot } from '../places.js';
 import { rasterize } from '../raster.js';
 import { compileSkeleton } from '../skeleton/compile.js';
 import { earWeighted, sampleRate } from '../synth.js';
 import { valueAt } from '../skeleton/timeline.js';
+import { koreanCompounds, vietnameseWords } from './wordsKeptWhole.js';
 
 const rowOf = (text) => Array(14).fill(text).join(' | ');
 
@@ -170,4 +174,56 @@ test('a cell is empty only when it says so, and every cell has the placeholders 
         [withRussian('100%% of %d', '100% из %d'), /placeholders "%d" in Ru, not "%% %d"/],
     ];
     for (const [row, message] of faults) assert.throws(() => parseRow(row), message);
+});
+
+test('Chinese and Japanese get phrase breaks between phrases, and nowhere that would part a word or a mark', () => {
+    const shown = (text, language) => withPhraseBreaks(text, language).replaceAll(phraseBreak, '|');
+    assert.equal(shown('毎日新しいゲームが届きます。', 'Ja'), '毎日|新しい|ゲームが|届きます。');
+    assert.equal(shown('点击领取第一份奖励！', 'Zh'), '点击|领取|第一份|奖励！');
+    const cases = [
+        ['七折购买，或观看视频免费解锁！', 'Zh', /观\|看/, 'a word that the phrase segmenter alone would part'],
+        ['再赢{0}局即可解锁', 'Zh', /\{\||\|\}|\{0\|/, 'a placeholder'],
+        ['%d年', 'Ja', /\|/, 'a number and its counter'],
+        ['按 Esc 可跳过，但没有奖励。', 'Zh', / \||\| |E\|s|s\|c|\|，|\|。/, 'a space, a Latin word or a stop'],
+        ['在纸牌上寻找拼\u2060图碎片', 'Zh', /拼\|/, 'a joiner written by hand'],
+        ['データを完全に消去するには、下にDELETEと入力してください。', 'Ja', /\|、|[A-Z]\|[A-Z]/, 'a stop or a Latin word'],
+        ['“缤纷夏日”主题已就绪，尽情享用吧！', 'Zh', /“[^”]*\|/, 'a name in quotes'],
+        ['「紅葉の季節」のテーマをお楽しみください！', 'Ja', /「[^」]*\|/, 'a name in quotes'],
+    ];
+    for (const [text, language, torn, what] of cases) {
+        const marked = shown(text, language);
+        assert.doesNotMatch(marked, torn, `${marked} parts ${what}`);
+        assert.equal(marked.replaceAll('|', ''), text);
+    }
+    assert.equal(withPhraseBreaks('点击领取第一份奖励！', 'Ko'), '点击领取第一份奖励！');
+    // Two texts that the game joins around a number are read as one sentence, and a break written stays.
+    assert.ok(endsAPhrase('ギブアップすると', 'ポイントを失います。', 'Ja'));
+    assert.ok(!endsAPhrase('総合ランキング', '位！', 'Ja') && !endsAPhrase('认输将扣除 ', ' 积分', 'Zh'));
+    assert.equal(shown(`ギブアップすると${phraseBreak}`, 'Ja'), 'ギブアップすると|');
+});
+
+projectTest('the tables that the game lays out get phrase breaks; those shown by Java do not', async (project) => {
+    const written = { 1: '点击领取第一份奖励！', 2: '點擊領取第一份獎勵！', 11: '最初の報酬を受け取ろう！' };
+    const text = JSON.stringify(Array.from({ length: 14 }, (_, column) => written[column] ?? 'x'));
+    const tables = `kit.texts({ Key: ${text} }); kit.texts({ Key: ${text} }, { table: 'T', shownByJava: true });`;
+    project.feature('a', tables);
+    assert.equal(project.build().status, 0);
+    const cells = (table) => fs.readFileSync(project.output(`Text/${table}.plist`), 'utf8').match(/<string>.*?</g);
+    assert.equal(cells('GameText').filter((cell) => cell.includes(phraseBreak)).length, 3);
+    assert.ok(cells('T').every((cell) => !cell.includes(phraseBreak)));
+});
+
+test('no text that the game lays out has a space inside a Vietnamese word or a Korean compound', async () => {
+    await loadFeatures();
+    const spaced = (words, after) =>
+        words.map((word) => [word, new RegExp(`(?<![\\p{L}\\p{M}])${word}${after}`, 'iu')]);
+    const kinds = [['Vi', spaced(vietnameseWords, '(?![\\p{L}\\p{M}])')], ['Ko', spaced(koreanCompounds, '')]];
+    const laidOut = catalogue.texts.filter(({ shownByJava }) => !shownByJava);
+    const parted = laidOut.flatMap(({ name, row }) =>
+        kinds.flatMap(([language, words]) =>
+            words.filter(([, pattern]) => pattern.test(row[language])).map(([word]) => `${name}: "${word}"`),
+        ),
+    );
+    assert.deepEqual(parted, []);
+    assert.ok(laidOut.some(({ row }) => row.Vi.includes('thiết\u00a0bị')), 'the features were read');
 });

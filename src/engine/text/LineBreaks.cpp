@@ -159,43 +159,6 @@ constexpr LeaningWords kLeaningWords[] = {
     {"vi", kVietnameseLeaning, kVietnameseConjunctions},
 };
 
-/// Vietnamese words of more than one syllable, which its spaces do not tell from two words side by side: a line breaks
-/// inside one only where it cannot break elsewhere. Written in small letters, with one space between the syllables.
-constexpr std::u32string_view kVietnameseWords[] = {
-    U"âm thanh",   U"bậc thầy",    U"bạch kim",   U"bảng xếp hạng",  U"bảo mật",     U"bắt đầu",
-    U"bất kì",     U"bất kỳ",      U"báu vật",    U"bể cá",          U"bên dưới",    U"bí nước",
-    U"bộ bài",     U"bố cục",      U"bỏ cuộc",    U"bỏ qua",         U"buồn ngủ",    U"cách chơi",
-    U"cài đặt",    U"cảnh báo",    U"cao nhất",   U"câu hỏi",        U"cây vàng",    U"chào mừng",
-    U"chế độ",     U"chìa khoá",   U"chìa khóa",  U"chiến lược gia", U"chiến thắng", U"chiến thuật gia",
-    U"chính sách", U"cho biết",    U"cho phép",   U"chơi bù",        U"chơi lại",    U"chủ đề",
-    U"chúc mừng",  U"chuỗi thắng", U"chuyên gia", U"cỡ chữ",         U"có thể",      U"coi chừng",
-    U"cột trống",  U"cửa hàng",    U"dẫn đầu",    U"di chuyển",      U"dịch vụ",     U"đặc biệt",
-    U"đám mây",    U"đam mê",      U"đàn cá",     U"đăng nhập",      U"đăng xuất",   U"đánh giá",
-    U"đặt lại",    U"đầu tiên",    U"điểm hạng",  U"điện thoại",     U"điều khoản",  U"độ phân giải",
-    U"đối thủ",    U"đồng bộ",     U"đũa phép",   U"ghép hình",      U"giải đấu",    U"giảm dần",
-    U"giáng sinh", U"giữ lại",     U"gợi ý",      U"hẹn gặp",        U"hiện tại",    U"hiệu ứng",
-    U"hình nền",   U"hỗ trợ",      U"hoàn tác",   U"hoàn tất",       U"hoàn thành",  U"hoàn toàn",
-    U"hoạt cảnh",  U"học việc",    U"hôm nay",    U"hữu ích",        U"huyền thoại", U"kết nối",
-    U"kết thúc",   U"khách quen",  U"khám phá",   U"khôi phục",      U"không thể",   U"khu vườn",
-    U"kỉ lục",     U"kỉ niệm",     U"kiểm tra",   U"kim cương",      U"kỷ lục",      U"kỷ niệm",
-    U"lá bài",     U"lá phong",    U"làm đầy",    U"lão luyện",      U"lên cấp",     U"lưng bài",
-    U"lượt quay",  U"màn chơi",    U"mảnh ghép",  U"mặt bài",        U"may mắn",     U"miễn phí",
-    U"mở khoá",    U"mở khóa",     U"mô tả",      U"mùa giải",       U"mùa sau",     U"mùa xuân",
-    U"năng lượng", U"ngày hè",     U"ngôi sao",   U"ngôn ngữ",       U"người chơi",  U"nhận thưởng",
-    U"nhanh nhất", U"nhập môn",    U"nhiệm vụ",   U"nước đi",        U"phần thưởng", U"phép thuật",
-    U"phòng cúp",  U"quà tặng",    U"quảng cáo",  U"quyền riêng tư", U"quyết định",  U"sẵn sàng",
-    U"số một",     U"sự kiện",     U"tạ ơn",      U"tài khoản",      U"tạm dừng",    U"tạm được",
-    U"tân binh",   U"tay phải",    U"tay trái",   U"thăng hạng",     U"thành công",  U"thành quả",
-    U"thay thế",   U"theo dõi",    U"thiết bị",   U"thời gian",      U"thống kê",    U"thong thả",
-    U"thu bài",    U"thử thách",   U"thua cuộc",  U"thuận tay",      U"tỉ lệ",       U"tiến trình",
-    U"tiếng việt", U"tiếp tục",    U"tình nhân",  U"toàn bộ",        U"tốc độ",      U"tối đa",
-    U"tổng số",    U"trang chủ",   U"trên cùng",  U"trò chơi",       U"trở thành",   U"trung bình",
-    U"tự động",    U"tuỳ chọn",    U"tùy chọn",   U"tuyệt vời",      U"tỷ lệ",       U"ục ục",
-    U"ván bài",    U"vấn đề",      U"ván mới",    U"ván thắng",      U"vật phẩm",    U"vĩnh viễn",
-    U"vô địch",    U"vòng quay",   U"vươn lên",   U"vương miện",     U"vượt qua",    U"xen kẽ",
-    U"xếp hạng",   U"xin chào",    U"ý tưởng",
-};
-
 /// A word starts after these, or after a space, or where the paragraph starts.
 constexpr std::u32string_view kBeforeAWord = U"([{\"„«‘“¿¡";
 
@@ -231,9 +194,15 @@ constexpr KindCost kAlphabetCosts[] = {
     {BreakKind::forced, 30},
 };
 static_assert(std::size(kAlphabetCosts) == kBreakKinds, "every kind of break has its cost");
-static_assert(std::ranges::all_of(std::views::iota(0, kBreakKinds),
-                                  [](int kind) { return static_cast<int>(kAlphabetCosts[kind].kind) == kind; }),
-              "the costs stand in the order of the kinds");
+constexpr bool standInOrder(std::span<const KindCost> costs)
+{
+    for (std::size_t kind = 0; kind < costs.size(); ++kind) {
+        if (static_cast<std::size_t>(costs[kind].kind) != kind)
+            return false;
+    }
+    return true;
+}
+static_assert(standInOrder(kAlphabetCosts), "the costs stand in the order of the kinds");
 
 constexpr Typesetting withCosts(Typesetting typesetting, std::span<const KindCost> costs)
 {
@@ -398,33 +367,12 @@ char32_t smallLetter(char32_t letter)
     return letter;
 }
 
-/// A letter of a Latin alphabet, with its marks, or a digit: what a syllable is made of.
-bool isLatinLetter(char32_t letter)
-{
-    return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') || isDigit(letter) ||
-           (letter >= 0xc0 && letter <= 0x24f && letter != 0xd7 && letter != 0xf7) ||
-           (letter >= 0x300 && letter <= 0x36f) || (letter >= 0x1e00 && letter <= 0x1eff);
-}
-
-/// The small letter of a Vietnamese capital (Đ, Ư, Ấ); other letters as they are.
-char32_t smallVietnamese(char32_t letter)
-{
-    if ((letter >= 'A' && letter <= 'Z') || (letter >= 0xc0 && letter <= 0xdd && letter != 0xd7))
-        return letter + 0x20;
-    // Ă, Đ, Ĩ, Ũ, Ơ and the letters with two marks come in pairs, the capital first; Ư stands before its pair too.
-    const bool isPaired = letter == 0x102 || letter == 0x110 || letter == 0x128 || letter == 0x168 || letter == 0x1a0 ||
-                          letter == 0x1af || (letter >= 0x1ea0 && letter <= 0x1ef9);
-    return isPaired && (letter % 2 == 0 || letter == 0x1af) ? letter + 1 : letter;
-}
-
 class Breaker {
 public:
     Breaker(std::u32string_view text, std::string_view language)
         : text_(text), japanese_(std::ranges::any_of(text, isKana)), marked_(isMarked(text)),
-          leaning_(leaningWordsOf(language)), insideWord_(text.size() + 1), insideQuotes_(text.size() + 1)
+          leaning_(leaningWordsOf(language)), insideQuotes_(text.size() + 1)
     {
-        if (isLanguage(language, "vi"))
-            markWords(kVietnameseWords);
         markQuotes();
     }
 
@@ -488,30 +436,11 @@ private:
         }
     }
 
-    /// Marks the breaks between the syllables of the words that the text holds, in any case, where they stand whole
-    /// ("Kết nối.", "bảng xếp hạng", not "kết nốii").
-    void markWords(std::span<const std::u32string_view> words)
-    {
-        for (std::size_t start = 0; start < text_.size(); ++start) {
-            if (start > 0 && isLatinLetter(text_[start - 1]))
-                continue;
-            for (const std::u32string_view word : words) {
-                const std::size_t end = start + word.size();
-                if (end > text_.size() || (end < text_.size() && isLatinLetter(text_[end])) ||
-                    !std::ranges::equal(word, text_.substr(start, word.size()), {}, {}, smallVietnamese))
-                    continue;
-                for (std::size_t space = word.find(' '); space != word.npos; space = word.find(' ', space + 1))
-                    insideWord_[start + space + 1] = true;
-            }
-        }
-    }
-
     /// After the spaces between words: a stop, a word that leans on the next or is bound to it, a number and what it
-    /// counts, the syllables of one Vietnamese word. The spaces inside French quotation marks never break.
+    /// counts. The spaces inside French quotation marks never break; nor do the no-break spaces that the texts write
+    /// between the syllables of a Vietnamese word.
     std::optional<BreakKind> afterSpace(std::size_t i) const
     {
-        if (insideWord_[i])
-            return BreakKind::insideWord;
         std::size_t end = i - 1;
         while (end > 0 && isSpace(text_[end - 1]))
             --end;
@@ -645,9 +574,7 @@ private:
     bool japanese_;
     bool marked_;
     LeaningWords leaning_;
-    /// The breaks between the syllables of one word, and those inside quotes, by the position of the letter after
-    /// them.
-    std::vector<bool> insideWord_;
+    /// The breaks inside quotes, by the position of the letter after them.
     std::vector<bool> insideQuotes_;
 };
 

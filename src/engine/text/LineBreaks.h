@@ -30,8 +30,7 @@ enum class BreakKind {
     letters,
     /// After the hyphen of a compound.
     hyphen,
-    /// Inside what is most likely one word: a compound of kanji, a katakana word, a number and its counter, a
-    /// Vietnamese word of two syllables ("kết nối").
+    /// Inside what is most likely one word: a compound of kanji, a katakana word, a number and its counter.
     insideWord,
     /// Between two characters of Chinese or Japanese that carries marks at its phrases, where there is none: a torn
     /// phrase.

@@ -159,7 +159,9 @@ bool GameData::putBackDraw(const RegretStackData& step)
     const int perTurn = cardsPerTurn(cardType_);
     if (step.getRegretsCount() > perTurn || (step.getRegretsCount() < perTurn && !stock.isEmpty()))
         return false;
-    for (const RegretData* record : step.getRegretsArray() | std::views::reverse) {
+    const RefVector<RegretData>& records = step.getRegretsArray();
+    for (auto each = records.rbegin(); each != records.rend(); ++each) {
+        const RegretData* record = *each;
         if (record->getToStackIndex() != kCardStackDiscard || record->getRankIndex() != stock.getCardsCount() ||
             !liesAt(waste, waste.getLastCardIndexInArray(), *record))
             return false;
