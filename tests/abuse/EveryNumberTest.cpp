@@ -1,23 +1,29 @@
-// Every number of a played profile, and of its cloud copy, set in turn to values that no play makes. Each time the
-// game launches, shows the table and the screens with figures, and saves: nothing may break, and nothing but the
-// damaged field may change.
+// Every field of a played profile, and of its cloud copy, set in turn to numbers that no play makes and to values of
+// every other kind, and taken out. Each time the game launches, shows the table and the screens with figures, and
+// saves: nothing may break, and nothing but the damaged field may change. Then the deal on the table, where it is
+// one not seen before, is taken back to its start and won.
 
+#include "Consequences.h"
 #include "Figures.h"
+#include "SweptFields.h"
 #include "TableLooks.h"
 
 #include "BuildSettings.h"
 #include "dialogs/result/GameOverLayer.h"
 #include "drive/Players.h"
 #include "merge/dialogs/MergeNewItemLayer.h"
+#include "merge/guide/GuideLayer.h"
 #include "platform/QVFirebaseHelper.h"
 #include "profile/DataSource.h"
 #include "profile/features/daily/DailyChallengeData.h"
 #include "profile/features/pass/ActivityData2.h"
 #include "profile/features/pass/RedudavuvPassData.h"
+#include "shell/home/HomeLayer.h"
 #include "support/GameTest.h"
 #include "support/SavedArchive.h"
 #include "table/cards/CardLayer.h"
 #include "toolkit/core/QVCoder.h"
+#include "toolkit/core/QvUtilityClass.h"
 #include "toolkit/core/archive/QVJSON.h"
 #include "toolkit/core/archive/QVKeyedArchiver.h"
 
@@ -26,7 +32,10 @@
 #include <cctype>
 #include <csignal>
 #include <cstdlib>
+#include <map>
+#include <optional>
 #include <regex>
+#include <sstream>
 #include <unistd.h>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -37,148 +46,18 @@ namespace {
 
 /// Written as they stand, so that 1e400 reaches the reader as it would from an editor.
 constexpr const char* kHostile[] = {"1e30", "-1", "-1e30", "4294967297", "2147483648", "1e400", "0.5"};
+/// In place of a value of any kind, as an editor would write them. The last, null, takes the field out.
+constexpr const char* kStrangers[] = {"null", "\"x\"", "true", "{}", "[]", nullptr};
 /// Side by side, each a test of its own.
-constexpr int kArchiveShards = 16;
-constexpr int kCloudShards = 4;
+constexpr int kArchiveNumberShards = 16;
+constexpr int kCloudNumberShards = 4;
+constexpr int kArchiveFieldShards = 16;
+constexpr int kCloudFieldShards = 4;
 
 constexpr std::string_view kPlay = "HomeBottomItem_Play", kMerge = "MergeMainItemSprite",
                            kCloseMerge = "CommonResources/close1";
 constexpr const char* kDialogs[] = {"HomeLayer/statistics", "rankedMatchHomeIcon", "HomeLayer/redudavuvPassHomeIcon",
                                     "HomeLayer/missionIcon", "HomeBottomItem_Challenge"};
-
-/// What a damaged field may change besides itself, as the game takes it up the way it would take up the value it
-/// is read as. Every visit comes at the same moment with the same luck, so nothing else changes from one to the next.
-struct Consequence {
-    std::regex damaged;
-    std::regex changes;
-    std::string_view why;
-};
-
-const std::vector<Consequence>& consequences()
-{
-    static const std::vector<Consequence> all = [] {
-        std::vector<Consequence> list;
-        const auto add = [&](const char* damaged, const char* changes, std::string_view why) {
-            list.push_back({std::regex(damaged), std::regex(changes), why});
-        };
-        add("^/gameUser/GameData_1Card/", "^/gameUser/(GameData_1Card/.*|NewGameNum)$",
-            "a deal that is not one whole deck, or in no state a table takes up, is dealt anew and counted");
-        add("^/gameUser/TimeCoolTimeOfDay$",
-            "^/(ActivityData2/WinNumOfDay2|gameUser/(AllWinNumOfDay|AwardBoxNum|BestScore|LogDayNum|WinNumOfDay|"
-            "m_nActivityWinDay|DailyMissionData/.*))$",
-            "a day stamp that no clock shows begins a new day");
-        add("^/gameUser/DailyMissionData/(Year|Month|Day)$", "^/gameUser/DailyMissionData/",
-            "the missions of a day that no calendar shows are over, and the day's are drawn");
-        add("^/gameUser/DailyMissionData/NowDayMissionDic/(\\d+)/(CfgId|MissionId)$",
-            "^/gameUser/DailyMissionData/NowDayMissionDic/", "a mission that this version lacks is drawn anew");
-        add("^/gameUser/DailyMissionData/NowDayMissionDic/\\d+/FinishNum$",
-            "^/gameUser/(DailyMissionData/(BoxExp|NowDayMissionDic/\\d+/IsFinished)|GoldCoinsNum)$",
-            "a count at its goal finishes the mission, which fills the box");
-        add("^/gameUser/DailyMissionData/DailyMissionType$", "^/gameUser/DailyMissionData/CoolTime$",
-            "a mission event of a kind that this version lacks is closed");
-        add("^/gameUser/GoldChangeNum$", "^/gameUser/GoldCoinsNum$", "coins on their way reach the balance");
-        add("^/gameUser/MagicChangeNum$", "^/gameUser/PropDic/4/PropNumber$", "wands on their way reach the count");
-        add("^/gameUser/MergeGameData/TempMergePlayNum$", "^/gameUser/MergeGameData/MergePlayNum$",
-            "plays on their way reach the count");
-        add("^/gameUser/MergeGameData/MergeGameStatus$", "^/gameUser/MergeGameData/",
-            "a merge game in a state that this version lacks starts again");
-        add("^/gameUser/MergeGameData/MergeItemsDic/\\d+/(MergeItemTypes|PosX|PosY)$",
-            "^/gameUser/MergeGameData/MergeItemsDic/",
-            "an item of a kind that this version lacks leaves the board, and one off the board moves onto it");
-        add("^/gameUser/MergeGameData/HighItemTypes$", "^/gameUser/MergeGameData/",
-            "a tree grown to its top pays the great prize, which clears the board");
-        add("^/gameUser/DailyChallengeData/DailyDataItemDic/",
-            "^/gameUser/DailyChallengeData/(HistoryCont|CupDateDic/.*)$",
-            "the count of solved days and the month's cups follow the days");
-        add("^/gameUser/FirstShowPuzzle$", "^/gameUser/PuzzleLayerData/",
-            "the puzzle shown for the first time puts its chips on the deal");
-        add("^/gameUser/NewGameNum$", "^/gameUser/DidShowMagic$", "the wand is shown after so many deals");
-        add("^/gameUser/WinNumOfDay$", "^/gameUser/ShowLuckyThemeLayerNum(OfDay)?$",
-            "so many wins in a day bring the lucky theme");
-        add("^/gameUser/RankedMatchData/(m_dRankedMatchContinueTime|m_dRankedMatchOpenUiTime)$",
-            "^/gameUser/RankedMatchData/m_pAllPlayData/", "the opponents play on from the league's clock");
-        add("^/gameUser/RankedMatchData/m_nCurPoints$", "^/gameUser/RankedMatchData/m_e(Cur|Best)DanIndex$",
-            "a rank follows its points");
-        add("^/gameUser/RankedMatchData/m_pAllPlayData/\\d+/RankedId$", "^/gameUser/RankedMatchData/m_pAllPlayData/",
-            "an opponent that this version cannot name is drawn anew, and the standings follow");
-        add("^/gameUser/RankedMatchData/m_pAllPlayData/\\d+/m_nChangePoints$", "^/gameUser/RankedMatchData/",
-            "points won count in the standings and the rank");
-        add("^/gameUser/RankedMatchData/m_pAllPlayData/\\d+/m_nCurPoints$",
-            "^/gameUser/RankedMatchData/m_pAllPlayData/\\d+/(RankedOldIndex|m_eCurDanIndex)$",
-            "the standings and the rank follow the points");
-        add("^/gameUser/DailyMissionData/BoxExp$", "^/gameUser/(DailyMissionData/BoxExp|GoldCoinsNum)$",
-            "a box below what the finished missions earned is a flight cut short, which the missions finish and pay");
-        add("^/ActivityData2/(Activity2MonetaryNum|Activity2MonetaryChangeNum|ActivityProgress|m_nCurActivityLv2)$",
-            "^/ActivityData2/(ActivityProgress|m_nCurActivityLv2)$", "keys turn into pass levels");
-        add("^/ActivityData2/Activity2Time$", "^/(ActivityData2/.*|gameUser/GoldCoinsNum)$",
-            "a pass season whose end no clock shows is over, and pays what it owes");
-        add("^/gameUser/(m_dActivityTime|m_eCurActivityType)$",
-            "^/gameUser/(AllWinNumOfDay|DidGameOver|DidSpinHelpLayer|m_eCurActivityType|m_nActivityIndex|"
-            "m_dActivityTime)$",
-            "an event whose end no clock shows, or of a kind this version lacks, is over, and the next begins");
-        return list;
-    }();
-    return all;
-}
-
-/// What a visit may write whatever the profile held, and why.
-const std::pair<std::string_view, std::string_view> kRewrittenByAnyVisit[] = {
-    {"/gameUser/RankedMatchData/m_dRankedMatchOpenUiTime",
-     "the league notes when its screen opens, which is later when an announcement comes first"},
-};
-
-/// What restoring the cloud copy that the device would send rebuilds, and why.
-const std::pair<std::string_view, std::string_view> kRebuiltByARestore[] = {
-    {"/gameUser/StatisticsData_Card1/MidScore", "the copy carries a mean to two decimals"},
-    {"/gameUser/StatisticsData_Card1/MidMoves", "the copy carries a mean to two decimals"},
-    {"/gameUser/DailyChallengeData/CupDateDic/2026_2", "the cups are earned again from the solved days"},
-};
-
-bool follows(const std::string& damaged, const std::string& changed)
-{
-    return std::ranges::any_of(consequences(), [&](const Consequence& consequence) {
-        return std::regex_search(damaged, consequence.damaged) && std::regex_search(changed, consequence.changes);
-    });
-}
-
-/// A path without the coding envelopes, as a reader of the archive names a field.
-std::string fieldName(std::string path)
-{
-    static constexpr std::string_view kEnvelope = "/CodingValue";
-    for (std::size_t at; (at = path.find(kEnvelope)) != path.npos;)
-        path.erase(at, kEnvelope.size());
-    return path;
-}
-
-/// Every number below the node, by its path.
-void listNumbers(const Json& node, const Json::json_pointer& at, std::vector<Json::json_pointer>& found)
-{
-    if (node.is_number())
-        found.push_back(at);
-    else if (node.is_object())
-        for (const auto& [key, child] : node.items())
-            listNumbers(child, at / key, found);
-    else if (node.is_array())
-        for (std::size_t i = 0; i < node.size(); ++i)
-            listNumbers(node[i], at / i, found);
-}
-
-/// The fields whose values differ, named without envelopes.
-std::set<std::string> changedFields(const Json& before, const Json& after)
-{
-    std::set<std::string> changed;
-    for (const Json& operation : Json::diff(before, after))
-        changed.insert(fieldName(operation["path"].get<std::string>()));
-    return changed;
-}
-
-/// The dictionary of entries that the field lies in, or nothing.
-std::string collectionOf(const std::string& field)
-{
-    static const std::regex entry(R"(^(.*Dic)/[^/]+(/.*)?$)");
-    std::smatch match;
-    return std::regex_match(field, match, entry) ? match[1].str() : std::string();
-}
 
 /// The case under way, for a crash to name.
 char caseUnderWay[512];
@@ -204,13 +83,6 @@ void nameCaseOnCrash()
 #endif
 }
 
-/// A number in one of the four strings of a cloud copy: where it stands and how long it is.
-struct CloudNumber {
-    std::size_t string;
-    std::size_t at;
-    std::size_t length;
-};
-
 class EveryNumberTest : public GameTest, public testing::WithParamInterface<int> {
 protected:
     static constexpr int kWins = 25;
@@ -218,8 +90,14 @@ protected:
     /// A visit runs as on a slow device, which is several times quicker to drive and shows the same screens.
     static constexpr int kFramesPerStep = 6;
     static constexpr float kLookSeconds = 2;
+    static constexpr int kMostGuideSteps = 8;
 
     EveryNumberTest() { nameCaseOnCrash(); }
+    ~EveryNumberTest() override
+    {
+        std::printf("%d cases; %d visits reached home, %zu of them in a state of their own; %zu deals played out\n",
+                    cases_, visits_, outcomes_.size(), playedOut_.size());
+    }
 
     /// A player for whom every screen is open and has been seen, with a deal won, a first merge, some riches, and a
     /// deal under way; then one visit, after which a visit changes only what it always does.
@@ -253,13 +131,16 @@ protected:
         wait(5);
         background();
         visitedAt_ = now();
-        ASSERT_EQ(visit(), std::vector<std::string>());
+        // The first visit settles what every visit does, and it is what they are measured from.
+        isPlayingOut_ = false;
+        ASSERT_EQ(visit(savedArchive()).faults, std::vector<std::string>());
+        isPlayingOut_ = true;
+        outcomes_.clear();
         played_ = savedArchive();
         cloudCopy_ = cloudStrings();
 
         startCase("the profile as it was played");
-        judge("the profile as it was played", visit(), changedFields(played_, savedArchive()),
-              [](const std::string&) { return false; });
+        judge("the profile as it was played", visit(played_), [](const std::string&) { return false; });
     }
 
     void mergeForTheFirstTime()
@@ -293,15 +174,54 @@ protected:
         user->setChallengeData(strings[3]);
     }
 
-    /// The archive as the text that a reader would find, with the field at that path written as the value.
-    static std::string damaged(const Json& archive, const Json::json_pointer& field, std::string_view value)
+    /// The archive as the text that a reader would find, with the field at that path written as the value, or taken
+    /// out for none.
+    static std::string damaged(const Json& archive, const Json::json_pointer& field, const char* value)
     {
         static constexpr std::string_view kMark = "\"\\u0001\"";
         Json copy = archive;
+        if (!value) {
+            Json& holder = copy[field.parent_pointer()];
+            holder.is_array() ? holder.erase(std::stoul(field.back())) : void(holder.erase(field.back()));
+            return copy.dump();
+        }
         copy[field] = "\1";
         std::string text = copy.dump();
         text.replace(text.find(kMark), kMark.size(), value);
         return text;
+    }
+
+    /// Writes the damaged archive, visits, and fails where the visit or the deal shows a fault or the save changed
+    /// what the damage does not reach: the field with all it holds (the record, for a part of its envelope), the
+    /// elements after it in a list that loses it, and what follows from any of those.
+    void sweepArchive(const Json::json_pointer& field, const char* value)
+    {
+        // An envelope damaged is the record that it holds damaged.
+        const bool shifts = !value && played_[field.parent_pointer()].is_array();
+        const bool isEnvelope = field.back() == "CodingClass" || field.back() == "CodingValue";
+        const Json::json_pointer reach = shifts || isEnvelope ? field.parent_pointer() : field;
+        const std::string name = fieldName(field.to_string()), reached = fieldName(reach.to_string());
+        std::vector<Json::json_pointer> within{reach};
+        listFields(played_[reach], reach, within);
+        std::vector<const Consequence*> possible;
+        for (const Consequence& consequence : consequences()) {
+            if (std::ranges::any_of(within, [&](const Json::json_pointer& inner) {
+                    return std::regex_search(fieldName(inner.to_string()), consequence.damaged);
+                }))
+                possible.push_back(&consequence);
+        }
+        const auto mayChange = [&](const std::string& changed) {
+            return changed == reached || changed.starts_with(reached + '/') ||
+                   std::ranges::any_of(possible, [&](const Consequence* consequence) {
+                       return std::regex_search(changed, consequence->changes);
+                   });
+        };
+
+        const std::string title = name + (value ? std::string(" = ") + value : std::string(" taken out"));
+        startCase(title);
+        ++cases_;
+        writeArchive(damaged(played_, field, value));
+        judge(title, visit(played_), mayChange);
     }
 
     static void writeArchive(const std::string& json)
@@ -309,6 +229,18 @@ protected:
         ASSERT_TRUE(QVKeyedArchiver::writeJson(json, kProfileArchiveKey, DataSource::getArchivePath()));
         // The copy beside it would stand in for a file that the reader refuses.
         Files::remove(DataSource::getArchivePath() + ".bk");
+    }
+
+    /// A first launch shows the table at once: from there the way home is the menu's.
+    void leaveTheTableAtLaunch()
+    {
+        if (!waitUntil([this] { return find<HomeLayer>() || find<CardLayer>(); }) || find<HomeLayer>())
+            return;
+        if (!waitForTable() || !press("btn_NewGame"))
+            throw std::runtime_error("the table at launch offers no menu");
+        wait(kLookSeconds);
+        if (!press("PauseLayer_Home"))
+            throw std::runtime_error("the menu of the table at launch does not lead home");
     }
 
     /// Home, with every announcement gone: most leave by the back key, the merge prize by a tap.
@@ -327,11 +259,31 @@ protected:
         }
     }
 
-    /// Launches on the saved profile, lets `arrive` act at home, looks at the screens with figures and at the
-    /// table, and saves. Returns the faults seen.
-    std::vector<std::string> visit(const std::function<void()>& arrive = {})
-    {
+    /// What a visit saw, what its save changed against the profile it was measured from, and what playing its deal out
+    /// showed.
+    struct Outcome {
         std::vector<std::string> faults;
+        std::set<std::string> changed;
+        std::vector<std::string> dealFaults;
+        Json saved;
+    };
+
+    /// The profile in memory, the clock and the luck: from a moment at which two visits agree on these, they go the
+    /// same way.
+    static std::string stateOfTheGame()
+    {
+        std::ostringstream state;
+        state << live().dump() << ' ' << std::fixed << now() << ' ' << environment().random;
+        return state.str();
+    }
+
+    /// Launches on the saved profile, lets `arrive` act at home, looks at the screens with figures and at the
+    /// table, saves, and plays the deal out. A visit that reaches home in a state that an earlier one reached goes as
+    /// that one went, and is not run again.
+    Outcome visit(const Json& base, const std::function<void()>& arrive = {})
+    {
+        Outcome outcome;
+        std::vector<std::string>& faults = outcome.faults;
         const std::size_t missingBefore = missing().size();
         const auto look = [&](const std::string& where) {
             for (const std::string& text : texts()) {
@@ -339,6 +291,7 @@ protected:
                     faults.push_back(where + " shows \"" + text + '"');
             }
         };
+        std::string state;
         try {
             // Every visit comes at the same moment, with the same luck.
             kill();
@@ -346,22 +299,39 @@ protected:
             advanceClock(visitedAt_ - now());
             setFramesPerStep(kFramesPerStep);
             launch();
+            leaveTheTableAtLaunch();
             settle();
             if (arrive) {
                 arrive();
                 settle();
+            }
+            state = stateOfTheGame();
+            ++visits_;
+            if (const auto seen = outcomes_.find(state); seen != outcomes_.end()) {
+                Outcome again = seen->second;
+                if (!again.saved.is_null())
+                    again.changed = changedFields(base, again.saved);
+                return again;
             }
             look("home");
             for (const char* button : kDialogs) {
                 if (press(button)) {
                     wait(kLookSeconds);
                     look(button);
+                    // The pass's first visit holds the back key until its first reward is claimed.
+                    if (showsText("Pass_Guide2") && press("GameOver_SpinClaim"))
+                        wait(kLookSeconds);
                     settle();
                 }
             }
             if (press(kMerge)) {
                 wait(kLookSeconds);
                 look("merge");
+                // A guide not marked as done comes again, and wants its items taken from the strip.
+                for (int step = 0; step < kMostGuideSteps && find<GuideLayer>(); ++step) {
+                    showsText("Merge_Use") ? void(press("Merge_Use")) : tap(windowCenter());
+                    wait(kLookSeconds);
+                }
                 if (!press(kCloseMerge))
                     faults.push_back("merge has no close button");
                 wait(1);
@@ -374,6 +344,10 @@ protected:
                 faults.push_back("no table");
             }
             background();
+            outcome.saved = savedArchive();
+            outcome.changed = changedFields(base, outcome.saved);
+            if (isPlayingOut_)
+                outcome.dealFaults = playOut();
         } catch (const std::runtime_error& fault) {
             faults.push_back(fault.what());
         }
@@ -382,19 +356,69 @@ protected:
             for (const std::string& content : nowMissing)
                 faults.push_back("missing " + content);
         }
+        if (!state.empty())
+            outcomes_[state] = outcome;
+        return outcome;
+    }
+
+    /// The deal as far as taking back and winning it go: its cards and faces, its history, its mode and its state.
+    static Json dealOf(GameData& deal)
+    {
+        Json coded = Json::parse(QVJSON::create()->stringWithObject(QVCoder::getObjectDictionary(&deal)).value());
+        Json kept;
+        for (const char* key : {"AllCardStackDic", "AllRegretCardStackArray", "CardType", "GameStatus"})
+            kept[key] = coded["CodingValue"][key];
+        return kept;
+    }
+
+    /// Back from the save to the table that the visit left, and with a deal not played out before, every step of its
+    /// history taken back and the deal won. Returns the faults seen.
+    std::vector<std::string> playOut()
+    {
+        if (!find<CardLayer>())
+            return {};
+        foreground();
+        if (!waitForTable())
+            return {"no table after the save"};
+        RefPtr<CardLayer> table = find<CardLayer>();
+        const Json deal = dealOf(*table->getGameData());
+        if (!playedOut_.insert(deal.dump()).second)
+            return {};
+
+        std::vector<std::string> faults;
+        const auto look = [&](const std::string& when) {
+            for (const std::string& fault : faultsOfTheTable(*table))
+                faults.push_back(when + ", " + fault);
+        };
+        const std::size_t steps = deal["AllRegretCardStackArray"].size();
+        for (std::size_t step = 1; !table->getGameData()->isEmptyRegertCardStack(); ++step) {
+            if (step > steps || !press("Btn_undo") || !waitForTable()) {
+                faults.push_back(format("undo %zu of %zu does not come", step, steps));
+                return faults;
+            }
+            look(format("after undo %zu of %zu", step, steps));
+        }
+        if (!solve()) {
+            faults.push_back("the deal is not won");
+            if (table->isRunning())
+                look("with the deal given up");
+        }
         return faults;
     }
 
     /// Fails with every fault of the case, and with every field that changed but may not.
-    void judge(const std::string& name, std::vector<std::string> faults, const std::set<std::string>& changed,
+    void judge(const std::string& name, const Outcome& outcome,
                const std::function<bool(const std::string&)>& mayChange)
     {
-        for (const std::string& field : changed) {
+        std::vector<std::string> faults = outcome.faults;
+        for (const std::string& field : outcome.changed) {
             const bool always = std::ranges::any_of(kRewrittenByAnyVisit,
                                                     [&](const auto& rewritten) { return field == rewritten.first; });
             if (!always && !mayChange(field))
                 faults.push_back("the save changed " + field);
         }
+        for (const std::string& fault : outcome.dealFaults)
+            faults.push_back("playing the deal out, " + fault);
         for (const std::string& fault : faults)
             ADD_FAILURE() << name << ": " << fault;
     }
@@ -429,6 +453,109 @@ protected:
         return copy;
     }
 
+    /// The cloud copy with the field written as the value, or taken out with its separator for none. Where that is
+    /// no change, nothing.
+    std::optional<std::vector<std::string>> cloudCopyWith(const CloudField& field, const char* value) const
+    {
+        std::vector<std::string> copy = cloudCopy_;
+        std::string& text = copy[field.string];
+        const std::string old = text.substr(field.at, field.length);
+        if (!value) {
+            const bool isLast = field.at + field.length == field.end;
+            text.erase(isLast ? field.at - 1 : field.at, field.length + 1);
+        } else {
+            text.replace(field.at, field.length, strangerInCloud(old, value, field.separator));
+        }
+        return copy == cloudCopy_ ? std::nullopt : std::optional(copy);
+    }
+
+    /// What the value stands for in a packed string, where nothing has a kind and only separators give shape: null
+    /// is nothing, "x" and true are those texts, an object is the field split in two by its own separator, and an
+    /// array is the field made a list of two.
+    static std::string strangerInCloud(const std::string& old, std::string_view value, char separator)
+    {
+        if (value == "null")
+            return "";
+        if (value == "{}")
+            return old + separator + old;
+        if (value == "[]")
+            return old + QvUtilityClass::kListSeparator + old;
+        return std::string(
+            value.substr(value.starts_with('"') ? 1 : 0, value.size() - (value.starts_with('"') ? 2 : 0)));
+    }
+
+    /// Restores the copy that the device would send, which changes little: that is where each case is measured from.
+    /// Then reads the played profile again, against which the fields of each number are found.
+    void restoreAsSent()
+    {
+        writeArchive(played_.dump());
+        startCase("the cloud copy as it was sent");
+        judge("the cloud copy as it was sent", visit(played_, restoreAtHome(cloudCopy_)),
+              [](const std::string& changed) {
+                  return std::ranges::any_of(kRebuiltByARestore,
+                                             [&](const auto& rebuilt) { return changed == rebuilt.first; });
+              });
+        restored_ = savedArchive();
+        writeArchive(played_.dump());
+        relaunch();
+        live_ = live();
+        numbers_ = cloudNumbers();
+        for (std::size_t string = 0; string < cloudCopy_.size(); ++string)
+            listCloudFields(cloudCopy_[string], string, 0, cloudCopy_[string].size(), 0, cloudFields_);
+    }
+
+    std::function<void()> restoreAtHome(const std::vector<std::string>& strings)
+    {
+        return [this, strings] {
+            entry("getSaveProgressState", {int(kSaveProgressRestored), strings[0], strings[1], strings[2], strings[3]});
+        };
+    }
+
+    /// The fields of the profile that the numbers in that stretch of a cloud string carry.
+    std::set<std::string> carriedBy(std::size_t string, std::size_t at, std::size_t length)
+    {
+        std::set<std::string> fields;
+        for (std::size_t index = 0; index < numbers_.size(); ++index) {
+            const CloudNumber& number = numbers_[index];
+            if (number.string != string || number.at < at || number.at >= at + length)
+                continue;
+            if (!carried_.contains(index))
+                carried_[index] = fieldsOf(number, live_);
+            fields.insert(carried_[index].begin(), carried_[index].end());
+        }
+        // A field without a number, such as an empty list, carries what a number in it would.
+        for (const CloudField& field : cloudFields_) {
+            const std::string text = cloudCopy_[field.string].substr(field.at, field.length);
+            if (field.string != string || field.at < at || field.at + field.length > at + length ||
+                std::ranges::any_of(text, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+                continue;
+            std::vector<std::string> copy = cloudCopy_;
+            copy[field.string].replace(field.at, field.length, "1");
+            restore(copy);
+            std::ranges::copy(changedFields(live_, live()), std::inserter(fields, fields.end()));
+            restore(cloudCopy_);
+        }
+        return fields;
+    }
+
+    /// Restores the copy at home, visits, plays the deal out and fails where the save changed what the copy's
+    /// damaged stretch does not carry. A number in a list may move an entry to another key of its collection.
+    void sweepCloud(std::string title, const std::vector<std::string>& copy, const std::set<std::string>& carried)
+    {
+        const auto mayChange = [&](const std::string& changed) {
+            return std::ranges::any_of(carried, [&](const std::string& field) {
+                return changed == field || follows(field, changed) || collectionOf(field) == collectionOf(changed);
+            });
+        };
+        title += ", which carries";
+        for (const std::string& field : carried)
+            title += ' ' + field;
+        startCase(title);
+        ++cases_;
+        judge(title, visit(restored_, restoreAtHome(copy)), mayChange);
+        writeArchive(played_.dump());
+    }
+
     /// The fields that a restore changes when the number is another that play could make.
     std::set<std::string> fieldsOf(const CloudNumber& number, const Json& restored) const
     {
@@ -444,10 +571,25 @@ protected:
     double visitedAt_ = 0;
     Json played_;
     std::vector<std::string> cloudCopy_;
+    Json restored_;
+    Json live_;
+    std::vector<CloudNumber> numbers_;
+    std::vector<CloudField> cloudFields_;
+    /// What each number carries, as it is found.
+    std::map<std::size_t, std::set<std::string>> carried_;
+    bool isPlayingOut_ = true;
+    int cases_ = 0;
+    int visits_ = 0;
+    /// What the visits went through, by the state in which each reached home.
+    std::map<std::string, Outcome> outcomes_;
+    /// The deals taken back and won so far: another just like one of them would go the same way.
+    std::set<std::string> playedOut_;
 };
 
 using EveryArchivedNumberTest = EveryNumberTest;
 using EveryCloudNumberTest = EveryNumberTest;
+using EveryArchivedFieldTest = EveryNumberTest;
+using EveryCloudFieldTest = EveryNumberTest;
 
 TEST_P(EveryArchivedNumberTest, LeavesADealToPlayAndTheRestOfTheProfileAsItWas)
 {
@@ -455,68 +597,70 @@ TEST_P(EveryArchivedNumberTest, LeavesADealToPlayAndTheRestOfTheProfileAsItWas)
     std::vector<Json::json_pointer> fields;
     listNumbers(played_, Json::json_pointer(), fields);
     ASSERT_GT(fields.size(), 500u);
+    std::printf("shard %d of the sweep over the %zu numbers of the archive\n", GetParam(), fields.size());
 
-    for (std::size_t index = GetParam(); index < fields.size(); index += kArchiveShards) {
-        const Json::json_pointer& field = fields[index];
-        const std::string name = fieldName(field.to_string());
-        for (const char* value : kHostile) {
-            const std::string title = name + " = " + value;
-            startCase(title);
-            writeArchive(damaged(played_, field, value));
-            std::vector<std::string> faults = visit();
-            judge(title, std::move(faults), changedFields(played_, savedArchive()),
-                  [&](const std::string& changed) { return changed == name || follows(name, changed); });
-        }
+    for (std::size_t index = GetParam(); index < fields.size(); index += kArchiveNumberShards) {
+        for (const char* value : kHostile)
+            sweepArchive(fields[index], value);
+    }
+}
+
+TEST_P(EveryArchivedFieldTest, LeavesADealToPlayAndTheRestOfTheProfileAsItWasWhateverStandsInItsPlace)
+{
+    ASSERT_NO_FATAL_FAILURE(play());
+    std::vector<Json::json_pointer> fields;
+    listFields(played_, Json::json_pointer(), fields);
+    ASSERT_GT(fields.size(), 1000u);
+    std::printf("shard %d of the sweep over the %zu fields of the archive\n", GetParam(), fields.size());
+
+    for (std::size_t index = GetParam(); index < fields.size(); index += kArchiveFieldShards) {
+        for (const char* value : kStrangers)
+            sweepArchive(fields[index], value);
     }
 }
 
 TEST_P(EveryCloudNumberTest, IsRestoredToADealToPlayAndChangesOnlyWhatItCarries)
 {
     ASSERT_NO_FATAL_FAILURE(play());
-    const std::vector<CloudNumber> numbers = cloudNumbers();
-    ASSERT_GT(numbers.size(), 100u);
-    const auto restoreAtHome = [this](const std::vector<std::string>& strings) {
-        return [this, strings] {
-            entry("getSaveProgressState", {int(kSaveProgressRestored), strings[0], strings[1], strings[2], strings[3]});
-        };
-    };
-
-    // Restoring the copy that the device would send changes little, and that is where each number is measured from.
-    startCase("the cloud copy as it was sent");
-    judge("the cloud copy as it was sent", visit(restoreAtHome(cloudCopy_)), changedFields(played_, savedArchive()),
-          [](const std::string& changed) {
-              return std::ranges::any_of(kRebuiltByARestore,
-                                         [&](const auto& rebuilt) { return changed == rebuilt.first; });
-          });
-    const Json restored = savedArchive();
-    writeArchive(played_.dump());
-
-    relaunch();
-    const Json live = EveryNumberTest::live();
-    for (std::size_t index = GetParam(); index < numbers.size(); index += kCloudShards) {
-        const CloudNumber& number = numbers[index];
-        const std::set<std::string> carried = fieldsOf(number, live);
-        // A number in a list may move an entry to another key of its collection.
-        const auto mayChange = [&](const std::string& changed) {
-            return std::ranges::any_of(carried, [&](const std::string& field) {
-                return changed == field || follows(field, changed) || collectionOf(field) == collectionOf(changed);
-            });
-        };
+    ASSERT_NO_FATAL_FAILURE(restoreAsSent());
+    ASSERT_GT(numbers_.size(), 100u);
+    std::printf("shard %d of the sweep over the %zu numbers of the cloud copy\n", GetParam(), numbers_.size());
+    for (std::size_t index = GetParam(); index < numbers_.size(); index += kCloudNumberShards) {
+        const CloudNumber& number = numbers_[index];
         for (const char* value : kHostile) {
-            std::string title = format("cloud string %zu at %zu (%s, which carries", number.string + 1, number.at,
-                                       cloudCopy_[number.string].substr(number.at, number.length).c_str());
-            for (const std::string& field : carried)
-                title += ' ' + field;
-            title += std::string(") = ") + value;
-            startCase(title);
-            std::vector<std::string> faults = visit(restoreAtHome(cloudCopyWith(number, value)));
-            judge(title, std::move(faults), changedFields(restored, savedArchive()), mayChange);
-            writeArchive(played_.dump());
+            sweepCloud(format("cloud string %zu at %zu (%s) = %s", number.string + 1, number.at,
+                              cloudCopy_[number.string].substr(number.at, number.length).c_str(), value),
+                       cloudCopyWith(number, value), carriedBy(number.string, number.at, number.length));
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryArchivedNumberTest, testing::Range(0, kArchiveShards));
-INSTANTIATE_TEST_SUITE_P(, EveryCloudNumberTest, testing::Range(0, kCloudShards));
+TEST_P(EveryCloudFieldTest, IsRestoredToADealToPlayAndChangesOnlyWhatItCarriesWhateverStandsInItsPlace)
+{
+    ASSERT_NO_FATAL_FAILURE(play());
+    ASSERT_NO_FATAL_FAILURE(restoreAsSent());
+    ASSERT_GT(cloudFields_.size(), 100u);
+    std::printf("shard %d of the sweep over the %zu fields of the cloud copy\n", GetParam(), cloudFields_.size());
+    for (std::size_t index = GetParam(); index < cloudFields_.size(); index += kCloudFieldShards) {
+        const CloudField& field = cloudFields_[index];
+        for (const char* value : kStrangers) {
+            const std::optional<std::vector<std::string>> copy = cloudCopyWith(field, value);
+            if (!copy)
+                continue;
+            // Without it, or split in two, the fields after it in its list move by one place.
+            const bool shifts = !value || value == std::string_view("{}");
+            sweepCloud(format("cloud string %zu at %zu (\"%s\") %s", field.string + 1, field.at,
+                              cloudCopy_[field.string].substr(field.at, field.length).c_str(),
+                              value ? (std::string("= ") + value).c_str() : "taken out"),
+                       *copy,
+                       carriedBy(field.string, field.at, (shifts ? field.end : field.at + field.length) - field.at));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryArchivedNumberTest, testing::Range(0, kArchiveNumberShards));
+INSTANTIATE_TEST_SUITE_P(, EveryCloudNumberTest, testing::Range(0, kCloudNumberShards));
+INSTANTIATE_TEST_SUITE_P(, EveryArchivedFieldTest, testing::Range(0, kArchiveFieldShards));
+INSTANTIATE_TEST_SUITE_P(, EveryCloudFieldTest, testing::Range(0, kCloudFieldShards));
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "table/cards/CardLayer.h"
 #include "table/cards/sprites/CardSprite.h"
 
+#include <algorithm>
+#include <functional>
 #include <set>
 
 namespace {
@@ -45,6 +47,26 @@ std::string looksOf(const CardSprite* sprite, const CardData& card)
     return hasRank ? "" : "shows no rank inside it";
 }
 
+/// Empty, or how the pile's faces differ from what play leaves: in a column the cards face down are a run at its foot
+/// under at least one face up, the stock is all face down, and the rest all face up.
+std::string facesOf(const CardStackData& pile)
+{
+    const RefVector<CardData>& cards = pile.getCardsArray();
+    const auto up = std::ranges::count_if(cards, &CardData::getIsFaceUp);
+    if (pile.isDeckStack())
+        return up == 0 ? "" : format("holds %d cards face up", int(up));
+    if (!pile.isTableStack())
+        return std::ssize(cards) == up ? "" : format("holds %d cards face down", int(std::ssize(cards) - up));
+    if (cards.empty())
+        return "";
+    if (!cards.back()->getIsFaceUp())
+        return format("has card %d face down on top", cards.back()->getCardIndex());
+    const auto firstUp = std::ranges::find_if(cards, &CardData::getIsFaceUp);
+    return std::all_of(firstUp, cards.end(), std::mem_fn(&CardData::getIsFaceUp))
+               ? ""
+               : "has a card face down between cards face up";
+}
+
 }  // namespace
 
 std::vector<std::string> faultsOfTheTable(const CardLayer& table)
@@ -53,7 +75,10 @@ std::vector<std::string> faultsOfTheTable(const CardLayer& table)
     std::set<int> codes;
     int count = 0;
     for (int stack = 0; stack < kCardStackCount; ++stack) {
-        for (CardData* card : table.getGameData()->getCardStackData(stack)->getCardsArray()) {
+        const CardStackData& pile = *table.getGameData()->getCardStackData(stack);
+        if (const std::string fault = facesOf(pile); !fault.empty())
+            faults.push_back(format("pile %d %s", stack, fault.c_str()));
+        for (CardData* card : pile.getCardsArray()) {
             ++count;
             codes.insert(card->getCardIndex());
             if (const std::string fault = looksOf(table.getCardSprite(card), *card); !fault.empty())

@@ -140,6 +140,24 @@ TEST_F(FeatureArchiveTest, TheLeagueAndThePlayersRowAgreeOnOneStanding)
     }
 }
 
+TEST_F(FeatureArchiveTest, ARowThatNamesAnotherEntrantLeavesThatOnesStandingAlone)
+{
+    const auto row = [](int key, int id, int points) {
+        return format(R"("%d":{"CodingClass":"QVCoder","CodingValue":{"RankedId":%d,"m_eCurDanIndex":3,)"
+                      R"("m_nCurPoints":%d}})",
+                      key, id, points);
+    };
+    // Before the player's own row, and after it.
+    for (const std::string& rows : {row(1, 1, 120) + ',' + row(5, 1, 4), row(5, 1, 4) + ',' + row(1, 1, 120)}) {
+        SCOPED_TRACE(rows);
+        const RankedMatchData* league = fromJson<RankedMatchData>(
+            R"({"m_eCurDanIndex":3,"m_nCurPoints":120,"m_nHeadId":3,"m_pAllPlayData":{)" + rows + "}}");
+        EXPECT_EQ(league->getCurPoints(), 120);
+        EXPECT_EQ(league->getPlayDataOfId(kRankedPlayerId)->getCurPoints(), 120);
+        EXPECT_NE(league->getPlayDataOfId(5), nullptr) << "an opponent is seated where the damaged row stood";
+    }
+}
+
 TEST_F(FeatureArchiveTest, TheMergeBoardKeepsRealItemsOnRealTiles)
 {
     MergeGameData* played = MergeGameData::create();

@@ -182,8 +182,13 @@ void RankedMatchData::mendTable()
     if (allPlayData_.empty())
         return;
     for (const auto& [key, entrant] : std::exchange(allPlayData_, {})) {
-        if (entrant->getId() >= kRankedPlayerId && entrant->getId() <= kRankedEntrantCount)
-            allPlayData_[entrant->getId()] = entrant;
+        const int id = entrant->getId();
+        if (id < kRankedPlayerId || id > kRankedEntrantCount)
+            continue;
+        // Of two rows that name one entrant, the one filed under that name is believed, so that a damaged name
+        // cannot put an opponent's standing in the player's place.
+        if (const auto [seat, isNew] = allPlayData_.try_emplace(id, entrant); !isNew && key == id)
+            seat->second = entrant;
     }
 
     if (!getPlayDataOfId(kRankedPlayerId)) {
