@@ -20,7 +20,7 @@ texts({
         | Ophalen | 受取 | 받기 | Nhận`,
     AutoCardTipLayer_Btn_Later: `Later | 稍后 | 稍後 | Позже | Depois | Später | Plus tard | Más tarde | Później
         | Più tardi | Later | あとで | 나중에 | Để sau`,
-    AutoCardTipLayer_Btn_TryNow: `Try Now | 立即体验 | 立即體驗 | Попробовать | Experimentar | Ausprobieren | Essayer
+    AutoCardTipLayer_Btn_TryNow: `Try Now | 立即体验 | 立即體驗 | Вперёд | Testar | Testen | Essayer
         | Probar | Wypróbuj | Prova ora | Proberen | 今すぐ試す | 지금 해보기 | Thử ngay`,
     GetStuckLayer_Tap: `Tap to continue | 点击继续 | 點擊繼續 | Нажмите, чтобы продолжить | Toque para continuar
         | Zum Fortfahren tippen | Touchez pour continuer | Toca para continuar | Dotknij, aby kontynuować
@@ -30,12 +30,12 @@ texts({
     Shop_Des_NotEnoughCoins: `Not enough coins | 金币不足 | 金幣不足 | Не хватает монет | Moedas insuficientes
         | Nicht genug Münzen | Pas assez de pièces | No tienes suficientes monedas | Za mało monet
         | Monete insufficienti | Niet genoeg munten | コインが足りません | 코인이 부족합니다 | Không đủ xu`,
-    bottomLayer_btn_Hint: `Hint | 提示 | 提示 | Подсказка | Dica | Tipp | Indice | Pista | Podpowiedź | Aiuto | Hint
+    bottomLayer_btn_Hint: `Hint | 提示 | 提示 | Совет | Dica | Tipp | Indice | Pista | Porada | Aiuto | Hint
         | ヒント | 힌트 | Gợi\u00a0ý`,
     bottomLayer_btn_NewGame: `Play | 开始游戏 | 開始遊戲 | Играть | Jogar | Spielen | Jouer | Jugar | Graj | Gioca | Spelen
         | プレイ | 플레이 | Chơi`,
-    bottomLayer_btn_Set: `Settings | 设置 | 設定 | Настройки | Ajustes | Optionen | Réglages | Ajustes | Ustawienia
-        | Opzioni | Instellingen | 設定 | 설정 | Cài\u00a0đặt`,
+    bottomLayer_btn_Set: `Settings | 设置 | 設定 | Опции | Ajustes | Optionen | Réglages | Ajustes | Opcje
+        | Opzioni | Opties | 設定 | 설정 | Cài\u00a0đặt`,
     bottomLayer_btn_Themes: `Themes | 主题 | 主題 | Темы | Temas | Designs | Thèmes | Temas | Motywy | Temi | Thema’s
         | テーマ | 테마 | Chủ\u00a0đề`,
     SetLaley_Des_HowToPlay: `How to Play | 玩法介绍 | 玩法介紹 | Как играть | Como jogar | Spielregeln | Comment jouer

@@ -39,7 +39,7 @@ texts({
     OneMoreGame_NoDisplay: `Don’t show again | 不再显示 | 不再顯示 | Больше не показывать | Não mostrar de novo | Nicht mehr anzeigen | Ne plus afficher | No volver a mostrar
         | Nie pokazuj więcej | Non mostrare più | Niet meer tonen | 今後表示しない | 다시 보지 않기 | Không hiện lại`,
     OneMoreGame_Menu: 'Menu | 菜单 | 選單 | Меню | Menu | Menü | Menu | Menú | Menu | Menu | Menu | メニュー | 메뉴 | Menu',
-    OneMoreGame_Random: 'New Deal | 新一局 | 新一局 | Новая игра | Novo jogo | Neues Spiel | Nouvelle donne | Repartir | Nowa gra | Nuova partita | Nieuw spel | 新しく配る | 새 게임 | Ván\u00a0mới',
+    OneMoreGame_Random: 'New Deal | 新一局 | 新一局 | Раздать | Novo jogo | Neu geben | Redonner | Repartir | Nowa gra | Rimescola | Nieuw spel | 新しく配る | 새 게임 | Ván\u00a0mới',
     GetStuckLayer_Stuck: `Stuck? | 卡住了？ | 卡住了？ | Нет ходов? | Sem saída? | Festgefahren? | Bloqué ? | ¿Sin salida? | Brak ruchów? | Bloccato? | Vastgelopen? | 手詰まり？ | 막혔나요? | Bí\u00a0nước?`,
     GetStuckLayer_Title: `A Gift for You | 送你一份礼物 | 送你一份禮物 | Подарок для вас | Um presente | Ein Geschenk | Un cadeau | Un regalo | Prezent dla ciebie | Un regalo per te | Een cadeautje | プレゼント | 선물이 왔어요 | Quà\u00a0tặng bạn`,
     GetStuckLayer_Dec: `Five magic wands! Use one to free a card when you are stuck. | 五根魔法棒！卡住时用它找出需要的牌。 | 五根魔法棒！卡住時用它找出需要的牌。
@@ -53,7 +53,7 @@ texts({
         | Plus aucun coup. La baguette libère une carte utile ! | No quedan jugadas. ¡La varita libera una carta útil! | Brak ruchów. Różdżka uwolni potrzebną kartę!
         | Mosse finite. La bacchetta libera una carta utile! | Geen zetten meer. Een toverstokje maakt een kaart vrij! | もう動かせません。魔法の\u2060杖で必要なカードを出そう！
         | 옮길 카드가 없어요. 마법봉으로 필요한 카드를 꺼내세요! | Hết nước\u00a0đi. Đũa\u00a0phép sẽ lấy\u00a0ra lá\u00a0bài bạn cần!`,
-    MagicWand_TryNow: 'Use | 使用 | 使用 | Применить | Usar | Nutzen | Utiliser | Usar | Użyj | Usa | Inzetten | 使う | 사용 | Dùng',
+    MagicWand_TryNow: 'Use | 使用 | 使用 | Достать | Usar | Nutzen | Utiliser | Usar | Użyj | Usa | Inzetten | 使う | 사용 | Dùng',
     MagicWand_Later: 'Later | 稍后 | 稍後 | Позже | Depois | Später | Plus tard | Luego | Później | Dopo | Later | あとで | 나중에 | Để sau',
     MagicWand_Watch: 'Watch | 观看 | 觀看 | Смотреть | Assistir | Ansehen | Regarder | Ver | Obejrzyj | Guarda | Kijken | 見る | 시청 | Xem',
     Shop_Title: 'Wand Shop | 魔法棒商店 | 魔法棒商店 | Магазин | Loja | Zauberladen | Boutique | Tienda | Sklep | Negozio | Winkel | 杖ショップ | 마법봉 상점 | Cửa\u00a0hàng',

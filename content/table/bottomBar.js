@@ -56,7 +56,7 @@ skeleton(
 
 texts({
     bottomLayer_btn_Undo:
-        'Undo | 撤销 | 復原 | Ход назад | Desfazer | Zurück | Annuler | Deshacer | Cofnij | Annulla | Terug | 戻す | 되돌리기 | Hoàn\u00a0tác',
+        'Undo | 撤销 | 復原 | Отмена | Desfazer | Zurück | Annuler | Deshacer | Cofnij | Annulla | Terug | 戻す | 되돌리기 | Hoàn\u00a0tác',
     GameLayer_btn_Autocomplete:
         'Auto Finish | 自动完成 | 自動完成 | Завершить | Completar | Auflösen | Terminer | Completar | Dokończ | Completa | Afmaken | 自動クリア | 자동 완성 | Tự hoàn\u00a0tất',
     CardLayer_DotAgain:

@@ -5,6 +5,8 @@
 #include "settings/options/LanguageLayer.h"
 #include "settings/options/SetActionItemNode.h"
 #include "settings/options/SetItemNode.h"
+#include "toolkit/core/language/QVLanguageHelper.h"
+#include "toolkit/core/language/QVLocalizedString.h"
 
 using SettingLayerTest = SettingsTest;
 
@@ -132,6 +134,32 @@ TEST_F(SettingLayerTest, AfterChoosingGermanTheListIsGermanAndStillScrollsAndTog
     kill();
     openSettings();
     EXPECT_TRUE(showsText("Linkshänder"));
+}
+
+TEST_F(SettingLayerTest, TheChooserNamesEachLanguageAsTheLanguageRowDoesInThatLanguage)
+{
+    const auto nameOn = [](Node* row) {
+        for (Node* node : drive::visibleNodes(row)) {
+            if (const auto* label = dynamic_cast<const TextNode*>(node))
+                return label->getText();
+        }
+        return std::string();
+    };
+    // The table marks where a Chinese or Japanese phrase may break, which a name on one line has no use for.
+    const auto unmarked = [](std::string text) {
+        for (std::size_t mark; (mark = text.find("\u200b")) != std::string::npos;)
+            text.erase(mark, std::string_view("\u200b").size());
+        return text;
+    };
+    openSettings();
+    ASSERT_TRUE(chooseRow("SetLaley_Des_Language"));
+    Node* rows = find<QVIgnoreMoveMenu>();
+    for (int language = kQVLanguageEnglish; language <= kQVLanguageKorean; ++language) {
+        QVLanguageHelper::setCurrentLanguage(static_cast<QVLanguageType>(language));
+        EXPECT_EQ(
+            nameOn(rows->getChildByTag(language)),
+            unmarked(QVLocalizedString::sharedInstance()->getLocalizedString("SetLaley_Des_English", kGameTextPlist)));
+    }
 }
 
 TEST_F(SettingLayerTest, RowsThatTheDeviceCannotServeAreLeftOut)

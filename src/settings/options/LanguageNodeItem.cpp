@@ -8,7 +8,7 @@ namespace {
 
 /// By language, from 1.
 constexpr const char* kOwnNames[] = {"English",    "简体中文", "繁體中文", "Русский", "Português",
-                                     "Deutsch",    "Français", "Español",  "Polskie", "Italiano",
+                                     "Deutsch",    "Français", "Español",  "Polski",  "Italiano",
                                      "Nederlands", "日本語",   "한국어"};
 
 const char* ownName(QVLanguageType language)
