@@ -9,7 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <memory>
+#include <ranges>
 #include <span>
 
 namespace {
@@ -191,6 +193,38 @@ std::string faultOf(const nlohmann::json& label, const std::string& language)
     return {};
 }
 
+/// Labels that stand side by side as equals: a reader sees at once when one of them is drawn much smaller.
+constexpr std::string_view kSiblings[][6] = {
+    {"bottomLayer_btn_Set", "bottomLayer_btn_Themes", "bottomLayer_btn_NewGame", "bottomLayer_btn_Hint",
+     "bottomLayer_btn_Undo"},
+    {"MagicWand_TryNow", "MagicWand_Later"},
+    {"OneMoreGame_Menu", "OneMoreGame_Random"},
+    {"SetLaley_Des_CardMoveTip1", "SetLaley_Des_AutoCard1"},
+    {"SetLaley_Des_Sound", "SetLaley_Des_AutoHints", "SetLaley_Des_NoMoveTip", "SetLaley_Des_AutoCard",
+     "SetLaley_Des_LeftHanded", "SetLaley_Des_CardMoveTip"},
+};
+/// The least share of the largest of its row at which a sibling is drawn.
+constexpr float kLeastOfTheRow = 0.85f;
+
+/// Where a row of siblings in the view draws one under the share of the largest, the row's keys and sizes.
+std::string uneven(const nlohmann::json& labels)
+{
+    for (const auto& row : kSiblings) {
+        std::vector<std::pair<std::string, float>> drawn;
+        for (const nlohmann::json& label : labels) {
+            const std::string key = label.value("key", std::string());
+            if (!key.empty() && std::ranges::find(row, key) != std::end(row))
+                drawn.emplace_back(key, label["size"].get<float>());
+        }
+        if (drawn.size() < 2)
+            continue;
+        const auto [least, most] = std::ranges::minmax(drawn | std::views::values);
+        if (least < kLeastOfTheRow * most)
+            return nlohmann::json(drawn).dump();
+    }
+    return {};
+}
+
 using GalleryLinesTest = EngineTest;
 
 TEST_F(GalleryLinesTest, NoLineBreaksPoorlyNorPassesASentencesEndNorLeavesAWordAloneWhereAsManyLinesCanAvoidIt)
@@ -218,6 +252,8 @@ TEST_F(GalleryLinesTest, NoLineBreaksPoorlyNorPassesASentencesEndNorLeavesAWordA
                 const std::string fault = faultOf(label, kLanguages[i]);
                 EXPECT_TRUE(fault.empty()) << kLanguages[i] << " " << view << ": " << fault;
             }
+            const std::string row = uneven(labels);
+            EXPECT_TRUE(row.empty()) << kLanguages[i] << " " << view << ": siblings at uneven sizes: " << row;
         }
     }
 }
