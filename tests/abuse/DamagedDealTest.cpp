@@ -7,6 +7,7 @@
 #include "profile/DataSource.h"
 #include "profile/GameUser.h"
 #include "support/GameTest.h"
+#include "support/Piles.h"
 #include "support/SavedArchive.h"
 #include "table/cards/CardLayer.h"
 #include "table/cards/sprites/CardSprite.h"
@@ -95,18 +96,6 @@ TEST_F(DamagedDealTest, TheTableShowsOneWholeDeckWithFacesAndRanks)
             EXPECT_NEAR(saved[damage.field].get<double>() / damage.value.get<double>(), 1, 1e-6);
         }
     }
-}
-
-/// The codes in each pile, bottom first.
-std::vector<std::vector<int>> codesOf(const GameData& deal)
-{
-    std::vector<std::vector<int>> piles;
-    for (int index = 0; index < kCardStackCount; ++index) {
-        piles.emplace_back();
-        for (const CardData* card : deal.getCardStackData(index)->getCardsArray())
-            piles.back().push_back(card->getCardIndex());
-    }
-    return piles;
 }
 
 /// As dealt: column i holds i + 1 cards with its top face up, and the stock the rest, face down.
@@ -272,7 +261,7 @@ void DamagedDealTest::damageEachWay(CardPatternType pattern)
         ASSERT_TRUE(waitForTable());
         const RefPtr<CardLayer> table = find<CardLayer>();
         GameData& deal = *table->getGameData();
-        EXPECT_EQ(codesOf(deal), codesOf(damaged[slot])) << "the deal is kept";
+        EXPECT_EQ(codesOfPiles(deal), codesOf(damaged[slot])) << "the deal is kept";
         EXPECT_EQ(faultsOfTheTable(*table), std::vector<std::string>());
 
         const int saved = stepCount(before[slot]);

@@ -35,6 +35,7 @@
 #include <map>
 #include <optional>
 #include <regex>
+#include <span>
 #include <sstream>
 #include <unistd.h>
 
@@ -189,6 +190,21 @@ protected:
         std::string text = copy.dump();
         text.replace(text.find(kMark), kMark.size(), value);
         return text;
+    }
+
+    /// Sweeps this shard's share of the archive's fields that `list` finds, of which there are more than `least`,
+    /// each set to every value in turn.
+    void sweepArchiveShare(const char* what, decltype(listFields)* list, std::size_t least, int shards,
+                           std::span<const char* const> values)
+    {
+        std::vector<Json::json_pointer> fields;
+        list(played_, Json::json_pointer(), fields);
+        ASSERT_GT(fields.size(), least);
+        std::printf("shard %d of the sweep over the %zu %s of the archive\n", GetParam(), fields.size(), what);
+        for (std::size_t index = GetParam(); index < fields.size(); index += shards) {
+            for (const char* value : values)
+                sweepArchive(fields[index], value);
+        }
     }
 
     /// Writes the damaged archive, visits, and fails where the visit or the deal shows a fault or the save changed
@@ -594,29 +610,13 @@ using EveryCloudFieldTest = EveryNumberTest;
 TEST_P(EveryArchivedNumberTest, LeavesADealToPlayAndTheRestOfTheProfileAsItWas)
 {
     ASSERT_NO_FATAL_FAILURE(play());
-    std::vector<Json::json_pointer> fields;
-    listNumbers(played_, Json::json_pointer(), fields);
-    ASSERT_GT(fields.size(), 500u);
-    std::printf("shard %d of the sweep over the %zu numbers of the archive\n", GetParam(), fields.size());
-
-    for (std::size_t index = GetParam(); index < fields.size(); index += kArchiveNumberShards) {
-        for (const char* value : kHostile)
-            sweepArchive(fields[index], value);
-    }
+    sweepArchiveShare("numbers", listNumbers, 500, kArchiveNumberShards, kHostile);
 }
 
 TEST_P(EveryArchivedFieldTest, LeavesADealToPlayAndTheRestOfTheProfileAsItWasWhateverStandsInItsPlace)
 {
     ASSERT_NO_FATAL_FAILURE(play());
-    std::vector<Json::json_pointer> fields;
-    listFields(played_, Json::json_pointer(), fields);
-    ASSERT_GT(fields.size(), 1000u);
-    std::printf("shard %d of the sweep over the %zu fields of the archive\n", GetParam(), fields.size());
-
-    for (std::size_t index = GetParam(); index < fields.size(); index += kArchiveFieldShards) {
-        for (const char* value : kStrangers)
-            sweepArchive(fields[index], value);
-    }
+    sweepArchiveShare("fields", listFields, 1000, kArchiveFieldShards, kStrangers);
 }
 
 TEST_P(EveryCloudNumberTest, IsRestoredToADealToPlayAndChangesOnlyWhatItCarries)

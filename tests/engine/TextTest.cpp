@@ -101,6 +101,25 @@ void expectLinesIn(std::span<const LanguageCase> cases)
     }
 }
 
+/// A text laid out in a box of its own, its lines and the scale it is drawn at.
+struct BoxCase {
+    const char* language;
+    const char* text;
+    TextFormat format;
+    const char* lines;
+    float scale = 1;
+};
+
+void expectLayoutsOf(std::span<const BoxCase> cases)
+{
+    for (auto [language, text, format, lines, scale] : cases) {
+        format.language = language;
+        const TextLayout layout = layOutText(decodeUtf8(text), format, Monospace());
+        EXPECT_EQ(linesOf(layout), lines) << language << ": " << text;
+        EXPECT_NEAR(layout.scale, scale, 0.001f) << language << ": " << text;
+    }
+}
+
 TEST(TextLayoutTest, ALanguageKeepsTheWordsThatLeanOnTheNextWithIt)
 {
     const LanguageCase cases[] = {
@@ -164,13 +183,7 @@ TEST(TextLayoutTest, AWordWrittenWithNoBreakSpacesGoesDownWhole)
 
 TEST(TextLayoutTest, AShortLastLineTakesKinderBreaksWhereTheyCostNoLineNorSize)
 {
-    struct Case {
-        const char* language;
-        const char* text;
-        TextFormat format;
-        const char* lines;
-    };
-    const Case cases[] = {
+    const BoxCase cases[] = {
         // A word alone, or a last line on less than a third of the width, takes the most even breaks of the same
         // count, a stop first.
         {"en", "ab cd ef ghijk", wrappingAt(100), "abcd|efghijk"},
@@ -202,31 +215,15 @@ TEST(TextLayoutTest, AShortLastLineTakesKinderBreaksWhereTheyCostNoLineNorSize)
         {"en", "abcdefghij kl", {.dimensions = {120, 20}, .shrinksToFit = true}, "abcdefghij|kl"},
         // A last line of two words on half the width or more is no stub, but the lines still even out.
         {"en", "abcdefg hi jk lmn", wrappingAt(100), "abcdefg|hijklmn"},
+        // But a box that shrinks takes one step smaller where that spares a stub.
+        {"en", "abcdefghij kl", {.dimensions = {127, 20}, .shrinksToFit = true}, "abcdefghijkl", 0.97f},
     };
-    for (auto [language, text, format, lines] : cases) {
-        format.language = language;
-        const TextLayout layout = layOutText(decodeUtf8(text), format, Monospace());
-        EXPECT_EQ(linesOf(layout), lines) << language << ": " << text;
-        EXPECT_EQ(layout.scale, 1) << text;
-    }
-
-    // But a box that shrinks takes one step smaller where that spares a stub.
-    const TextLayout shrunk =
-        layOutText(U"abcdefghij kl", {.dimensions = {127, 20}, .shrinksToFit = true, .language = "en"}, Monospace());
-    EXPECT_EQ(linesOf(shrunk), "abcdefghijkl");
-    EXPECT_NEAR(shrunk.scale, 0.97f, 0.001f);
+    expectLayoutsOf(cases);
 }
 
 TEST(TextLayoutTest, OneMeasureWeighsEveryPatternThatReadersMeet)
 {
-    struct Case {
-        const char* language;
-        const char* text;
-        TextFormat format;
-        const char* lines;
-        float scale = 1;
-    };
-    const Case cases[] = {
+    const BoxCase cases[] = {
         // The leaning word goes down rather than the next word come up, which would leave a crowded line and a stub.
         {"nl", "verzamel sleutels en haal beloningen op.", wrappingAt(250), "verzamelsleutels|enhaalbeloningenop."},
         // A sentence's end and a clause's are taken where they fit.
@@ -257,9 +254,8 @@ TEST(TextLayoutTest, OneMeasureWeighsEveryPatternThatReadersMeet)
         // Chinese or Japanese that marks its phrases breaks at its marks; a mark takes no room and is not drawn.
         {"zh", "点击\u200b领取\u200b第一份\u200b奖励！", wrappingAt(70), "点击领取|第一份奖励！"},
         {"zh", "一二\u200b三四五六", wrappingAt(50), "一二|三四五六"},
-        // The marks of Chinese part its words, and its letters still tell where a phrase starts or ends: before 即可,
-        // 也
-        // or 能, after 的, not between 也 and its verb, nor before 的 or a place word.
+        // The marks of Chinese part its words, and its letters still tell where a phrase starts or ends: before
+        // 即可, 也 or 能, after 的, not between 也 and its verb, nor before 的 or a place word.
         {"zh", "赢得牌局\u200b即可\u200b获得\u200b碎片", wrappingAt(60), "赢得牌局|即可获得碎片"},
         {"zh", "云端\u200b存档\u200b也\u200b会\u200b删除。", wrappingAt(50), "云端存档|也会删除。"},
         {"zh", "魔法\u200b棒\u200b能\u200b帮\u200b你\u200b找出", wrappingAt(50), "魔法棒|能帮你找出"},
@@ -287,14 +283,8 @@ TEST(TextLayoutTest, OneMeasureWeighsEveryPatternThatReadersMeet)
          {.dimensions = {157, 30}, .shrinksToFit = true},
          "Забирайте|награды|накаждомуровне",
          0.97f},
-        {"en", "abcdefghij kl", {.dimensions = {127, 20}, .shrinksToFit = true}, "abcdefghijkl", 0.97f},
     };
-    for (auto [language, text, format, lines, scale] : cases) {
-        format.language = language;
-        const TextLayout layout = layOutText(decodeUtf8(text), format, Monospace());
-        EXPECT_EQ(linesOf(layout), lines) << language << ": " << text;
-        EXPECT_NEAR(layout.scale, scale, 0.001f) << text;
-    }
+    expectLayoutsOf(cases);
 }
 
 TEST(TextLayoutTest, ABoxSparesAWordWithALineOrALittleShrinking)

@@ -4,26 +4,14 @@
 #include "SavedProfile.h"
 
 #include "model/GameData.h"
+#include "support/Piles.h"
 #include "toolkit/core/language/QVLanguageHelper.h"
 
 namespace {
 
 using Path = Json::json_pointer;
 
-class DamagedProfileTest : public SavedProfileTest {
-protected:
-    /// Every card of the deal, pile by pile, as codes.
-    static std::vector<std::vector<int>> cardsOf(const GameData& deal)
-    {
-        std::vector<std::vector<int>> piles;
-        for (int index = 0; index < kCardStackCount; ++index) {
-            piles.emplace_back();
-            for (const CardData* card : deal.getCardStackData(index)->getCardsArray())
-                piles.back().push_back(card->getCardIndex());
-        }
-        return piles;
-    }
-};
+using DamagedProfileTest = SavedProfileTest;
 
 TEST_F(DamagedProfileTest, AThemeThisVersionLacksShowsTheDefaultAndStaysInTheFile)
 {
@@ -150,7 +138,7 @@ TEST_F(DamagedProfileTest, ADealThatIsNotOneWholeDeckIsDealtAnewAndNothingElseCh
 {
     playEverything();
     const Json before = saved();
-    const auto dealt = cardsOf(*gameUser()->getGameData());
+    const auto dealt = codesOfPiles(*gameUser()->getGameData());
 
     struct Damage {
         const char* what;
@@ -178,7 +166,7 @@ TEST_F(DamagedProfileTest, ADealThatIsNotOneWholeDeckIsDealtAnewAndNothingElseCh
             relaunchWith(damaged);
 
             EXPECT_EQ(gameUser()->getNowPlay(kGamePatternDrawThree), slot != std::string_view("GameData_3Card"));
-            EXPECT_EQ(cardsOf(*gameUser()->getGameData()), dealt) << "the draw-one deal stays";
+            EXPECT_EQ(codesOfPiles(*gameUser()->getGameData()), dealt) << "the draw-one deal stays";
             Json after = saved();
             EXPECT_FALSE(fieldsOf(after["gameUser"]).contains(slot));
             fieldsOf(damaged["gameUser"]).erase(slot);
@@ -191,7 +179,7 @@ TEST_F(DamagedProfileTest, ADealThatIsNotOneWholeDeckIsDealtAnewAndNothingElseCh
     GameData* deal = gameUser()->getGameData();
     deal->createCardsForLevelConig(false, kLevelPatternNormal);
     EXPECT_TRUE(deal->isIntact());
-    EXPECT_EQ(std::ranges::count_if(cardsOf(*deal), [](const auto& codes) { return !codes.empty(); }), 8);
+    EXPECT_EQ(std::ranges::count_if(codesOfPiles(*deal), [](const auto& codes) { return !codes.empty(); }), 8);
 }
 
 }  // namespace

@@ -10,8 +10,10 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <ranges>
+#include <set>
 #include <span>
 
 namespace {
@@ -193,41 +195,86 @@ std::string faultOf(const nlohmann::json& label, const std::string& language)
     return {};
 }
 
-/// Labels that stand side by side as equals: a reader sees at once when one of them is drawn much smaller.
-constexpr std::string_view kSiblings[][6] = {
-    {"bottomLayer_btn_Set", "bottomLayer_btn_Themes", "bottomLayer_btn_NewGame", "bottomLayer_btn_Hint",
-     "bottomLayer_btn_Undo"},
-    {"MagicWand_TryNow", "MagicWand_Later"},
-    {"OneMoreGame_Menu", "OneMoreGame_Random"},
-    {"SetLaley_Des_CardMoveTip1", "SetLaley_Des_AutoCard1"},
-    {"SetLaley_Des_Sound", "SetLaley_Des_AutoHints", "SetLaley_Des_NoMoveTip", "SetLaley_Des_AutoCard",
-     "SetLaley_Des_LeftHanded", "SetLaley_Des_CardMoveTip"},
-};
-/// The least share of the largest of its row at which a sibling is drawn.
+/// A label drawn under this share of the largest of its row looks a lesser choice than its neighbours.
 constexpr float kLeastOfTheRow = 0.85f;
+/// The language the layouts were drawn for: a row whose labels share one size is held to its size there too.
+constexpr const char* kFirstLanguage = "en";
 
-/// Where a row of siblings in the view draws one under the share of the largest, the row's keys and sizes.
-std::string uneven(const nlohmann::json& labels)
+/// Labels that stand side by side, in the views whose names start so. A view shows the row where it shows two of its
+/// keys or more: one alone is a title that borrows a caption's words.
+struct Row {
+    const char* name;
+    const char* views;
+    std::vector<std::string> keys;
+};
+
+const Row kRows[] = {
+    {"the table's bottom bar",
+     "",
+     {"bottomLayer_btn_Set", "bottomLayer_btn_Themes", "bottomLayer_btn_NewGame", "bottomLayer_btn_Hint",
+      "bottomLayer_btn_Undo"}},
+    {"the settings' row titles", "settings-", {"SetLaley_Des_Draw3",         "SetLaley_Des_Sound",
+                                               "SetLaley_Des_AutoHints",     "SetLaley_Des_AutoHintsAnimation",
+                                               "SetLaley_Des_CardMoveTip",   "SetLaley_Des_AutoCard",
+                                               "SetLaley_Des_LeftHanded",    "SetLaley_Des_NoMoveTip",
+                                               "SetLaley_Des_FontSize",      "SetLaley_Des_CardFont",
+                                               "SetLaley_Des_ActionSpeed",   "SetLaley_Des_Language",
+                                               "SetLaley_Des_English",       "Save_Title",
+                                               "SetLaley_Des_Statistics",    "SetLaley_Des_HowToPlay",
+                                               "SetLaley_Des_Support",       "Setting_PrivacySettings",
+                                               "SetLaley_Des_PrivacyPolicy", "SetLaley_Des_TermsOfService",
+                                               "SetLaley_Des_Quit"}},
+    {"the settings' second lines", "settings-", {"SetLaley_Des_CardMoveTip1", "SetLaley_Des_AutoCard1"}},
+    {"the rescue's answers", "flow-rescue", {"MagicWand_TryNow", "MagicWand_Later"}},
+    {"the auto-move tip's answers", "flow-auto-move", {"AutoCardTipLayer_Btn_Later", "AutoCardTipLayer_Btn_TryNow"}},
+    {"the one-more-game answers", "flow-one-more-game", {"OneMoreGame_Menu", "OneMoreGame_Random"}},
+};
+
+/// The sizes of the row's labels in a view, or none where the view does not show the row.
+std::vector<float> sizesOf(const Row& row, const nlohmann::json& labels)
 {
-    for (const auto& row : kSiblings) {
-        std::vector<std::pair<std::string, float>> drawn;
-        for (const nlohmann::json& label : labels) {
-            const std::string key = label.value("key", std::string());
-            if (!key.empty() && std::ranges::find(row, key) != std::end(row))
-                drawn.emplace_back(key, label["size"].get<float>());
+    std::vector<float> sizes;
+    std::set<std::string> keys;
+    for (const nlohmann::json& label : labels) {
+        const std::string key = label.value("key", std::string());
+        if (std::ranges::find(row.keys, key) != row.keys.end()) {
+            sizes.push_back(label.at("size").get<float>());
+            keys.insert(key);
         }
-        if (drawn.size() < 2)
-            continue;
-        const auto [least, most] = std::ranges::minmax(drawn | std::views::values);
-        if (least < kLeastOfTheRow * most)
-            return nlohmann::json(drawn).dump();
     }
-    return {};
+    return keys.size() >= 2 ? sizes : std::vector<float>{};
+}
+
+/// Each label of a row drawn under its share of the largest of the row, in its own language or in the first; and a
+/// row that a language never shows, which would leave the check nothing to read.
+std::vector<std::string> unevenRows(const std::map<std::string, nlohmann::json>& languages)
+{
+    std::vector<std::string> faults;
+    const nlohmann::json& first = languages.at(kFirstLanguage);
+    for (const Row& row : kRows) {
+        for (const auto& [language, views] : languages) {
+            bool isShown = false;
+            for (const auto& [view, labels] : views.items()) {
+                const std::vector<float> own = sizesOf(row, labels);
+                if (!view.starts_with(row.views) || own.empty())
+                    continue;
+                isShown = true;
+                const std::vector<float> firsts = first.contains(view) ? sizesOf(row, first.at(view)) : own;
+                const float largest = std::max(std::ranges::max(own), firsts.empty() ? 0 : std::ranges::max(firsts));
+                if (std::ranges::min(own) < kLeastOfTheRow * largest)
+                    faults.push_back(language + " " + view + ", " + row.name + ": " + nlohmann::json(own).dump() +
+                                     " beside " + std::to_string(largest));
+            }
+            if (!isShown)
+                faults.push_back(language + " never shows " + row.name);
+        }
+    }
+    return faults;
 }
 
 using GalleryLinesTest = EngineTest;
 
-TEST_F(GalleryLinesTest, NoLineBreaksPoorlyNorPassesASentencesEndNorLeavesAWordAloneWhereAsManyLinesCanAvoidIt)
+TEST_F(GalleryLinesTest, NoLineBreaksPoorlyWhereAsManyLinesCanAvoidItAndNoLabelStandsFarBelowItsRow)
 {
     std::vector<std::unique_ptr<drive::TemporaryFolder>> folders;
     for (std::size_t first = 0; first < std::size(kLanguages); first += kAtOnce) {
@@ -243,19 +290,21 @@ TEST_F(GalleryLinesTest, NoLineBreaksPoorlyNorPassesASentencesEndNorLeavesAWordA
         }
     }
 
+    std::map<std::string, nlohmann::json> languages;
     for (std::size_t i = 0; i < std::size(kLanguages); ++i) {
         const std::string texts = files().read(folders[i]->getPath() + "texts.json").value_or("{}");
-        const nlohmann::json views = nlohmann::json::parse(texts);
+        const nlohmann::json& views = languages[kLanguages[i]] = nlohmann::json::parse(texts);
         EXPECT_GT(views.size(), 400u) << kLanguages[i];
         for (const auto& [view, labels] : views.items()) {
             for (const nlohmann::json& label : labels) {
                 const std::string fault = faultOf(label, kLanguages[i]);
                 EXPECT_TRUE(fault.empty()) << kLanguages[i] << " " << view << ": " << fault;
             }
-            const std::string row = uneven(labels);
-            EXPECT_TRUE(row.empty()) << kLanguages[i] << " " << view << ": siblings at uneven sizes: " << row;
         }
     }
+    // Drawn once for both checks: the galleries of fourteen languages are the dearest part of the tests.
+    for (const std::string& fault : unevenRows(languages))
+        ADD_FAILURE() << fault;
 }
 
 }  // namespace
