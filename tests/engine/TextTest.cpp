@@ -287,6 +287,41 @@ TEST(TextLayoutTest, OneMeasureWeighsEveryPatternThatReadersMeet)
     expectLayoutsOf(cases);
 }
 
+TEST(TextLayoutTest, ASentenceStartsItsLineAndKeepsItsLastWords)
+{
+    const BoxCase cases[] = {
+        // A sentence that starts inside a line runs on past its end; a box with room for a line more takes it.
+        {"pl",
+         "Nie udało się. Sprawdź połączenie i zaloguj się ponownie.",
+         {.dimensions = {340, 30}},
+         "Nieudałosię.|Sprawdźpołączenie|izalogujsięponownie."},
+        {"ru",
+         "Событие началось! Выполняйте задания и открывайте сундуки.",
+         {.dimensions = {280, 30}, .shrinksToFit = true},
+         "Событиеначалось!|Выполняйтезадания|иоткрывайтесундуки."},
+        // Where there is none, the longer piece runs on, which leaves fewer of its words apart.
+        {"en",
+         "All done! You are connected to the cloud.",
+         {.dimensions = {270, 20}},
+         "Alldone!Youareconnected|tothecloud."},
+        // Nor does a word alone, the last of its sentence, start a line that goes on with the next.
+        {"pt", "Seus temas “Natal” estão prontos. Aproveite!", wrappingAt(250),
+         "Seustemas“Natal”|estãoprontos.Aproveite!"},
+        {"nl", "Je thema’s ‘Kerstmis’ staan klaar. Veel plezier!", wrappingAt(270),
+         "Jethema’s‘Kerstmis’|staanklaar.Veelplezier!"},
+        {"vi", "Chủ\u00a0đề “Mùa\u00a0xuân” đã sẵn\u00a0sàng. Chơi vui nhé!", wrappingAt(260),
+         "Chủ\u00a0đề“Mùa\u00a0xuân”|đãsẵn\u00a0sàng.Chơivuinhé!"},
+        // Two words of it are no piece torn, and a short sentence after them stays on their line.
+        {"en", "Your “Summer Days” themes are ready. Enjoy!", wrappingAt(260),
+         "Your“SummerDays”themes|areready.Enjoy!"},
+        {"ru",
+         "Темы «Золотая осень» готовы. Приятной игры!",
+         {.dimensions = {220, 30}},
+         "Темы«Золотаяосень»|готовы.Приятнойигры!"},
+    };
+    expectLayoutsOf(cases);
+}
+
 TEST(TextLayoutTest, ABoxSparesAWordWithALineOrALittleShrinking)
 {
     // Two lines of four letters must break inside 王冠; a box with room for a third takes it instead.

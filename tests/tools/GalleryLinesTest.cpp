@@ -22,6 +22,8 @@ constexpr const char* kLanguages[] = {"en", "zh", "zh-Hant", "ru", "pt", "de", "
                                       "es", "pl", "it",      "nl", "ja", "ko", "vi"};
 /// The languages that count a word alone on the last line as a stub.
 constexpr std::string_view kAlphabets[] = {"en", "ru", "pt", "de", "fr", "es", "pl", "it", "nl"};
+/// The languages whose spaces part words, so that a word alone is seen as one.
+constexpr std::string_view kSpacedWords[] = {"en", "ru", "pt", "de", "fr", "es", "pl", "it", "nl", "vi"};
 /// Galleries drawn side by side.
 constexpr std::size_t kAtOnce = 4;
 /// Letters drawn from a picture font are a little wider or narrower than the system font's, by which the lines are
@@ -116,14 +118,45 @@ public:
         return start > 0 && endsASentence(text_[start - 1]);
     }
 
+    /// Whether a line from here to there holds a sentence's end and, torn from the rest of a sentence, a word alone
+    /// after it at its end ("Oto / nieodebrane") or before it at its start ("prontos. Aproveite!").
+    bool tearsASentence(std::size_t start, std::size_t end) const
+    {
+        std::vector<std::size_t> ends;
+        for (const LineBreak& place : breaks_) {
+            if (place.kind == BreakKind::sentenceEnd && place.position > start && place.position < end)
+                ends.push_back(place.position);
+        }
+        if (ends.empty())
+            return false;
+        const auto isOneWord = [&](std::size_t from, std::size_t to) {
+            while (to > from && isSpace(text_[to - 1]))
+                --to;
+            return std::ranges::none_of(text_.substr(from, to - from), isSpace);
+        };
+        const bool endsASentence = end == text_.size() || startsASentence(end);
+        return (!startsASentence(start) && start > 0 && isOneWord(start, ends.front())) ||
+               (!endsASentence && isOneWord(ends.back(), end));
+    }
+
+    bool tearsASentence(const std::vector<std::size_t>& starts) const
+    {
+        for (std::size_t i = 0; i < starts.size(); ++i) {
+            if (tearsASentence(starts[i], i + 1 < starts.size() ? starts[i + 1] : text_.size()))
+                return true;
+        }
+        return false;
+    }
+
     /// What another layout must do better.
-    enum class Wanted { noPoorBreak, everySentenceEnded, noWordAloneAtTheEnd };
+    enum class Wanted { noPoorBreak, everySentenceEnded, noWordAloneAtTheEnd, noSentenceTorn };
 
     /// Whether the text goes on this many lines, none wider than this, with no poor break, and, where asked, a break
     /// at every sentence's end or more than one word on the last line.
     bool fitsWithoutFaults(std::size_t lines, float width, Wanted wanted) const
     {
         const bool breaksAtSentences = wanted == Wanted::everySentenceEnded;
+        const bool keepsSentences = wanted == Wanted::noSentenceTorn;
         const std::size_t lastWord = wanted == Wanted::noWordAloneAtTheEnd ? lastWordStart() : text_.size();
         std::vector<const LineBreak*> places{nullptr};
         for (const LineBreak& place : breaks_) {
@@ -142,6 +175,8 @@ public:
                 if (this->width(positionOf(i), positionOf(j)) > width)
                     break;
                 if (j + 1 == places.size() && positionOf(i) >= lastWord)
+                    continue;
+                if (keepsSentences && tearsASentence(positionOf(i), positionOf(j)))
                     continue;
                 reached[j] = std::min(reached[j], reached[i] + 1);
                 if (breaksAtSentences && places[j] && places[j]->kind == BreakKind::sentenceEnd)
@@ -177,7 +212,9 @@ std::string faultOf(const nlohmann::json& label, const std::string& language)
     const std::size_t lastStart = laidOut.starts.back();
     const bool leavesAWordAlone = std::ranges::find(kAlphabets, language) != std::end(kAlphabets) &&
                                   lastStart == reader.lastWordStart() && !reader.startsASentence(lastStart);
-    if (!breaksPoorly && !runsOver && !leavesAWordAlone)
+    const bool tearsASentence =
+        std::ranges::find(kSpacedWords, language) != std::end(kSpacedWords) && reader.tearsASentence(laidOut.starts);
+    if (!breaksPoorly && !runsOver && !leavesAWordAlone && !tearsASentence)
         return {};
     float widest = 0;
     for (std::size_t i = 0; i < laidOut.starts.size(); ++i) {
@@ -192,6 +229,8 @@ std::string faultOf(const nlohmann::json& label, const std::string& language)
         return "a sentence's end not taken: " + label.dump();
     if (leavesAWordAlone && reader.fitsWithoutFaults(lines.size(), room, Reader::Wanted::noWordAloneAtTheEnd))
         return "a word alone on the last line: " + label.dump();
+    if (tearsASentence && reader.fitsWithoutFaults(lines.size(), room, Reader::Wanted::noSentenceTorn))
+        return "a word torn from its sentence: " + label.dump();
     return {};
 }
 

@@ -228,6 +228,10 @@ constexpr Typesetting kAlphabet = withCosts(
         .stubRoom = 2.0f / 3,
         .loneWordIsAStub = true,
         .stub = 2.5f,
+        .runOnSentence = 6,
+        .tornSentence = 5.5f,
+        .tornSentenceShare = 0.4f,
+        .loneWordIsTorn = true,
         .extraLine = 3,
         .extraLineInAGrowingBox = 10,
         .shrinkStep = 2,
@@ -267,6 +271,7 @@ constexpr Typesetting kWordsMarked = [] {
     marked.stubRoom = 0.5f;
     marked.loneWordIsAStub = false;
     marked.stub = 0;
+    marked.loneWordIsTorn = false;
     marked.extraLineInAGrowingBox = std::numeric_limits<float>::infinity();
     return marked;
 }();

@@ -86,6 +86,17 @@ struct Typesetting {
     float stubRoom;
     bool loneWordIsAStub;
     float stub;
+    /// A sentence that starts inside a line and runs on past its end passes over the break its end offers, and
+    /// leaves its first words apart from the rest ("All done! You are / connected"): the line costs this.
+    float runOnSentence;
+    /// A piece of a sentence on a line that holds the end of another, its first words at the line's end or its last
+    /// at the start ("la roue. Chaque tour"), is torn from the rest the more, the shorter it is: it costs this, less
+    /// as much again for each share of the line it fills up to `tornSentenceShare`, where it costs nothing. The last
+    /// words are nearer the rest of their sentence, and cost nothing from half that share.
+    float tornSentence;
+    float tornSentenceShare;
+    /// A piece of one word is torn whatever its width, where spaces part the words.
+    bool loneWordIsTorn;
     /// A line more than the fewest, in a box tall enough for it, or in one that grows with its text.
     float extraLine;
     float extraLineInAGrowingBox;

@@ -20,6 +20,7 @@ constexpr float kSmallestScale = 0.25f;
 /// A box that grows with its text may take this many lines beyond the fewest, where its language's table pays for
 /// them.
 constexpr std::size_t kMostExtraLinesInAGrowingBox = 2;
+constexpr int kWordBreak = static_cast<int>(BreakKind::word);
 
 /// A text between line feeds, where it may break and what its breaks cost, whatever the size of its letters.
 struct Breaks {
@@ -132,6 +133,9 @@ private:
         /// character: what a last line is weighed by.
         std::vector<std::size_t> wordBreaks;
         std::vector<std::size_t> letters;
+        /// The first place at or after each, and the last at or before it, where a sentence ends: the paragraph's ends
+        /// stand for such places.
+        std::vector<std::size_t> nextSentenceEnd, lastSentenceEnd;
         const Typesetting* typesetting = nullptr;
         /// steps[n][j]: the cheapest way to lay out the text up to place j in n lines.
         std::vector<std::vector<Step>> steps;
@@ -183,8 +187,24 @@ private:
                 place.position < end && isSpace(text_[place.position - 1]) && place.kind != BreakKind::insideWord;
             paragraph.wordBreaks.push_back(paragraph.wordBreaks.back() + (isBetweenWords ? 1 : 0));
         }
+        markSentenceEnds(paragraph);
         paragraph.fewest = fewestLines(paragraph);
         return paragraph;
+    }
+
+    static void markSentenceEnds(Paragraph& paragraph)
+    {
+        const std::vector<LineBreak>& places = paragraph.places;
+        const std::size_t last = places.size() - 1;
+        const auto endsASentence = [&](std::size_t k) {
+            return k == 0 || k == last || places[k].kind == BreakKind::sentenceEnd;
+        };
+        paragraph.lastSentenceEnd.assign(places.size(), 0);
+        paragraph.nextSentenceEnd.assign(places.size(), last);
+        for (std::size_t k = 1; k <= last; ++k)
+            paragraph.lastSentenceEnd[k] = endsASentence(k) ? k : paragraph.lastSentenceEnd[k - 1];
+        for (std::size_t k = last; k-- > 0;)
+            paragraph.nextSentenceEnd[k] = endsASentence(k) ? k : paragraph.nextSentenceEnd[k + 1];
     }
 
     /// As many lines as the paragraph needs, each as long as it can be: no layout takes fewer.
@@ -256,7 +276,8 @@ private:
         const std::size_t start = paragraph.places[from].position;
         const std::size_t end = paragraph.places[to].position;
         const float room = std::max(0.0f, wrapWidth_ - paragraph.inkWidth(start, end)) / wrapWidth_;
-        const float ragged = costs.raggedness * room * room;
+        // On the last line, a piece of a sentence weighs as its room does.
+        const float ragged = costs.raggedness * room * room + tornSentences(paragraph, from, to);
         if (to + 1 < paragraph.places.size())
             return costs.cost(paragraph.places[to]) + ragged;
         if (start == paragraph.begin || (costs.loneWordIsAStub && startsASentence(paragraph, start)))
@@ -267,6 +288,38 @@ private:
         const bool isStub = (costs.loneWordIsAStub && words == 1) ||
                             (room > costs.stubRoom && letters <= static_cast<std::size_t>(costs.stubLetters));
         return isStub ? costs.stub + ragged : costs.lastLineWeight * ragged;
+    }
+
+    /// What a line costs for the pieces of sentences about a sentence's end inside it or at its end: the last words of
+    /// one that started above at its start, the first words of one that runs on past its end. The last line's own
+    /// words are weighed as a stub.
+    float tornSentences(const Paragraph& paragraph, std::size_t from, std::size_t to) const
+    {
+        const std::size_t firstEnd = paragraph.nextSentenceEnd[from + 1];
+        const bool isLast = to + 1 == paragraph.places.size();
+        if (firstEnd > to || (firstEnd == to && (isLast || paragraph.lastSentenceEnd[from] == from)))
+            return 0;
+        const Typesetting& costs = *paragraph.typesetting;
+        const std::vector<LineBreak>& places = paragraph.places;
+        const auto piece = [&](std::size_t first, std::size_t after, float fullShare) {
+            if (after == first)
+                return costs.tornSentence;
+            const bool isOneWord = paragraph.wordBreaks[after - 1] == paragraph.wordBreaks[first];
+            const float share = costs.loneWordIsTorn && isOneWord
+                                    ? 0
+                                    : paragraph.inkWidth(places[first].position, places[after].position) / wrapWidth_;
+            return costs.tornSentence * std::max(0.0f, 1 - share / fullShare);
+        };
+        float cost = 0;
+        if (paragraph.lastSentenceEnd[from] != from)
+            cost += piece(from, firstEnd, costs.tornSentenceShare / 2);
+        // A word that leans on the next goes with the piece's rest on the next line.
+        if (firstEnd < to && paragraph.nextSentenceEnd[to] != to) {
+            const bool leans = costs.cost(places[to]) > costs.costOf[kWordBreak];
+            cost += costs.runOnSentence +
+                    piece(paragraph.lastSentenceEnd[to - 1], leans ? to - 1 : to, costs.tornSentenceShare);
+        }
+        return cost;
     }
 
     /// Whether the text before this letter ends a sentence.
