@@ -58,6 +58,8 @@ TEST(TextLayoutTest, LinesBreakWhereReadersExpect)
         {"一二三四五六", 50, "一二三四|五六"},
         {"コレクション王", 60, "コレク|ション王"},
         {"一二三四五。六七", 50, "一二三|四五。六七"},
+        // A full-width stop at the end of a line draws in half its square, and the other half may stand out of the box.
+        {"一二三四。五六七", 45, "一二三四。|五六七"},
         // A stub on the last line, of a few letters on less than half of it, is weighed as the other lines are, where
         // a better set of breaks exists. Chinese keeps its lines, for a break moved there may as well tear a word.
         {"勝つとピースを獲得", 70, "勝つと|ピースを獲得"},
@@ -213,6 +215,8 @@ TEST(TextLayoutTest, AShortLastLineTakesKinderBreaksWhereTheyCostNoLineNorSize)
         {"en", "ab cd efg", wrappingAt(50), "abcd|efg"},
         {"en", "abcdefgh ij", {.dimensions = {100, 20}, .shrinksToFit = true}, "abcdefgh|ij"},
         {"en", "abcdefghij kl", {.dimensions = {120, 20}, .shrinksToFit = true}, "abcdefghij|kl"},
+        // A conjunction and the one word it joins to the line above are a word alone, and the pair goes down whole.
+        {"en", "Merge plants to earn coins and wands!", wrappingAt(260), "Mergeplantstoearn|coinsandwands!"},
         // A last line of two words on half the width or more is no stub, but the lines still even out.
         {"en", "abcdefg hi jk lmn", wrappingAt(100), "abcdefg|hijklmn"},
         // But a box that shrinks takes one step smaller where that spares a stub.

@@ -21,6 +21,8 @@ constexpr float kSmallestScale = 0.25f;
 /// them.
 constexpr std::size_t kMostExtraLinesInAGrowingBox = 2;
 constexpr int kWordBreak = static_cast<int>(BreakKind::word);
+/// Full-width marks that draw in the left half of their square.
+constexpr std::u32string_view kHalfEmptyAtTheEnd = U"、。，．）］｝」』】》〉〕〗〙〛";
 
 /// A text between line feeds, where it may break and what its breaks cost, whatever the size of its letters.
 struct Breaks {
@@ -147,7 +149,13 @@ private:
         {
             while (stop > start && isSpace(text[stop - 1]))
                 --stop;
-            return stop == start ? 0 : pens[stop - begin] - pens[start - begin] - gaps[start - begin];
+            if (stop == start)
+                return 0;
+            const float width = pens[stop - begin] - pens[start - begin] - gaps[start - begin];
+            // A full-width stop or closing bracket draws in one half of its square: at a line's end the other is room.
+            if (stop - start > 1 && kHalfEmptyAtTheEnd.find(text[stop - 1]) != std::u32string_view::npos)
+                return width - (pens[stop - begin] - pens[stop - 1 - begin] - gaps[stop - 1 - begin]) / 2;
+            return width;
         }
     };
 
@@ -183,8 +191,10 @@ private:
         paragraph.wordBreaks = {0};
         for (std::size_t k = 1; k < paragraph.places.size(); ++k) {
             const LineBreak& place = paragraph.places[k];
-            const bool isBetweenWords =
-                place.position < end && isSpace(text_[place.position - 1]) && place.kind != BreakKind::insideWord;
+            // A conjunction makes one word with the word it joins to the one above ("coins / and wands!").
+            const bool isBetweenWords = place.position < end && isSpace(text_[place.position - 1]) &&
+                                        place.kind != BreakKind::insideWord &&
+                                        place.kind != BreakKind::afterConjunction;
             paragraph.wordBreaks.push_back(paragraph.wordBreaks.back() + (isBetweenWords ? 1 : 0));
         }
         markSentenceEnds(paragraph);
