@@ -92,7 +92,7 @@ texts({
         | 카드에서 퍼즐\u00a0조각을 찾으세요 | Tìm mảnh\u00a0ghép trên lá\u00a0bài`,
     PuzzleLayer_Tip_2: `Win the game to keep them | 赢得牌局即可获得碎片 | 贏得牌局即可獲得碎片
         | Победите, чтобы забрать их | Vença para ficar com elas | Gewinne, um sie zu behalten
-        | Gagnez pour les garder | Gana para quedártelas | Wygraj, aby je zatrzymać | Vinci per tenerli
+        | Gagnez pour les garder | Gana y quédatelas | Wygraj, aby je zatrzymać | Vinci per tenerli
         | Win om ze te houden | 勝つとピースを獲得 | 승리하면 조각을 얻어요 | Thắng ván để giữ chúng`,
     PuzzleLayer_Tip_3: `Collect 48 to finish a picture | 集齐48块完成一幅画 | 集齊48塊完成一幅畫
         | Соберите 48, и картина готова | Junte 48 e complete o quadro | 48 Teile ergeben ein Bild

@@ -239,12 +239,18 @@ constexpr float kLeastOfTheRow = 0.85f;
 /// The language the layouts were drawn for: a row whose labels share one size is held to its size there too.
 constexpr const char* kFirstLanguage = "en";
 
+/// The cards of a help screen, which read as one set, stand within one step of shrinking of the largest, less the
+/// rounding of sizes to a tenth; their letters are the language's own size, which English does not set.
+constexpr float kLeastOfTheCards = 0.965f;
+
 /// Labels that stand side by side, in the views whose names start so. A view shows the row where it shows two of its
 /// keys or more: one alone is a title that borrows a caption's words.
 struct Row {
     const char* name;
     const char* views;
     std::vector<std::string> keys;
+    float least = kLeastOfTheRow;
+    bool isHeldToTheFirstLanguage = true;
 };
 
 const Row kRows[] = {
@@ -267,6 +273,26 @@ const Row kRows[] = {
     {"the rescue's answers", "flow-rescue", {"MagicWand_TryNow", "MagicWand_Later"}},
     {"the auto-move tip's answers", "flow-auto-move", {"AutoCardTipLayer_Btn_Later", "AutoCardTipLayer_Btn_TryNow"}},
     {"the one-more-game answers", "flow-one-more-game", {"OneMoreGame_Menu", "OneMoreGame_Random"}},
+    {"the daily help's cards",
+     "flow-daily-help",
+     {"VictoryHelp_Des1", "VictoryHelp_Des2", "VictoryHelp_Des3"},
+     kLeastOfTheCards,
+     false},
+    {"the pass help's cards",
+     "pass-help",
+     {"Pass_HelpDes1", "Pass_HelpDes2", "Pass_HelpDes3"},
+     kLeastOfTheCards,
+     false},
+    {"the puzzle help's cards",
+     "puzzle-help",
+     {"PuzzleLayer_Tip_1", "PuzzleLayer_Tip_2", "PuzzleLayer_Tip_3"},
+     kLeastOfTheCards,
+     false},
+    {"the league help's cards",
+     "ranked-help",
+     {"LeagueRush_Help1", "LeagueRush_Help2", "LeagueRush_Help3"},
+     kLeastOfTheCards,
+     false},
 };
 
 /// The sizes of the row's labels in a view, or none where the view does not show the row.
@@ -298,9 +324,10 @@ std::vector<std::string> unevenRows(const std::map<std::string, nlohmann::json>&
                 if (!view.starts_with(row.views) || own.empty())
                     continue;
                 isShown = true;
-                const std::vector<float> firsts = first.contains(view) ? sizesOf(row, first.at(view)) : own;
+                const std::vector<float> firsts =
+                    row.isHeldToTheFirstLanguage && first.contains(view) ? sizesOf(row, first.at(view)) : own;
                 const float largest = std::max(std::ranges::max(own), firsts.empty() ? 0 : std::ranges::max(firsts));
-                if (std::ranges::min(own) < kLeastOfTheRow * largest)
+                if (std::ranges::min(own) < row.least * largest)
                     faults.push_back(language + " " + view + ", " + row.name + ": " + nlohmann::json(own).dump() +
                                      " beside " + std::to_string(largest));
             }
