@@ -20,7 +20,7 @@ texts({
         | Ophalen | 受取 | 받기 | Nhận`,
     AutoCardTipLayer_Btn_Later: `Later | 稍后 | 稍後 | Позже | Depois | Später | Plus tard | Más tarde | Później
         | Più tardi | Later | あとで | 나중에 | Để sau`,
-    AutoCardTipLayer_Btn_TryNow: `Try Now | 立即体验 | 立即體驗 | Вперёд | Testar | Testen | Essayer
+    AutoCardTipLayer_Btn_TryNow: `Try Now | 立即体验 | 立即體驗 | Включить | Ativar | Testen | Essayer
         | Probar | Wypróbuj | Prova ora | Proberen | 今すぐ試す | 지금 해보기 | Thử ngay`,
     // The time left from a day on, as each language shortens days and hours; the clock below a day needs no words.
     // No line parts a number from its unit.

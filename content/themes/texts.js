@@ -16,7 +16,7 @@ texts({
     ThemesGuideLayer_Title:
         'New Theme | 新主题 | 新主題 | Новая тема | Novo tema | Neues Design | Nouveau thème | Nuevo tema | Nowy motyw | Nuovo tema | Nieuw thema | 新しいテーマ | 새 테마 | Chủ\u00a0đề mới',
     ThemesGuideLayer_Des:
-        'Play among swimming fish! The aquarium is yours for free. | 和小鱼一起玩牌吧！水族馆主题免费送给你。 | 和小魚一起玩牌吧！水族館主題免費送給你。 | Играйте среди рыбок! Аквариум — ваш бесплатно. | Jogue entre os peixes! O aquário é seu de graça. | Spiele inmitten von Fischen! Das Aquarium ist gratis. | Jouez parmi les poissons ! L’aquarium est offert. | ¡Juega entre peces! El acuario es gratis. | Graj wśród rybek! Akwarium jest za darmo. | Gioca tra i pesci! L’acquario è gratis. | Speel tussen de vissen! Het aquarium is gratis. | 魚たちと一緒に遊ぼう！水族館テーマは無料です。 | 물고기와 함께 플레이하세요! 수족관 테마는 무료예요. | Chơi cùng đàn\u00a0cá! Bể\u00a0cá hoàn\u00a0toàn miễn\u00a0phí.',
+        'Play among swimming fish! The aquarium is yours for free. | 和小鱼一起玩牌吧！水族馆主题免费送给你。 | 和小魚一起玩牌吧！水族館主題免費送給你。 | Играйте среди рыбок! Аквариум — ваш бесплатно. | Jogue entre os peixes! O aquário é seu de graça. | Spiele inmitten von Fischen! Das Aquarium ist gratis. | Jouez parmi les poissons ! L’aquarium est offert. | ¡Juega entre peces! El acuario es gratis. | Graj wśród rybek! Akwarium jest za darmo. | Gioca tra i pesci! L’acquario è gratis. | Speel tussen de vissen! Het aquarium is gratis. | 魚たちと一緒に遊ぼう！水族館テーマは無料です。 | 물고기와 함께 플레이하세요! 수족관 테마는 무료예요. | Chơi cùng đàn\u00a0cá! Chủ\u00a0đề\u00a0Bể\u00a0cá miễn\u00a0phí cho bạn.',
     ThemesGuideLayer_Later:
         'Later | 稍后 | 稍後 | Позже | Depois | Später | Plus tard | Luego | Później | Più tardi | Later | あとで | 나중에 | Để sau',
     ThemesGuideLayer_View:

@@ -28,7 +28,7 @@ export const vietnameseWords = [
     'vòng quay', 'vươn lên', 'vương miện', 'vượt qua', 'xen kẽ', 'xin chào', 'ý tưởng',
     'lấy ra', 'quân k', 'quân át',
     // Names of the game's own, and a number word with what it counts.
-    'bản đám mây', 'lễ kỷ niệm', 'thử thách ngày', 'nhiệm vụ ngày', 'vé mùa giải', 'vòng quay thưởng',
+    'bản đám mây', 'lễ kỷ niệm', 'thử thách hằng ngày', 'nhiệm vụ ngày', 'vé mùa giải', 'vòng quay thưởng',
     'một lá', 'ba lá', 'bốn ô', 'một ván', 'một lượt quay', 'một ngôi sao', 'năm phút', 'năm đũa phép', 'ba chế độ',
 ];
 
