@@ -80,6 +80,8 @@ texts({
         | Sem jogadas? Toque no monte para virar novas cartas. | Kein Zug? Tippe auf den Nachziehstapel, um neue Karten aufzudecken. | Rien à jouer ? Touchez la pioche pour retourner des cartes.
         | ¿Sin jugadas? Toca el mazo para sacar más cartas. | Brak ruchu? Dotknij talii, aby odkryć nowe karty. | Nessuna mossa? Tocca il mazzo per girare nuove carte.
         | Geen zet? Tik op de trekstapel om nieuwe kaarten om te draaien. | 動かせないときは、山札をタップしてめくりましょう。 | 옮길 카드가 없으면 덱을 눌러 새 카드를 뒤집으세요. | Hết nước\u00a0đi? Chạm vào bộ\u00a0bài để lật lá mới.`,
+    // The tip's title: it tells of a feature, where the bar's Hint finds a move.
+    AutoCardTipLayer_Title: 'Tip | 小贴士 | 小提示 | Совет | Dica | Tipp | Astuce | Consejo | Porada | Consiglio | Tip | ヒント | 팁 | Mẹo\u00a0nhỏ',
     AutoCardTipLayer_Des_1: 'Turn on | 开启 | 開啟 | Включите | Ative a | Mit | Activez la | Activa la | Włącz | Attiva la | Zet | 便利な | 편리한 | Bật',
     AutoCardTipLayer_Des_2: 'Auto Collect | 自动收牌 | 自動收牌 | автосбор | coleta automática | Auto-Ablegen | collecte auto | recogida automática | autozbieranie | raccolta automatica | Automatisch afleggen | 自動移動 | 자동 모으기 | Tự\u00a0động thu\u00a0bài',
     AutoCardTipLayer_Des_3: `to play faster | 玩得更快 | 玩得更快 | для быстрой игры | e jogue mais rápido | spielst du schneller | pour aller plus vite | y juega más rápido

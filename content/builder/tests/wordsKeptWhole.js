@@ -17,7 +17,7 @@ export const vietnameseWords = [
     'hỗ trợ', 'hoàn tác', 'hoàn tất', 'hoàn toàn', 'hoạt cảnh', 'học việc', 'hôm nay', 'hữu ích', 'huyền thoại',
     'kết nối', 'kết thúc', 'khách quen', 'khám phá', 'khôi phục', 'không thể', 'khu vườn', 'kiểm tra', 'kim cương',
     'kỷ niệm', 'lá bài', 'lá phong', 'làm đầy', 'lão luyện', 'lên cấp', 'lễ tạ ơn', 'lễ tình nhân', 'lưng bài',
-    'lượt quay', 'màn chơi', 'mảnh ghép', 'mặt bài', 'may mắn', 'miễn phí', 'mở khóa', 'mô tả', 'mùa giải', 'mùa sau',
+    'lượt quay', 'màn chơi', 'mảnh ghép', 'mặt bài', 'may mắn', 'mẹo nhỏ', 'miễn phí', 'mở khóa', 'mô tả', 'mùa giải', 'mùa sau',
     'mùa xuân', 'năng lượng', 'ngày hè', 'ngôi sao', 'ngôn ngữ', 'người chơi', 'nhanh nhất', 'nhận thưởng', 'nhập môn',
     'nhiệm vụ', 'nước đi', 'phần thưởng', 'phép thuật', 'phòng cúp', 'quà tặng', 'quảng cáo', 'quyền riêng tư',
     'sẵn sàng', 'số một', 'sự kiện', 'tài khoản', 'tạm dừng', 'tạm được', 'tân binh', 'tay phải', 'tay trái',
