@@ -219,7 +219,11 @@ void layOutAText(const std::string& input)
     for (const Rect& line : layout.lines) {
         const auto first = letter;
         for (; letter != layout.letters.end() && std::abs(letter->pen.y - line.top()) < kTolerance; ++letter) {
-            const float right = letter->pen.x + font.advance(letter->code) * layout.scale;
+            // A full-width stop that ends a line draws in its left half.
+            const bool isHalfDrawn =
+                drawsInItsLeftHalf(letter->code) &&
+                (letter + 1 == layout.letters.end() || std::abs((letter + 1)->pen.y - line.top()) >= kTolerance);
+            const float right = letter->pen.x + font.advance(letter->code) * layout.scale * (isHalfDrawn ? 0.5f : 1);
             require(letter->pen.x >= line.left() - kTolerance && right <= line.right() + kTolerance,
                     "a letter stays on its line");
         }

@@ -21,8 +21,7 @@ constexpr float kSmallestScale = 0.25f;
 /// them.
 constexpr std::size_t kMostExtraLinesInAGrowingBox = 2;
 constexpr int kWordBreak = static_cast<int>(BreakKind::word);
-/// Full-width marks that draw in the left half of their square.
-constexpr std::u32string_view kHalfEmptyAtTheEnd = U"、。，．）］｝」』】》〉〕〗〙〛";
+constexpr std::u32string_view kDrawnInTheLeftHalf = U"、。，．）］｝」』】》〉〕〗〙〛";
 
 /// A text between line feeds, where it may break and what its breaks cost, whatever the size of its letters.
 struct Breaks {
@@ -152,8 +151,7 @@ private:
             if (stop == start)
                 return 0;
             const float width = pens[stop - begin] - pens[start - begin] - gaps[start - begin];
-            // A full-width stop or closing bracket draws in one half of its square: at a line's end the other is room.
-            if (stop - start > 1 && kHalfEmptyAtTheEnd.find(text[stop - 1]) != std::u32string_view::npos)
+            if (stop - start > 1 && drawsInItsLeftHalf(text[stop - 1]))
                 return width - (pens[stop - begin] - pens[stop - 1 - begin] - gaps[stop - 1 - begin]) / 2;
             return width;
         }
@@ -465,6 +463,11 @@ std::string encodeUtf8(std::u32string_view text)
             bytes += static_cast<char>(0x80 | (letter >> 6 * following & 0x3f));
     }
     return bytes;
+}
+
+bool drawsInItsLeftHalf(char32_t letter)
+{
+    return kDrawnInTheLeftHalf.find(letter) != std::u32string_view::npos;
 }
 
 Rect TextLayout::textBox() const

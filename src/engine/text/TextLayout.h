@@ -65,6 +65,10 @@ struct TextLayout {
     Rect textBox() const;
 };
 
+/// Full-width stops and closing brackets draw in the left half of their square: at the end of a line the other half is
+/// room, which the line's width leaves out.
+bool drawsInItsLeftHalf(char32_t letter);
+
 /// Lines break after spaces and hyphens, between the characters of scripts without spaces, and inside a word only
 /// when it is too long for a line. Of every set of breaks, in as many lines as the box can hold, the typesetter takes
 /// the one that costs the reader least by the table of the text's language (see LineBreaks.h): each break by its kind,
