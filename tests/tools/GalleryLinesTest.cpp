@@ -101,11 +101,12 @@ public:
         return layOutText(text_.substr(start, end - start), {}, font_).size.width;
     }
 
-    /// Where the last word starts, after a space: a last line that starts there holds one word alone.
+    /// Where the last word starts, after a space and with a conjunction that joins it to the word before ("coins / and
+    /// wands!"): a last line that starts there holds one word alone.
     std::size_t lastWordStart() const
     {
         const auto last = std::ranges::find_if(breaks_.rbegin(), breaks_.rend(), [&](const LineBreak& place) {
-            return isSpace(text_[place.position - 1]);
+            return isSpace(text_[place.position - 1]) && place.kind != BreakKind::afterConjunction;
         });
         return last == breaks_.rend() ? 0 : last->position;
     }
