@@ -1,7 +1,9 @@
 #include "DrawingTest.h"
 
 #include "engine/text/EditBox.h"
+#include "engine/text/LineBreaks.h"
 
+#include <algorithm>
 #include <span>
 
 namespace {
@@ -274,17 +276,99 @@ TEST(TextLayoutTest, OneMeasureWeighsEveryPatternThatReadersMeet)
         {"en", "Win points and climb the table", {.dimensions = {150, 30}}, "Winpointsand|climbthetable"},
         {"en", "Win points to climb the table", {.dimensions = {150, 30}}, "Winpoints|toclimb|thetable"},
         // A text too long for its box shrinks to fit it, and one step further at most to spare a poor break.
-        {"ru",
-         "Забирайте награды на каждом уровне",
+        {"en",
+         "abcdefghi abcdefg at abcdef abcdef",
          {.dimensions = {150, 30}, .shrinksToFit = true},
-         "Забирайте|наградына|каждомуровне"},
-        {"ru",
-         "Забирайте награды на каждом уровне",
+         "abcdefghi|abcdefgat|abcdefabcdef"},
+        {"en",
+         "abcdefghi abcdefg at abcdef abcdef",
          {.dimensions = {157, 30}, .shrinksToFit = true},
-         "Забирайте|награды|накаждомуровне",
+         "abcdefghi|abcdefg|atabcdefabcdef",
          0.97f},
     };
     expectLayoutsOf(cases);
+}
+
+TEST(TextLayoutTest, NoRussianOrPolishLineEndsOnAWordBoundToTheNext)
+{
+    // As with a no-break space: a box shrinks as far as it must or takes a line more, and a wrapped text parts the two
+    // only where they are wider than a line.
+    const BoxCase cases[] = {
+        {"ru",
+         "Забирайте награды на каждом уровне",
+         {.dimensions = {150, 30}, .shrinksToFit = true},
+         "Забирайте|награды|накаждомуровне",
+         0.913f},
+        {"ru",
+         "Храните прогресс в облаке и играйте на любом устройстве.",
+         {.dimensions = {280, 20}, .shrinksToFit = true},
+         "Хранитепрогрессвоблаке|ииграйтеналюбомустройстве.",
+         0.913f},
+        {"ru",
+         "Храните прогресс в облаке и играйте на любом устройстве.",
+         {.dimensions = {280, 30}, .shrinksToFit = true},
+         "Хранитепрогресс|воблакеииграйте|налюбомустройстве."},
+        {"pl", "ab cd i efghijkl", wrappingAt(80), "abcdi|efghijkl"},
+        {"ru", "ab в abcdefgh", wrappingAt(80), "abв|abcdefgh"},
+    };
+    expectLayoutsOf(cases);
+}
+
+TEST(TextLayoutTest, APhraseOfPurposeStartsItsLine)
+{
+    const BoxCase cases[] = {
+        // A break before it is as cheap as before a clause; one after its first word is poor; and a short one stays
+        // whole where it fits.
+        {"es", "Gana partidas para tener energía.", wrappingAt(200), "Ganapartidas|paratenerenergía."},
+        {"ru", "Победите, чтобы забрать их", {.dimensions = {170, 30}}, "Победите,|чтобызабратьих"},
+        {"pl", "Wygraj, aby je zatrzymać", wrappingAt(160), "Wygraj,|abyjezatrzymać"},
+        {"fr", "Gagnez des parties pour avoir des clés", wrappingAt(220), "Gagnezdesparties|pouravoirdesclés"},
+        {"vi", "Thắng ván để gom chìa\u00a0khóa", wrappingAt(160), "Thắngván|đểgomchìa\u00a0khóa"},
+        // English tells the infinitive from the preposition by the verb after it; a number does not hold it.
+        {"en", "Collect 48 to finish a picture", wrappingAt(200), "Collect48|tofinishapicture"},
+        {"en", "You are connected to the cloud.", wrappingAt(230), "Youareconnected|tothecloud."},
+        // German and Dutch open it with "um" and "om" only where "zu" and "te" close it.
+        {"de", "Gewinne, um sie zu behalten", wrappingAt(190), "Gewinne,|umsiezubehalten"},
+        {"de", "Tippe, um neue Karten aufzudecken", wrappingAt(270), "Tippe,|umneueKartenaufzudecken"},
+        {"nl", "Win om ze te houden", wrappingAt(150), "Win|omzetehouden"},
+    };
+    expectLayoutsOf(cases);
+}
+
+TEST(LineBreaksTest, APurposeWordIsToldFromAPrepositionOfTheSameLetters)
+{
+    // The bar stands where the break is weighed.
+    struct Case {
+        const char* language;
+        const char* text;
+        BreakKind kind;
+        bool isInsidePurpose;
+    };
+    const Case cases[] = {
+        {"en", "Collect 48 |to finish a picture", BreakKind::beforePurpose, false},
+        {"en", "Collect 48 to |finish a picture", BreakKind::afterLeaningWord, true},
+        {"en", "Collect 48 to finish |a picture", BreakKind::beforePhrase, true},
+        {"en", "connected |to the cloud", BreakKind::beforePhrase, false},
+        {"en", "Rise |to number one", BreakKind::beforePhrase, false},
+        {"de", "Tippe |um neue Karten aufzudecken", BreakKind::beforePurpose, false},
+        {"de", "Steig Rang |um Rang bis zur Nummer eins", BreakKind::beforePhrase, false},
+        {"nl", "Win |om ze te houden", BreakKind::beforePurpose, false},
+        {"nl", "Stapel |om en om rood en zwart.", BreakKind::beforePhrase, false},
+        {"ru", "Победите, чтобы |забрать их", BreakKind::afterLeaningWord, true},
+        // A long phrase is no longer weighed as one, nor is the clause after its stop.
+        {"fr", "Fusionnez pour gagner des pièces et des |baguettes", BreakKind::afterLeaningWord, false},
+        {"es", "Gana para tener energía. |Combina", BreakKind::sentenceEnd, false},
+    };
+    for (const auto& [language, text, kind, isInsidePurpose] : cases) {
+        std::u32string letters = decodeUtf8(text);
+        const std::size_t bar = letters.find(U'|');
+        letters.erase(bar, 1);
+        const std::vector<LineBreak> breaks = findLineBreaks(letters, language);
+        const auto place = std::ranges::find(breaks, bar, &LineBreak::position);
+        ASSERT_NE(place, breaks.end()) << text;
+        EXPECT_EQ(place->kind, kind) << text;
+        EXPECT_EQ(place->insidePurposeFrom.has_value(), isInsidePurpose) << text;
+    }
 }
 
 TEST(TextLayoutTest, ABoxSparesAWordWithALineOrALittleShrinking)

@@ -84,6 +84,30 @@ public:
         return place != breaks_.end() && isPoor(*place);
     }
 
+    /// Whether a line ends after a word that typesetting keeps with the next, as with a no-break space.
+    bool endsOnABoundWord(std::size_t end) const
+    {
+        const auto place = std::ranges::find(breaks_, end, &LineBreak::position);
+        return place != breaks_.end() && place->kind == BreakKind::afterBoundWord;
+    }
+
+    /// Whether a line that starts here and ends at this break tears a short phrase of purpose that starts inside it
+    /// ("Gana partidas para tener / energía"): it should have started the next line.
+    static bool tearsAPurpose(std::size_t start, const LineBreak& end)
+    {
+        return end.insidePurposeFrom && *end.insidePurposeFrom > start;
+    }
+
+    bool tearsAPurpose(const std::vector<std::size_t>& starts) const
+    {
+        for (std::size_t k = 1; k < starts.size(); ++k) {
+            const auto place = std::ranges::find(breaks_, starts[k], &LineBreak::position);
+            if (place != breaks_.end() && tearsAPurpose(starts[k - 1], *place))
+                return true;
+        }
+        return false;
+    }
+
     /// Whether a sentence ends inside a line.
     bool runsOverASentence(const std::vector<std::size_t>& starts) const
     {
@@ -141,6 +165,8 @@ public:
             for (std::size_t j = i + 1; j < places.size() && reached[i] < lines; ++j) {
                 if (this->width(positionOf(i), positionOf(j)) > width)
                     break;
+                if (places[j] && tearsAPurpose(positionOf(i), *places[j]))
+                    continue;
                 if (j + 1 == places.size() && positionOf(i) >= lastWord)
                     continue;
                 reached[j] = std::min(reached[j], reached[i] + 1);
@@ -170,8 +196,12 @@ std::string faultOf(const nlohmann::json& label, const std::string& language)
     // No line starts with a closing mark or ends with an opening one, whatever that costs.
     if (!std::ranges::all_of(restOfLines, [&](std::size_t start) { return reader.mayStartAt(start); }))
         return "a line starts where none may: " + label.dump();
+    // Nor after a word bound to the next, whatever the box.
+    if (std::ranges::any_of(restOfLines, [&](std::size_t start) { return reader.endsOnABoundWord(start); }))
+        return "a line ends on a word bound to the next: " + label.dump();
     const bool breaksPoorly =
-        std::ranges::any_of(restOfLines, [&](std::size_t start) { return reader.isPoorAt(start); });
+        std::ranges::any_of(restOfLines, [&](std::size_t start) { return reader.isPoorAt(start); }) ||
+        reader.tearsAPurpose(laidOut.starts);
     const bool runsOver = reader.runsOverASentence(laidOut.starts);
     // In an alphabet a word alone under a full line reads as one dropped from it, unless it is a sentence of its own.
     const std::size_t lastStart = laidOut.starts.back();
