@@ -64,7 +64,7 @@ TEST(TextLayoutTest, LinesBreakWhereReadersExpect)
         // a better set of breaks exists. Chinese keeps its lines, for a break moved there may as well tear a word.
         {"勝つとピースを獲得", 70, "勝つと|ピースを獲得"},
         {"毎日新しいゲームが届きます。", 130, "毎日新しい|ゲームが届きます。"},
-        {"植物をマージしてコインと杖をゲット！", 140, "植物をマージしてコインと|杖をゲット！"},
+        {"植物をマージしてコインの杖をゲット！", 140, "植物をマージしてコインの|杖をゲット！"},
         {"在任意模式中获胜", 60, "在任意模式中|获胜"},
         // Japanese breaks where a phrase ends, not inside a compound, a katakana word or a word and its okurigana.
         {"王冠を集める", 40, "王冠を|集める"},
@@ -335,29 +335,61 @@ TEST(TextLayoutTest, APhraseOfPurposeStartsItsLine)
     expectLayoutsOf(cases);
 }
 
-TEST(LineBreaksTest, APurposeWordIsToldFromAPrepositionOfTheSameLetters)
+TEST(TextLayoutTest, AWordThatLeansOnTheNextByItsNatureGoesDownWithIt)
+{
+    const BoxCase cases[] = {
+        // A Vietnamese word of tense before its verb, a Korean range, a Japanese noun joined to the next by a particle
+        // of a list, which takes a line more where the box holds it; but a Japanese condition ends its phrase.
+        {"vi", "Chủ đề “Mùa xuân” đã sẵn\u00a0sàng.", wrappingAt(170), "Chủđề“Mùaxuân”|đãsẵn\u00a0sàng."},
+        {"ko", "카드를 무늬별로 A부터 K까지 쌓으세요", wrappingAt(150), "카드를무늬별로|A부터K까지쌓으세요"},
+        {"ja",
+         "回せる。\u200bコインか\u200b魔法の\u2060杖が\u200b当たる！",
+         {.dimensions = {90, 30}},
+         "回せる。|コインか魔法の杖が|当たる！"},
+        {"ja", "勝つと\u200bルーレットが\u200b回せる", wrappingAt(90), "勝つと|ルーレットが回せる"},
+    };
+    expectLayoutsOf(cases);
+}
+
+TEST(LineBreaksTest, ABreakIsOfTheKindThatItsWordsMakeIt)
 {
     // The bar stands where the break is weighed.
     struct Case {
         const char* language;
         const char* text;
         BreakKind kind;
-        bool isInsidePurpose;
+        bool isInsidePurpose = false;
     };
     const Case cases[] = {
-        {"en", "Collect 48 |to finish a picture", BreakKind::beforePurpose, false},
+        // English tells the infinitive from the preposition by the verb after it; a number does not hold it.
+        {"en", "Collect 48 |to finish a picture", BreakKind::beforePurpose},
         {"en", "Collect 48 to |finish a picture", BreakKind::afterLeaningWord, true},
         {"en", "Collect 48 to finish |a picture", BreakKind::beforePhrase, true},
-        {"en", "connected |to the cloud", BreakKind::beforePhrase, false},
-        {"en", "Rise |to number one", BreakKind::beforePhrase, false},
-        {"de", "Tippe |um neue Karten aufzudecken", BreakKind::beforePurpose, false},
-        {"de", "Steig Rang |um Rang bis zur Nummer eins", BreakKind::beforePhrase, false},
-        {"nl", "Win |om ze te houden", BreakKind::beforePurpose, false},
-        {"nl", "Stapel |om en om rood en zwart.", BreakKind::beforePhrase, false},
+        {"en", "connected |to the cloud", BreakKind::beforePhrase},
+        {"en", "Rise |to number one", BreakKind::beforePhrase},
+        // German and Dutch open it with "um" and "om" only where "zu" and "te" close it.
+        {"de", "Tippe |um neue Karten aufzudecken", BreakKind::beforePurpose},
+        {"de", "Steig Rang |um Rang bis zur Nummer eins", BreakKind::beforePhrase},
+        {"nl", "Win |om ze te houden", BreakKind::beforePurpose},
+        {"nl", "Stapel |om en om rood en zwart.", BreakKind::beforePhrase},
         {"ru", "Победите, чтобы |забрать их", BreakKind::afterLeaningWord, true},
         // A long phrase is no longer weighed as one, nor is the clause after its stop.
-        {"fr", "Fusionnez pour gagner des pièces et des |baguettes", BreakKind::afterLeaningWord, false},
-        {"es", "Gana para tener energía. |Combina", BreakKind::sentenceEnd, false},
+        {"fr", "Fusionnez pour gagner des pièces et des |baguettes", BreakKind::afterLeaningWord},
+        {"es", "Gana para tener energía. |Combina", BreakKind::sentenceEnd},
+        // Vietnamese words of tense and aspect lean on their verb.
+        {"vi", "Chủ đề “Ngày hè” đã |sẵn\u00a0sàng.", BreakKind::afterLeaningWord},
+        {"vi", "Tiến trình vẫn |còn", BreakKind::afterLeaningWord},
+        {"vi", "bản đám mây cũng bị |xóa.", BreakKind::afterLeaningWord},
+        // A Japanese particle that joins two nouns of a list leans on the second; after a verb it ends a phrase.
+        {"ja", "コインか\u200b|魔法の杖が", BreakKind::afterLeaningWord},
+        {"ja", "宝箱で\u200bコインや\u200b|杖を", BreakKind::afterLeaningWord},
+        {"ja", "コインと|杖を", BreakKind::afterLeaningWord},
+        {"ja", "勝つと\u200b|ルーレットが", BreakKind::phrase},
+        // Korean keeps a range together; Chinese parts the items of a list more gladly than its words.
+        {"ko", "무늬별로 A부터 |K까지", BreakKind::afterLeaningWord},
+        {"ko", "무늬별로 |A부터 K까지", BreakKind::word},
+        {"zh", "红黑交替、\u200b|从大到小", BreakKind::phrase},
+        {"ja", "動かせないときは、\u200b|山札を", BreakKind::clauseEnd},
     };
     for (const auto& [language, text, kind, isInsidePurpose] : cases) {
         std::u32string letters = decodeUtf8(text);

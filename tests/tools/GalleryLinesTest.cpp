@@ -2,6 +2,7 @@
 
 #include "drive/TemporaryFolder.h"
 #include "engine/io/Files.h"
+#include "engine/io/StringTable.h"
 #include "engine/text/LineBreaks.h"
 #include "engine/text/SystemFont.h"
 #include "support/EngineTest.h"
@@ -54,6 +55,37 @@ LaidOut join(const nlohmann::json& lines)
     return laidOut;
 }
 
+/// The language's column in the package's table of texts, where its labels' marks are to be read: the lines drawn leave
+/// out the marks at the phrases of Chinese and Japanese and the joiners that keep two letters on one line.
+constexpr std::pair<std::string_view, const char*> kMarkedColumns[] = {{"zh", "Zh"}, {"zh-Hant", "Zht"}, {"ja", "Ja"}};
+
+/// The label's lines in its text as written, where that is the text drawn; else as drawn.
+LaidOut asWritten(const LaidOut& drawn, const std::string& key, const std::string& language, const StringTable& texts)
+{
+    const auto column = std::ranges::find(kMarkedColumns, language, &std::pair<std::string_view, const char*>::first);
+    const auto row = texts.find(key);
+    if (column == std::end(kMarkedColumns) || row == texts.end() || !row->second.contains(column->second))
+        return drawn;
+    LaidOut written{decodeUtf8(row->second.at(column->second)), {}};
+    std::size_t i = 0;
+    for (std::size_t j = 0, line = 0; j < drawn.text.size(); ++j) {
+        while (i < written.text.size() && written.text[i] != drawn.text[j] && isInvisible(written.text[i]))
+            ++i;
+        // A space put between two lines, or a text that is not the one written.
+        if (i == written.text.size() || written.text[i] != drawn.text[j]) {
+            if (drawn.text[j] != U' ')
+                return drawn;
+            continue;
+        }
+        if (line < drawn.starts.size() && drawn.starts[line] == j) {
+            written.starts.push_back(i);
+            ++line;
+        }
+        ++i;
+    }
+    return written.starts.size() == drawn.starts.size() ? written : drawn;
+}
+
 /// What a reader stumbles over at a break: a word that leans on the next at the end of a line, a word that leans on
 /// the one before or a number that ends a sentence at the start of one, a number torn from what it counts, a name in
 /// quotes torn in two. A conjunction at the end of a line is only weighed against the lines about it.
@@ -62,6 +94,13 @@ bool isPoor(const LineBreak& place)
     constexpr BreakKind kPoor[] = {BreakKind::afterLeaningWord, BreakKind::afterBoundWord, BreakKind::afterNumber,
                                    BreakKind::beforeClosingNumber, BreakKind::beforeLeaningBack};
     return place.isInsideQuotes || std::ranges::find(kPoor, place.kind) != std::end(kPoor);
+}
+
+/// A break inside a word, or inside a phrase of Chinese or Japanese that its text marks, is no better layout.
+bool tearsAWord(const LineBreak& place)
+{
+    constexpr BreakKind kTearing[] = {BreakKind::insideWord, BreakKind::unmarked, BreakKind::forced};
+    return std::ranges::find(kTearing, place.kind) != std::end(kTearing);
 }
 
 /// Reads a label's lines, in the system font at the size drawn, as its language asks.
@@ -151,7 +190,7 @@ public:
         const std::size_t lastWord = wanted == Wanted::noWordAloneAtTheEnd ? lastWordStart() : text_.size();
         std::vector<const LineBreak*> places{nullptr};
         for (const LineBreak& place : breaks_) {
-            if (!isPoor(place))
+            if (!isPoor(place) && !tearsAWord(place))
                 places.push_back(&place);
         }
         places.push_back(nullptr);
@@ -185,12 +224,12 @@ private:
 
 /// What is wrong with a label's lines that another layout of as many lines, within the width of its widest, avoids;
 /// or nothing.
-std::string faultOf(const nlohmann::json& label, const std::string& language)
+std::string faultOf(const nlohmann::json& label, const std::string& language, const StringTable& texts)
 {
     const nlohmann::json& lines = label.at("lines");
     if (lines.size() < 2)
         return {};
-    const LaidOut laidOut = join(lines);
+    const LaidOut laidOut = asWritten(join(lines), label.value("key", std::string()), language, texts);
     const Reader reader(laidOut, label.at("size").get<float>(), language);
     const auto restOfLines = std::span(laidOut.starts).subspan(1);
     // No line starts with a closing mark or ends with an opening one, whatever that costs.
@@ -321,13 +360,15 @@ TEST_F(GalleryLinesTest, NoLineBreaksPoorlyWhereAsManyLinesCanAvoidItAndNoLabelS
     }
 
     std::map<std::string, nlohmann::json> languages;
+    const StringTable written = readStringTable("Text/GameText.plist").value_or(StringTable{});
+    ASSERT_FALSE(written.empty());
     for (std::size_t i = 0; i < std::size(kLanguages); ++i) {
         const std::string texts = files().read(folders[i]->getPath() + "texts.json").value_or("{}");
         const nlohmann::json& views = languages[kLanguages[i]] = nlohmann::json::parse(texts);
         EXPECT_GT(views.size(), 400u) << kLanguages[i];
         for (const auto& [view, labels] : views.items()) {
             for (const nlohmann::json& label : labels) {
-                const std::string fault = faultOf(label, kLanguages[i]);
+                const std::string fault = faultOf(label, kLanguages[i], written);
                 EXPECT_TRUE(fault.empty()) << kLanguages[i] << " " << view << ": " << fault;
             }
         }

@@ -34,6 +34,9 @@ constexpr std::u32string_view kDoubled = U"…‥—―";
 constexpr std::u32string_view kPrefixes = U"おご";
 /// Japanese particles of one kana, which end a phrase even between two kanji (王冠を獲得, 赤と黒).
 constexpr std::u32string_view kParticles = U"をがにではもとのへやか";
+/// Japanese particles that join the nouns of a list ("コインか魔法の杖", "赤と黒"): the first leans on the next. After
+/// a verb "と" makes a condition, which ends a phrase ("勝つと / ルーレットが").
+constexpr std::u32string_view kListParticles = U"かやと";
 /// Chinese words that end a phrase (的) or start one (都, 也, 才, 并, 或), whatever stands beside them.
 constexpr std::u32string_view kChineseEndsPhrase = U"的";
 constexpr std::u32string_view kChineseStartsPhrase = U"都也才并並或";
@@ -122,10 +125,13 @@ constexpr std::u32string_view kPolishConjunctions[] = {U"a", U"i", U"lub", U"alb
 constexpr std::u32string_view kRussianConjunctions[] = {U"а", U"и", U"или"};
 constexpr std::u32string_view kVietnameseConjunctions[] = {U"và", U"hoặc", U"hay"};
 
-/// Vietnamese sets its prepositions, quantifiers and conjunctions with what follows them ("của / cả ba chế độ").
+/// Vietnamese sets its prepositions, quantifiers and conjunctions with what follows them ("của / cả ba chế độ"), and
+/// the words of tense, aspect and mood that stand before a verb ("đã sẵn sàng", "vẫn còn", "cũng bị xóa"), and the
+/// copula ("là quà").
 constexpr std::u32string_view kVietnameseLeaning[] = {
-    U"của", U"các", U"những", U"mọi", U"cho",  U"với", U"để",  U"trong", U"trên",
-    U"từ",  U"tại", U"bằng",  U"và",  U"hoặc", U"hay", U"mỗi", U"một",   U"nếu",
+    U"của", U"các",  U"những", U"mọi",  U"cho", U"với", U"để",   U"trong", U"trên",  U"từ",
+    U"tại", U"bằng", U"và",    U"hoặc", U"hay", U"mỗi", U"một",  U"nếu",   U"lên",   U"bị",
+    U"đã",  U"sẽ",   U"đang",  U"cũng", U"vẫn", U"đều", U"chưa", U"hãy",   U"không", U"là",
 };
 
 /// Words that lean on the word before them, with which no line starts ("pnij się").
@@ -466,9 +472,22 @@ private:
         return text.find(kZeroWidthSpace) != text.npos && std::ranges::any_of(text, isHanOrKana);
     }
 
-    static BreakKind stopKind(char32_t stop)
+    /// Chinese parts the items of a list with "、", which ends no clause as it does in Japanese.
+    BreakKind stopKind(char32_t stop) const
     {
+        if (stop == U'、' && !japanese_)
+            return BreakKind::phrase;
         return isIn(kSentenceEnds, stop) ? BreakKind::sentenceEnd : BreakKind::clauseEnd;
+    }
+
+    /// Whether the Japanese particle here joins the noun before it to the noun after it, in a list.
+    bool joinsTwoNouns(std::size_t particle, std::size_t next) const
+    {
+        const auto isNoun = [this](std::size_t i) {
+            return kindOf(text_[i]) == Kind::ideograph || kindOf(text_[i]) == Kind::katakana;
+        };
+        return particle > 0 && next < text_.size() && isIn(kListParticles, text_[particle]) && isNoun(particle - 1) &&
+               isNoun(next);
     }
 
     /// Marks the breaks inside each name in quotes, from its opening mark to its closing one.
@@ -565,8 +584,11 @@ private:
         if (isIn(kOpening, last) && (end == 1 || isSpace(text_[end - 2])))
             return std::nullopt;
         // A mark of the texts' own, where a phrase of Japanese ends or a word of Chinese.
-        if (text_[i - 1] == kZeroWidthSpace && isHanOrKana(last))
-            return japanese_ ? BreakKind::phrase : atChineseMark(end, i);
+        if (text_[i - 1] == kZeroWidthSpace && isHanOrKana(last)) {
+            if (!japanese_)
+                return atChineseMark(end, i);
+            return joinsTwoNouns(end - 1, i) ? BreakKind::afterLeaningWord : BreakKind::phrase;
+        }
         if (isNumber(wordAt(i)) && i + wordAt(i).size() < text_.size() && isIn(kStops, text_[i + wordAt(i).size()]))
             return BreakKind::beforeClosingNumber;
         const std::u32string_view before = wordBefore(i);
@@ -597,6 +619,9 @@ private:
             return BreakKind::beforePurpose;
         if (isAnyOf(wordAt(i), leaning_.words) || isAnyOf(wordAt(i), leaning_.bound))
             return BreakKind::beforePhrase;
+        // Korean keeps a range on one line ("A부터 K까지").
+        if (before.ends_with(U"부터") && wordAt(i).ends_with(U"까지"))
+            return BreakKind::afterLeaningWord;
         return before.size() == 1 && kindOf(last) == Kind::hangul ? BreakKind::afterSyllable : BreakKind::word;
     }
 
@@ -662,6 +687,8 @@ private:
         const Kind left = kindOf(text_[i - 1]);
         const Kind right = kindOf(text_[i]);
         if (left == Kind::hiragana) {
+            if (joinsTwoNouns(i - 1, i))
+                return BreakKind::afterLeaningWord;
             if (right == Kind::hiragana)
                 return isPrefix(i) ? BreakKind::phrase : BreakKind::letters;
             const bool isWordInside = right == Kind::ideograph && (isPrefix(i - 1) || isInsideCompound(i - 1));

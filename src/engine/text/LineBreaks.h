@@ -40,7 +40,9 @@ enum class BreakKind {
     /// Between two characters of Chinese or Japanese that carries marks at its phrases, where there is none: a torn
     /// phrase.
     unmarked,
-    /// After an article, a possessive or a short preposition ("the", "pour", "zum").
+    /// After an article, a possessive, a short preposition or a word that opens a phrase of purpose ("the", "pour",
+    /// "zum", "чтобы"); after a Vietnamese word that stands before its verb ("đã / sẵn sàng"); after a Japanese
+    /// particle that joins two nouns of a list ("コインか / 魔法の杖"); inside a Korean range ("A부터 / K까지").
     afterLeaningWord,
     /// After a conjunction, which a reader minds less there than an article ("und", "y").
     afterConjunction,
