@@ -220,8 +220,9 @@ private:
     void breakWordsWiderThanALine(Paragraph& paragraph, std::size_t end, std::span<const LineBreak> bound)
     {
         for (std::size_t k = 0; k < bound.size(); ++k) {
+            const std::size_t start = paragraph.places.back().position;
             const std::size_t next = k + 1 < bound.size() ? bound[k + 1].position : end;
-            if (!fits(paragraph, paragraph.places.back().position, next)) {
+            if (!fits(paragraph, start, next) && fits(paragraph, start, bound[k].position)) {
                 paragraph.places.push_back(bound[k]);
                 brokeWord_ = true;
             }
