@@ -33,7 +33,7 @@ texts({
     ...numbered('DailyChallenge_wee_', weekdays),
     // The year beside the month's name in the calendar's title; Chinese, Japanese and Korean put it first.
     DailyChallenge_year: '%d | %d年 | %d年 | %d | %d | %d | %d | %d | %d | %d | %d | %d年 | %d년 | %d',
-    DailyChallenge_Title: 'Daily Challenge | 每日挑战 | 每日挑戰 | Вызов дня | Desafio diário | Tages-Challenge | Défi du jour | Reto diario | Wyzwanie dnia | Sfida del giorno | Daguitdaging | デイリーチャレンジ | 일일\u00a0도전 | Thử\u00a0thách\u00a0ngày',
+    DailyChallenge_Title: 'Daily Challenge | 每日挑战 | 每日挑戰 | Вызов дня | Desafio diário | Tages-Challenge | Défi du jour | Reto diario | Wyzwanie dnia | Sfida del giorno | Daguitdaging | デイリーチャレンジ | 일일\u00a0도전 | Thử\u00a0thách\u00a0hằng\u00a0ngày',
     DailyChallenge_Begin_Btn: 'Play | 开始 | 開始 | Играть | Jogar | Spielen | Jouer | Jugar | Graj | Gioca | Spelen | プレイ | 시작 | Chơi',
     DailyChallenge_Again_Btn: 'Play Again | 再玩一次 | 再玩一次 | Ещё раз | Jogar de novo | Noch einmal | Rejouer | Repetir | Jeszcze raz | Rigioca | Opnieuw | もう一度 | 다시 하기 | Chơi\u00a0lại',
     DailyChallenge_Unlock_Btn: 'Unlock | 解锁 | 解鎖 | Открыть | Liberar | Öffnen | Débloquer | Desbloquear | Odblokuj | Sblocca | Openen | 解放する | 잠금 해제 | Mở\u00a0khóa',
@@ -43,12 +43,12 @@ texts({
         | Вызов дня открыт! Каждый день вас ждёт новый расклад. | O desafio diário chegou! Todo dia há um jogo novo. | Die Tages-Challenge ist da! Jeden Tag wartet ein neues Spiel.
         | Le défi du jour est ouvert ! Une nouvelle donne chaque jour. | ¡Ya está aquí el reto diario! Cada día, una partida nueva. | Wyzwanie dnia odblokowane! Co dzień nowe rozdanie.
         | La sfida del giorno è aperta! Ogni giorno una nuova partita. | De daguitdaging is open! Elke dag een nieuw spel. | デイリーチャレンジ解放！毎日新しいゲームが届きます。
-        | 일일\u00a0도전이 열렸어요! 매일 새로운 게임이 기다려요. | Thử\u00a0thách\u00a0ngày đã mở! Mỗi ngày một\u00a0ván\u00a0bài mới.`,
+        | 일일\u00a0도전이 열렸어요! 매일 새로운 게임이 기다려요. | Thử\u00a0thách\u00a0hằng\u00a0ngày đã mở! Mỗi ngày một\u00a0ván\u00a0bài mới.`,
     DailyChallengeGuide_Des2: `Win a day’s deal to earn its crown. You can play missed days too! | 赢下当天的牌局即可获得皇冠，错过的日子也能补玩！ | 贏下當天的牌局即可獲得皇冠，錯過的日子也能補玩！
         | Решите расклад дня и получите корону. Пропущенные дни тоже доступны! | Vença o jogo do dia e ganhe uma coroa. Também dá para jogar os dias perdidos! | Gewinne das Spiel des Tages für eine Krone. Verpasste Tage kannst du nachholen!
         | Gagnez la donne du jour pour sa couronne. Les jours manqués se rattrapent ! | Gana la partida del día y llévate su corona. ¡También puedes jugar los días pasados! | Wygraj rozdanie dnia i zdobądź koronę. Zaległe dni też możesz rozegrać!
         | Vinci la partita del giorno per avere la corona. Puoi recuperare i giorni persi! | Win het spel van de dag voor een kroon. Gemiste dagen kun je inhalen! | その日のゲームに勝つと王冠を獲得。過去の日付にも挑戦できます！
-        | 그날의 게임을 이기면 왕관을 받아요. 지난 날짜도 도전할 수 있어요! | Thắng ván của ngày để nhận vương\u00a0miện. Có\u00a0thể chơi\u00a0bù ngày đã lỡ!`,
+        | 그날의 게임에서 이기면 왕관을 받아요. 지난 날짜도 도전할 수 있어요! | Thắng ván của ngày để nhận vương\u00a0miện. Có\u00a0thể chơi\u00a0bù ngày đã lỡ!`,
     DailyChallengeGuide_Des4: `Win 10, 20 or all crowns of a month for coins and cups. | 一个月内赢得10顶、20顶或全部皇冠，即可获得金币和奖杯。 | 一個月內贏得10頂、20頂或全部皇冠，即可獲得金幣和獎盃。
         | Соберите 10, 20 или все короны месяца и получите монеты и кубки. | Junte 10, 20 ou todas as coroas do mês para ganhar moedas e taças. | Für 10, 20 oder alle Kronen eines Monats gibt es Münzen und Pokale.
         | 10, 20 ou toutes les couronnes du mois rapportent pièces et coupes. | Reúne 10, 20 o todas las coronas del mes y gana monedas y copas. | Zbierz 10, 20 lub wszystkie korony miesiąca, by zdobyć monety i puchary.
@@ -61,6 +61,9 @@ texts({
     DailyChallengeGuide_btn3: 'Got It | 知道了 | 知道了 | Понятно | Entendi | Alles klar | Compris | Entendido | Jasne | Capito | Begrepen | わかった | 알겠어요 | Đã hiểu',
     DailyChallengeTipLayer_Des: `Today’s crown is waiting for you! | 今天的皇冠在等着你！ | 今天的皇冠在等著你！ | Сегодняшняя корона ждёт вас! | A coroa de hoje espera por você! | Die heutige Krone wartet auf dich!
         | La couronne du jour vous attend ! | ¡La corona de hoy te espera! | Dzisiejsza korona czeka na ciebie! | La corona di oggi ti aspetta! | De kroon van vandaag wacht op je! | 今日の王冠が待っています！ | 오늘의 왕관이 기다리고 있어요! | Vương\u00a0miện hôm\u00a0nay đang chờ bạn!`,
+    // The invitation's answer: today's deal is played, not tried.
+    DailyChallengeTipLayer_Btn_Play: `Play Now | 立即挑战 | 立即挑戰 | Играть | Jogar | Spielen | Jouer | Jugar | Graj | Gioca ora
+        | Spelen | 今すぐ挑戦 | 지금 도전 | Chơi\u00a0ngay`,
     TrophyRoomLayer_Title_TrophyRoom: 'Trophy Room | 奖杯室 | 獎盃室 | Зал кубков | Sala de troféus | Pokalzimmer | Salle des trophées | Sala de trofeos | Sala trofeów | Sala dei trofei | Prijzenkast | トロフィールーム | 트로피 룸 | Phòng\u00a0cúp',
     TrophyRoomLayer_notAvailable: `This month has not begun yet. | 这个月还没开始。 | 這個月還沒開始。 | Этот месяц ещё не начался. | Este mês ainda não começou. | Dieser Monat hat noch nicht begonnen. | Ce mois n’a pas encore commencé.
         | Este mes aún no ha empezado. | Ten miesiąc jeszcze się nie zaczął. | Questo mese non è ancora iniziato. | Deze maand is nog niet begonnen. | この月はまだ始まっていません。 | 아직 시작되지 않은 달이에요. | Tháng này chưa bắt\u00a0đầu.`,

@@ -15,7 +15,7 @@ texts({
     VictoryHelp_Des2: `Each win of the day fills the bar | 当天每次获胜都会增加进度 | 當天每次獲勝都會增加進度 | Каждая победа за день заполняет шкалу | Cada vitória do dia enche a barra | Jeder Sieg des Tages füllt die Leiste
         | Chaque victoire du jour remplit la jauge | Cada victoria del día llena la barra | Każda wygrana dnia wypełnia pasek | Ogni vittoria del giorno riempie la barra | Elke zege van de dag vult de balk | その日の勝利でゲージがたまる | 오늘 이길 때마다 게이지가 차요 | Mỗi ván\u00a0thắng trong ngày làm\u00a0đầy thanh`,
     VictoryHelp_Des3: `Open chests of coins and wands | 打开宝箱，赢取金币和魔法棒 | 打開寶箱，贏取金幣和魔法棒 | Открывайте сундуки с монетами и палочками | Abra baús com moedas e varinhas | Öffne Truhen mit Münzen und Zauberstäben
-        | Ouvrez des coffres de pièces et de baguettes | Abre cofres con monedas y varitas | Otwieraj skrzynie z monetami i różdżkami | Apri forzieri di monete e bacchette | Open kisten met munten en toverstokjes | 宝箱でコインや杖をゲット | 상자에서 코인과 마법봉을 받으세요 | Mở rương nhận xu và đũa\u00a0phép`,
+        | Ouvrez des coffres de pièces et de baguettes | Abre cofres con monedas y varitas | Otwieraj skrzynie z monetami i różdżkami | Apri forzieri di monete e bacchette | Open kisten met munten en toverstokjes | 宝箱でコインや魔法の\u2060杖をゲット | 상자에서 코인과 마법봉을 받으세요 | Mở rương nhận xu và đũa\u00a0phép`,
 });
 
 // The pause sheet.
@@ -23,7 +23,7 @@ texts({
     GamePattern_Btn_WinningDeal: 'New Game | 新游戏 | 新遊戲 | Новая игра | Novo jogo | Neues Spiel | Nouvelle partie | Nueva partida | Nowa gra | Nuova partita | Nieuw spel | 新しいゲーム | 새 게임 | Ván\u00a0mới',
     GamePattern_Btn_Replay: 'Replay | 重玩本局 | 重玩本局 | Переиграть | Repetir | Wiederholen | Rejouer | Repetir | Powtórz | Rigioca | Opnieuw | やり直す | 다시 하기 | Chơi\u00a0lại',
     GamePattern_Btn_DailyChallenge: `Daily Challenge | 每日挑战 | 每日挑戰 | Вызов дня | Desafio diário | Tages-Challenge | Défi du jour | Reto diario
-        | Wyzwanie dnia | Sfida del giorno | Daguitdaging | デイリーチャレンジ | 일일\u00a0도전 | Thử\u00a0thách\u00a0ngày`,
+        | Wyzwanie dnia | Sfida del giorno | Daguitdaging | デイリーチャレンジ | 일일\u00a0도전 | Thử\u00a0thách\u00a0hằng\u00a0ngày`,
     SetLaley_Des_Draw1: 'Draw 1 | 翻一张 | 翻一張 | По 1 карте | Virar 1 | 1 ziehen | Tirer 1 | Robar 1 | Po 1 karcie | Pesca 1 | Trek 1 | 1枚めくり | 1장 뽑기 | Rút một\u00a0lá',
     PauseLayer_Home: 'Home | 主页 | 首頁 | Главная | Início | Hauptmenü | Accueil | Inicio | Menu główne | Home | Hoofdmenu | ホーム | 홈 | Trang\u00a0chủ',
 });
@@ -56,7 +56,7 @@ texts({
     MagicWand_TryNow: 'Use | 使用 | 使用 | Достать | Usar | Nutzen | Utiliser | Usar | Użyj | Usa | Inzetten | 使う | 사용 | Dùng',
     MagicWand_Later: 'Later | 稍后 | 稍後 | Позже | Depois | Später | Plus tard | Luego | Później | Dopo | Later | あとで | 나중에 | Để sau',
     MagicWand_Watch: 'Watch | 观看 | 觀看 | Смотреть | Assistir | Ansehen | Regarder | Ver | Obejrzyj | Guarda | Kijken | 見る | 시청 | Xem',
-    Shop_Title: 'Wand Shop | 魔法棒商店 | 魔法棒商店 | Магазин | Loja | Zauberladen | Boutique | Tienda | Sklep | Negozio | Winkel | 杖ショップ | 마법봉 상점 | Cửa\u00a0hàng',
+    Shop_Title: 'Wand Shop | 魔法棒商店 | 魔法棒商店 | Магазин | Loja | Zauberladen | Boutique | Tienda | Sklep | Negozio | Winkel | 魔法の\u2060杖ショップ | 마법봉 상점 | Cửa\u00a0hàng',
 });
 
 // The lessons and the tip on automatic moves.
@@ -66,12 +66,12 @@ texts({
         | Montez toutes les cartes sur les quatre piles : par couleur, de l’as au roi. | Lleva todas las cartas a las cuatro bases: por palo, del as al rey. | Ułóż karty na czterech górnych stosach: kolorami, od asa do króla.
         | Porta tutte le carte nelle quattro basi: per seme, dall’asso al re. | Leg alle kaarten op de vier bovenste stapels: per kleur, van aas tot heer. | 上の4つの組札に、マークごと\u2060にAからKまで重ねましょう。
         | 모든 카드를 무늬별로 A부터 K까지 위쪽 네 더미에 쌓으세요. | Xếp mọi lá\u00a0bài lên bốn\u00a0ô trên\u00a0cùng: theo chất, từ A đến K.`,
-    guide_2: `Stack the columns downwards, red and black in turn. | 在下方各列中，红黑交替、从大到小叠放。 | 在下方各列中，紅黑交替、從大到小疊放。
+    guide_2: `Build the columns down, red and black in turn. | 在下方各列中，红黑交替、从大到小叠放。 | 在下方各欄中，紅黑交替、從大到小疊放。
         | В столбцах кладите карты по убыванию, чередуя красные и чёрные. | Nas colunas, empilhe em ordem decrescente, alternando as cores. | Lege in den Spalten absteigend an, Rot und Schwarz im Wechsel.
         | Dans les colonnes, empilez en descendant, en alternant rouge et noir. | En las columnas, apila en orden descendente, alternando rojo y negro. | W kolumnach układaj malejąco, na przemian czerwone i czarne.
         | Nelle colonne impila in ordine decrescente, alternando rosso e nero. | Stapel in de kolommen aflopend, om en om rood en zwart. | 場札には、赤と黒を交互に、数字の大きい順に重ねます。
         | 아래 열에는 빨강과 검정을 번갈아 내림차순으로 놓으세요. | Ở các cột, xếp bài giảm\u00a0dần, xen\u00a0kẽ đỏ và đen.`,
-    guide_3: `Only a King can be moved to an empty column. | 只有 K（连同其上的牌）才能放入空列。 | 只有 K（連同其上的牌）才能放入空列。
+    guide_3: `Only a King can be moved to an empty column. | 只有 K（连同其上的牌）才能放入空列。 | 只有 K（連同其上的牌）才能放入空欄。
         | В пустой столбец можно положить только короля с картами на нём. | Só um rei, com as cartas sobre ele, ocupa uma coluna vazia. | Nur ein König, samt seinen Karten, darf in eine leere Spalte.
         | Seul un roi, avec sa suite, peut occuper une colonne vide. | Solo un rey, con sus cartas, puede ocupar una columna vacía. | Pustą kolumnę może zająć tylko król wraz z kartami na nim.
         | Solo un re, con le sue carte, può occupare una colonna vuota. | Alleen een heer, met de kaarten erop, mag in een lege kolom. | 空いた列に置けるのは、Kと、Kに重なったカードだけです。
@@ -80,6 +80,8 @@ texts({
         | Sem jogadas? Toque no monte para virar novas cartas. | Kein Zug? Tippe auf den Nachziehstapel, um neue Karten aufzudecken. | Rien à jouer ? Touchez la pioche pour retourner des cartes.
         | ¿Sin jugadas? Toca el mazo para sacar más cartas. | Brak ruchu? Dotknij talii, aby odkryć nowe karty. | Nessuna mossa? Tocca il mazzo per girare nuove carte.
         | Geen zet? Tik op de trekstapel om nieuwe kaarten om te draaien. | 動かせないときは、山札をタップしてめくりましょう。 | 옮길 카드가 없으면 덱을 눌러 새 카드를 뒤집으세요. | Hết nước\u00a0đi? Chạm vào bộ\u00a0bài để lật lá mới.`,
+    // The tip's title: it tells of a feature, where the bar's Hint finds a move.
+    AutoCardTipLayer_Title: 'Tip | 小贴士 | 小提示 | Совет | Dica | Tipp | Astuce | Consejo | Porada | Consiglio | Tip | ヒント | 팁 | Mẹo\u00a0nhỏ',
     AutoCardTipLayer_Des_1: 'Turn on | 开启 | 開啟 | Включите | Ative a | Mit | Activez la | Activa la | Włącz | Attiva la | Zet | 便利な | 편리한 | Bật',
     AutoCardTipLayer_Des_2: 'Auto Collect | 自动收牌 | 自動收牌 | автосбор | coleta automática | Auto-Ablegen | collecte auto | recogida automática | autozbieranie | raccolta automatica | Automatisch afleggen | 自動移動 | 자동 모으기 | Tự\u00a0động thu\u00a0bài',
     AutoCardTipLayer_Des_3: `to play faster | 玩得更快 | 玩得更快 | для быстрой игры | e jogue mais rápido | spielst du schneller | pour aller plus vite | y juega más rápido
@@ -91,6 +93,9 @@ texts({
 
 // Leaving a deal, and a new level.
 texts({
+    StayLayer_Title: `Leave This Game? | 要离开本局吗？ | 要離開本局嗎？ | Выйти из партии? | Sair da partida? | Spiel verlassen?
+        | Quitter la partie ? | ¿Quieres salir? | Wyjść z partii? | Vuoi uscire? | Wil je stoppen?
+        | やめますか？ | 게임을 나갈까요? | Thoát ván này?`,
     PuzzleLayer_Warning: `If you leave, this game’s puzzle pieces are lost. | 现在离开将失去本局的拼图碎片。 | 現在離開將失去本局的拼圖碎片。 | Если выйти, кусочки пазла из этой партии пропадут.
         | Se sair, você perde as peças de quebra-cabeça desta partida. | Wenn du gehst, verlierst du die Puzzleteile dieses Spiels. | En quittant, vous perdez les pièces de puzzle de cette partie. | Si sales, perderás las piezas de esta partida.
         | Jeśli wyjdziesz, stracisz puzzle z tej partii. | Se esci, perdi i pezzi di questa partita. | Als je stopt, verlies je de puzzelstukjes van dit potje. | やめると、このゲームのピースは失われます。

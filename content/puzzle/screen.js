@@ -95,7 +95,7 @@ texts({
         | Gagnez pour les garder | Gana para quedártelas | Wygraj, aby je zatrzymać | Vinci per tenerli
         | Win om ze te houden | 勝つとピースを獲得 | 승리하면 조각을 얻어요 | Thắng ván để giữ chúng`,
     PuzzleLayer_Tip_3: `Collect 48 to finish a picture | 集齐48块完成一幅画 | 集齊48塊完成一幅畫
-        | Соберите 48, и картина готова | Junte 48 e complete o quadro | 48 Teile ergeben ein Bild
+        | Соберите 48 кусочков\u00a0— и картина готова | Junte 48 e complete o quadro | 48 Teile ergeben ein Bild
         | Réunissez-en 48 pour un tableau | Reúne 48 y completa el cuadro | Zbierz 48, aby ułożyć obraz
         | Raccogline 48 per un quadro | Met 48 stukjes is de afbeelding compleet | 48個集めて絵を完成させよう
         | 48개를 모아 그림을 완성하세요 | Gom 48 mảnh để ghép tranh`,

@@ -2,6 +2,8 @@
 import { texts } from '#kit';
 
 texts({
+    // The screen's own title: the table's bar says it shorter, where five labels share one size.
+    SetLaley_Title: 'Settings | 设置 | 設定 | Настройки | Configurações | Einstellungen | Réglages | Ajustes | Ustawienia | Impostazioni | Instellingen | 設定 | 설정 | Cài\u00a0đặt',
     SetLaley_Des_Draw3: 'Draw Three | 翻三张 | 翻三張 | По три карты | Virar três | Drei Karten ziehen | Tirer trois cartes | Robar tres | Dobieraj po trzy | Pesca tre carte | Drie kaarten trekken | 3枚めくり | 3장 뽑기 | Rút ba\u00a0lá',
     SetLaley_Des_Sound: 'Sound Effects | 音效 | 音效 | Звуки | Efeitos sonoros | Soundeffekte | Effets sonores | Efectos de sonido | Dźwięki | Effetti sonori | Geluidseffecten | 効果音 | 효과음 | Âm\u00a0thanh',
     SetLaley_Des_AutoHints: 'Automatic Hints | 自动提示 | 自動提示 | Автоподсказки | Dicas automáticas | Automatische Tipps | Indices automatiques | Pistas automáticas | Autopodpowiedzi | Aiuti automatici | Automatische hints | 自動ヒント | 자동 힌트 | Tự\u00a0động gợi\u00a0ý',
@@ -11,7 +13,7 @@ texts({
     SetLaley_Des_AutoCard: 'Auto Collect | 自动收牌 | 自動收牌 | Автосбор | Coleta automática | Auto-Ablegen | Collecte auto | Recogida automática | Autozbieranie | Raccolta automatica | Automatisch afleggen | 自動移動 | 자동 모으기 | Tự\u00a0động thu\u00a0bài',
     SetLaley_Des_AutoCard1: 'Moves cards to the top piles | 自动把牌收到上方牌堆 | 自動把牌收到上方牌堆 | Карты сами уходят наверх | Leva as cartas às pilhas do topo | Legt Karten auf die oberen Stapel | Monte les cartes sur les piles | Lleva las cartas a las bases | Przenosi karty na górne stosy | Sposta le carte sulle basi | Legt kaarten bovenaan af | カードを組札に自動で移動します | 카드를 위쪽 더미로 옮깁니다 | Đưa bài lên các ô trên\u00a0cùng',
     SetLaley_Des_LeftHanded: 'Left-Handed | 左手模式 | 左手模式 | Для левшей | Modo canhoto | Linkshänder | Mode gaucher | Modo zurdo | Dla leworęcznych | Modalità mancini | Linkshandig | 左利きモード | 왼손 모드 | Thuận\u00a0tay\u00a0trái',
-    SetLaley_Des_NoMoveTip: 'No-Moves Alert | 无牌可走提醒 | 無牌可走提醒 | Сообщать о тупике | Aviso sem jogadas | Hinweis: keine Züge | Alerte de blocage | Aviso sin jugadas | Alert o braku ruchów | Avviso mosse finite | Melding geen zetten | 手詰まりの通知 | 이동 불가 알림 | Báo hết nước\u00a0đi',
+    SetLaley_Des_NoMoveTip: 'No-Moves Alert | 无牌可走提醒 | 無牌可走提醒 | Сообщать о тупике | Aviso sem jogadas | Hinweis: keine Züge | Alerte de blocage | Aviso sin jugadas | Zgłaszaj brak ruchów | Avviso mosse finite | Melding bij vastlopen | 手詰まりの通知 | 이동 불가 알림 | Báo hết nước\u00a0đi',
     SetLaley_Des_FontSize: 'Text Size | 字体大小 | 字體大小 | Буквы | Texto | Schrift | Texte | Texto | Litery | Testo | Tekst | 文字サイズ | 글자 크기 | Cỡ\u00a0chữ',
     SetLaley_Des_CardFont: 'Card Digits | 牌面数字 | 牌面數字 | Цифры | Números | Kartenwerte | Chiffres | Números | Cyfry kart | Numeri | Kaartcijfers | カードの数字 | 카드 숫자 | Số trên bài',
     SetLaley_Des_Regular: 'Regular | 标准 | 標準 | Средние | Normal | Normal | Normal | Normal | Zwykłe | Normale | Normaal | 標準 | 보통 | Thường',

@@ -16,7 +16,7 @@ texts({
     ThemesGuideLayer_Title:
         'New Theme | 新主题 | 新主題 | Новая тема | Novo tema | Neues Design | Nouveau thème | Nuevo tema | Nowy motyw | Nuovo tema | Nieuw thema | 新しいテーマ | 새 테마 | Chủ\u00a0đề mới',
     ThemesGuideLayer_Des:
-        'Play among swimming fish! The aquarium is yours for free. | 和小鱼一起玩牌吧！水族馆主题免费送给你。 | 和小魚一起玩牌吧！水族館主題免費送給你。 | Играйте среди рыбок! Аквариум — ваш бесплатно. | Jogue entre os peixes! O aquário é seu de graça. | Spiele inmitten von Fischen! Das Aquarium ist gratis. | Jouez parmi les poissons ! L’aquarium est offert. | ¡Juega entre peces! El acuario es gratis. | Graj wśród rybek! Akwarium jest za darmo. | Gioca tra i pesci! L’acquario è gratis. | Speel tussen de vissen! Het aquarium is gratis. | 魚たちと一緒に遊ぼう！水族館テーマは無料です。 | 물고기와 함께 플레이하세요! 수족관 테마는 무료예요. | Chơi cùng đàn\u00a0cá! Bể\u00a0cá hoàn\u00a0toàn miễn\u00a0phí.',
+        'Play among swimming fish! The aquarium is yours for free. | 和小鱼一起玩牌吧！水族馆主题免费送给你。 | 和小魚一起玩牌吧！水族館主題免費送給你。 | Играйте среди рыбок! Аквариум — ваш бесплатно. | Jogue entre os peixes! O aquário é seu de graça. | Spiele inmitten von Fischen! Das Aquarium ist gratis. | Jouez parmi les poissons ! L’aquarium est offert. | ¡Juega entre peces! El acuario es gratis. | Graj wśród rybek! Akwarium jest za darmo. | Gioca tra i pesci! L’acquario è gratis. | Speel tussen de vissen! Het aquarium is gratis. | 魚たちと一緒に遊ぼう！水族館テーマは無料です。 | 물고기와 함께 플레이하세요! 수족관 테마는 무료예요. | Chơi cùng đàn\u00a0cá! Chủ\u00a0đề\u00a0Bể\u00a0cá miễn\u00a0phí cho bạn.',
     ThemesGuideLayer_Later:
         'Later | 稍后 | 稍後 | Позже | Depois | Später | Plus tard | Luego | Później | Più tardi | Later | あとで | 나중에 | Để sau',
     ThemesGuideLayer_View:
@@ -36,7 +36,7 @@ texts({
     LuckyThemeLayer_Des_ClickEff:
         'Tap Effect | 点击特效 | 點擊特效 | Эффект касания | Efeito de toque | Tippeffekt | Effet au toucher | Efecto al tocar | Efekt dotyku | Effetto al tocco | Tikeffect | タップエフェクト | 터치 효과 | Hiệu\u00a0ứng chạm',
     LuckyThemeLayer_Des_Unlock:
-        'Get it at 30% off, or free for a video! | 七折购买，或观看视频免费解锁！ | 七折購買，或觀看影片免費解鎖！ | Со скидкой 30% или бесплатно за видео! | Leve com 30% de desconto ou grátis com um vídeo! | 30% günstiger oder gratis für ein Video! | À -30 %, ou gratuit contre une vidéo ! | ¡Con un 30% menos o gratis con un vídeo! | 30% taniej albo za darmo za film! | Scontato del 30% o gratis con un video! | Met 30% korting, of gratis voor een video! | 30%オフで購入、または動画を見て無料でゲット！ | 30% 할인가로 사거나 영상을 보고 무료로 받으세요! | Giảm 30%, hoặc miễn\u00a0phí khi xem video!',
+        'Get it at 30% off, or free for a video! | 七折购买，或观看视频免费解锁！ | 七折購買，或觀看影片免費解鎖！ | Со скидкой 30% или бесплатно за видео! | Leve com 30% de desconto ou grátis com um vídeo! | 30% günstiger oder gratis für ein Video! | À -30 %, ou gratuit contre une vidéo ! | ¡Con un 30% menos o gratis con un vídeo! | 30% taniej albo gratis za film! | Scontato del 30% o gratis con un video! | Met 30% korting, of gratis voor een video! | 30%オフで購入、または動画を見て無料でゲット！ | 30% 할인가로 사거나 영상을 보고 무료로 받으세요! | Giảm 30%, hoặc miễn\u00a0phí khi xem video!',
     LuckyThemeLayer_Des_Refresh:
         'Another | 换一个 | 換一個 | Сменить | Trocar | Wechseln | Changer | Cambiar | Zmień | Cambia | Andere | 変更 | 바꾸기 | Đổi',
     LuckyThemeLayer_Des_Now:

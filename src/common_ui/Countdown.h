@@ -5,8 +5,9 @@
 /// Time played: "02:05", and from an hour on "01:02:05".
 std::string clockText(int seconds);
 
-/// Time left: "01:02:05" below a day, else "2d 3h", or "2d" in the first hour of a day. Never negative.
+/// Time left: "01:02:05" below a day, else days and hours in the current language ("2d 3h", "2天3小时"), or the days
+/// alone in the first hour of a day ("2d"). Never negative.
 std::string countdownText(double seconds);
 
-/// The same for a picture-digit set, in which the letter S is the colon.
+/// The same for a picture-digit set, in which the letter S is the colon, and the days and hours read "2d 3h".
 std::string countdownDigits(double seconds);

@@ -19,7 +19,7 @@ bool AutoCardTipLayer::init()
     loadResources();
     if (!QVAlertLayer::init())
         return false;
-    bgNode_->addChildAt(titleLabel("bottomLayer_btn_Hint"), belowTop(visibleSize_, 59));
+    bgNode_->addChildAt(titleLabel("AutoCardTipLayer_Title"), belowTop(visibleSize_, 59));
     addDemonstration();
     addExplanation();
 

@@ -26,7 +26,7 @@ bool StayLayer::init(PauseItemType item, LevelPatternType pattern, CardPatternTy
     month_ = month;
     day_ = day;
 
-    bgNode_->addChildAt(titleLabel("bottomLayer_btn_Hint"), belowTop(visibleSize_, 59));
+    bgNode_->addChildAt(titleLabel("StayLayer_Title"), belowTop(visibleSize_, 59));
     addChipsAtStake();
     bgNode_->addChildAt(paragraph("PuzzleLayer_Warning", 36, {590, 100}), belowTop(visibleSize_, 365));
     menu_->addChildAt(textButton(kGreenButtonMid, "PuzzleLayer_Continue", 56, [this] { continueItemAction(); }),

@@ -137,6 +137,16 @@ CardStackData* CardStackData::getCardStackSingleCard(int position, CardStackInde
     return getCardStackSingleCard(getCard(position), target);
 }
 
+bool SuitStackData::climbsFromAce() const
+{
+    const RefVector<CardData>& cards = getCardsArray();
+    for (std::size_t position = 0; position < cards.size(); ++position) {
+        if (!(position == 0 ? cards[position]->isAceCard() : cards[position]->follows(*cards[position - 1])))
+            return false;
+    }
+    return true;
+}
+
 void SuitStackData::addCardStack(const CardStackData* other, int from)
 {
     CardStackData::addCardStack(other, from);

@@ -91,6 +91,8 @@ public:
     static SuitStackData* create(CardStackIndex index = kCardStackNone) { return make<SuitStackData>(index); }
 
     bool isFull() const { return getCardsCount() == kCardsInSuit; }
+    /// Built up from its ace in one suit, as play builds a foundation. An empty one is.
+    bool climbsFromAce() const;
     /// Then turns the top card face up.
     void addCardStack(const CardStackData* other, int from = 0) override;
 };

@@ -12,6 +12,18 @@ namespace {
 constexpr int kMovesBonus = 100000;
 constexpr int kDrawThatShowsAwardBox = 6;
 
+/// What a deal itself goes through; the type's other values tell how a ranked match stands.
+constexpr GameStatus kDealStates[] = {kGameStatusNewDeal, kGameStatusPlaying, kGameStatusAutoFinish, kGameStatusSuccess,
+                                      kGameStatusWinAnimation};
+
+/// The key holds one of the states as play writes it: a whole number, not a flag.
+bool holdsDealState(const QVCoder& coder, std::string_view key)
+{
+    const auto* saved = coder.getEncodeDic()->get<QVNumber>(key);
+    const auto isIt = [saved](GameStatus state) { return saved->doubleValue() == static_cast<int>(state); };
+    return saved && saved->valueType() != kQVNumberBool && std::ranges::any_of(kDealStates, isIt);
+}
+
 }  // namespace
 
 bool GameData::init()
@@ -31,6 +43,8 @@ void GameData::archive(Fields& field)
     field("Score", score_, 0);
     field("Moves", moves_, 0);
     field("GameStatus", gameStatus_, kGameStatusNewDeal);
+    if (field.isDecoding())
+        isSavedStatusADealState_ = holdsDealState(field.coder(), "GameStatus");
     archivePiles(field);
     if (auto steps = allRegretCardStackArray_; field("AllRegretCardStackArray", steps) && !steps.empty())
         allRegretCardStackArray_ = std::move(steps);
@@ -50,6 +64,8 @@ void GameData::didDecode()
     for (EncryptValue<int>* count : {&playTime_, &score_, &moves_})
         *count = std::clamp(count->get(), 0, kLargestCount);
     mendCounts(tempChipNum_);
+    // A draw that names neither is the key's default; the profile then gives each mode's deal the draw of its mode.
+    mendChoice(cardType_, kCardPatternDrawOne, kCardPatternDrawThree);
 }
 
 void GameData::archivePiles(Fields& field)
@@ -96,7 +112,11 @@ bool GameData::isIntact() const
         return getCardStackData(step->getRegretStackIndex()) &&
                std::ranges::all_of(step->getRegretsArray(), namesCardAndPiles);
     };
-    return (isWholeDeck || isUndealt) && std::ranges::all_of(allRegretCardStackArray_, namesThisDeal);
+    // No play lays a card on a foundation out of turn, and no card can be put back where it came from, which nothing
+    // saved tells: such a deal is as lost as a deck that is not whole.
+    const auto climbsFromAce = [this](CardStackIndex index) { return getSuitStackData(index)->climbsFromAce(); };
+    return (isWholeDeck || isUndealt) && std::ranges::all_of(kSuitStacks, climbsFromAce) &&
+           std::ranges::all_of(allRegretCardStackArray_, namesThisDeal);
 }
 
 CardStackData* GameData::getCardStackData(int index) const

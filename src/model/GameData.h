@@ -48,7 +48,8 @@ public:
     void resetAllPlayData();
 
     /// Whether a deal read back from a save can be played on: one whole deck of 52 different cards (or none yet, in a
-    /// deal not begun), and undo steps that name only piles and cards. Any deal that play leaves passes.
+    /// deal not begun), foundations that each climb from the ace in one suit, and undo steps that name only piles and
+    /// cards. Any deal that play leaves passes.
     bool isIntact() const;
 
     /// Null in a deal that was restored from the archive; `getLevelId` still names it.
@@ -89,9 +90,10 @@ public:
     /// not fit the table: a card it names does not lie where it says, or taking it back would leave a position that
     /// play cannot reach. So no undo turns a top face down or moves a card from elsewhere.
     bool takeBack(const RegretStackData& step);
-    /// For a deal read back from a save: turns the cards as play would have left them, and cuts the undo list back to
-    /// the newest steps that fit the table, each tried on a copy in the order undo takes them. A deal that is not one
-    /// whole deck is left as it is, for `isIntact` to refuse.
+    /// For a deal read back from a save: turns the cards as play would have left them, takes a saved state that play
+    /// could not have written for one under way, and cuts the undo list back to the newest steps that fit the table,
+    /// each tried on a copy in the order undo takes them. A deal that is not one whole deck is left as it is, for
+    /// `isIntact` to refuse.
     void mendAfterReading();
     /// The pile is as play leaves it: a column has its face-down cards at its foot under a face-up run built down in
     /// alternate colours, its top up; a foundation is built up from the ace in one suit; the waste shows its faces and
@@ -260,6 +262,7 @@ private:
     /// How many cards of one deck the piles hold, each once; -1 when one is no card or comes twice.
     int countDifferentCards() const;
     void mendFaces();
+    void mendState();
     // Takes a step back without trying it first; false where it does not fit, which may leave the piles half done.
     bool putBack(const RegretStackData& step);
     bool putBackWandCard(const RegretStackData& step);
@@ -286,6 +289,7 @@ private:
     RefPtr<QVDate> challengeDate_;
 
     GameStatus gameStatus_ = kGameStatusNewDeal;
+    bool isSavedStatusADealState_ = true;  // the archive held a state that play writes, which the fallback hides
     CardPatternType cardType_ = kCardPatternDrawOne;
     int levelId_ = 0;
     bool isChallenge_ = false;

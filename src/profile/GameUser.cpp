@@ -142,13 +142,23 @@ void GameUser::archive(Fields& field)
 void GameUser::didDecode()
 {
     // A deal that a damaged save broke is not resumed: its mode deals anew, as though none had been saved. Nor is one
-    // that says it is a daily challenge, as no daily challenge is: its win would pass a day of the calendar. Faces
-    // and undo steps that play could not have left are mended rather than cost the player the deal.
-    for (RefPtr<GameData>* deal : {&gameData_1Card_, &gameData_RankedCard_, &gameData_3Card_}) {
-        if (*deal)
-            (*deal)->mendAfterReading();
-        if (*deal && (!(*deal)->isIntact() || (*deal)->getIsChallenge()))
-            *deal = nullptr;
+    // that says it is a daily challenge, as no daily challenge is: its win would pass a day of the calendar. Faces,
+    // states and undo steps that play could not have left are mended rather than cost the player the deal. The mode
+    // picks the slot and deals into it, so the slot tells the draw; a ranked deal is dealt in either.
+    static constexpr std::pair<RefPtr<GameData> GameUser::*, std::optional<CardPatternType>> kSavedDeals[] = {
+        {&GameUser::gameData_1Card_, kCardPatternDrawOne},
+        {&GameUser::gameData_RankedCard_, std::nullopt},
+        {&GameUser::gameData_3Card_, kCardPatternDrawThree},
+    };
+    for (const auto& [slot, draw] : kSavedDeals) {
+        RefPtr<GameData>& deal = this->*slot;
+        if (!deal)
+            continue;
+        if (draw)
+            deal->setCardType(*draw);
+        deal->mendAfterReading();
+        if (!deal->isIntact() || deal->getIsChallenge())
+            deal = nullptr;
     }
     for (GameData* deal : {gameData_1Card_, gameData_RankedCard_, gameData_3Card_})
         if (deal && deal->getLevelId() == 0 && lastLevelID_ > 0)

@@ -9,8 +9,9 @@ const std::vector<Consequence>& consequences()
         const auto add = [&](const char* damaged, const char* changes, std::string_view why) {
             list.push_back({std::regex(damaged), std::regex(changes), why});
         };
-        add("^/gameUser/GameData_1Card/", "^/gameUser/(GameData_1Card/.*|NewGameNum)$",
-            "a deal that is not one whole deck, or in no state a table takes up, is dealt anew and counted");
+        // Its state and its draw are mended where they stand, and never cost the deal.
+        add("^/gameUser/GameData_1Card/(?!(GameStatus|CardType)$)", "^/gameUser/(GameData_1Card/.*|NewGameNum)$",
+            "a deal that is not one whole deck, or says it is a daily challenge, is dealt anew and counted");
         add("^/gameUser/TimeCoolTimeOfDay$",
             "^/(ActivityData2/WinNumOfDay2|gameUser/(AllWinNumOfDay|AwardBoxNum|BestScore|LogDayNum|WinNumOfDay|"
             "m_nActivityWinDay|DailyMissionData/.*))$",

@@ -172,8 +172,9 @@ int newestUncoveringStep(Json& deal)
     throw std::runtime_error("the deal has no move that uncovered a card");
 }
 
-/// How the saved deal is damaged; answers how many of its newest undo steps must be kept.
-using Damaging = std::function<int(Json&)>;
+/// How the saved deal is damaged; answers how many of its newest undo steps must be kept, or nothing where the deal
+/// can no longer be played and its mode deals anew.
+using Damaging = std::function<std::optional<int>(Json&)>;
 
 Damaging originOfUncoveringStep(Json value)
 {
@@ -192,6 +193,47 @@ Damaging facesOfColumnTops(Json value)
                 faceOf(cards.back()) = value;
         }
         return stepCount(deal);
+    };
+}
+
+Damaging savedAs(const char* key, Json value)
+{
+    return [key, value](Json& deal) {
+        deal[key] = value;
+        return stepCount(deal);
+    };
+}
+
+Damaging withoutKey(const char* key)
+{
+    return [key](Json& deal) {
+        deal.erase(key);
+        return stepCount(deal);
+    };
+}
+
+/// Whether a card, by its code, could go onto the foundation.
+using Landing = std::function<bool(const Json& foundation, int code)>;
+
+/// Lays the top card of the first of the piles that holds one onto the first foundation that takes it, where no play
+/// lays a card: the deal is dealt anew.
+Damaging laidOnFoundation(std::vector<CardStackIndex> sources, Landing landing)
+{
+    return [sources, landing](Json& deal) -> std::optional<int> {
+        for (const CardStackIndex source : sources) {
+            Json& cards = cardsOf(deal, source);
+            if (cards.empty())
+                continue;
+            for (const CardStackIndex foundation : kSuitStacks) {
+                if (landing(cardsOf(deal, foundation), codeOf(cards.back()))) {
+                    faceOf(cards.back()) = true;
+                    cardsOf(deal, foundation).push_back(cards.back());
+                    cards.erase(cards.size() - 1);
+                    return std::nullopt;
+                }
+            }
+        }
+        throw std::runtime_error("no card to lay, or no foundation for it");
     };
 }
 
@@ -229,10 +271,52 @@ const std::pair<const char*, Damaging> kDamagedDeals[] = {
          faceOf(cardsOf(deal, kCardStackDeck)[0]) = true;
          return stepCount(deal);
      }},
+    {"the stock's top card, or the waste's, laid on a foundation out of turn",
+     laidOnFoundation({kCardStackDeck, kCardStackDiscard},
+                      [](const Json& foundation, int code) {
+                          return !foundation.empty() &&
+                                 !(code == codeOf(foundation.back()) + 1 && code % kCardsInSuit != 1);
+                      })},
+    {"a foundation that starts from a card that is no ace",
+     [](Json& deal) {
+         for (const CardStackIndex index : kSuitStacks) {
+             if (Json& cards = cardsOf(deal, index); cards.size() >= 2) {
+                 std::swap(cards[0], cards[1]);
+                 return std::optional<int>();
+             }
+         }
+         throw std::runtime_error("no foundation holds two cards");
+     }},
+    {"the tops of two foundations swapped",
+     [](Json& deal) {
+         std::vector<Json*> built;
+         for (const CardStackIndex index : kSuitStacks) {
+             if (Json& cards = cardsOf(deal, index); cards.size() >= 2)
+                 built.push_back(&cards);
+         }
+         if (built.size() < 2)
+             throw std::runtime_error("no two foundations hold two cards");
+         std::swap(built[0]->back(), built[1]->back());
+         return std::optional<int>();
+     }},
+    {"the state saved as 999", savedAs("GameStatus", 999)},
+    {"the state saved as -5", savedAs("GameStatus", -5)},
+    {"the state saved as x", savedAs("GameStatus", "x")},
+    {"the state saved as won on the deal under way", savedAs("GameStatus", kGameStatusSuccess)},
+    {"the state saved as the win animation on the deal under way", savedAs("GameStatus", kGameStatusWinAnimation)},
+    {"no state saved", withoutKey("GameStatus")},
+    {"the draw saved as 7", savedAs("CardType", 7)},
+    {"the draw saved as x", savedAs("CardType", "x")},
+    {"the draw of the other mode",
+     [](Json& deal) {
+         deal["CardType"] = deal["CardType"] == kCardPatternDrawOne ? kCardPatternDrawThree : kCardPatternDrawOne;
+         return stepCount(deal);
+     }},
 };
 
-/// Plays a deal of that draw mode far, with a wand at the end, and then opens it as each damage leaves it: the faces
-/// are mended as play leaves them, the undo steps that fit are kept and undone to the start, and the deal is won.
+/// Plays a deal of that draw mode far, with a wand at the end, and then opens it as each damage leaves it: the faces,
+/// the state and the draw are mended as play leaves them, the undo steps that fit are kept and undone to the start,
+/// and the deal is won. A deal that no play could reach is dealt anew, and won.
 void DamagedDealTest::damageEachWay(CardPatternType pattern)
 {
     gameUser()->setCardPatternType(pattern);
@@ -253,7 +337,7 @@ void DamagedDealTest::damageEachWay(CardPatternType pattern)
     for (const auto& [what, damage] : kDamagedDeals) {
         SCOPED_TRACE(what);
         Json damaged = before;
-        const int kept = damage(damaged[slot]);
+        const std::optional<int> kept = damage(damaged[slot]);
         ASSERT_TRUE(QVKeyedArchiver::writeJson(damaged.dump(), kProfileArchiveKey, DataSource::getArchivePath()));
         relaunch();
         drive::settleAtHome(driver());
@@ -261,8 +345,16 @@ void DamagedDealTest::damageEachWay(CardPatternType pattern)
         ASSERT_TRUE(waitForTable());
         const RefPtr<CardLayer> table = find<CardLayer>();
         GameData& deal = *table->getGameData();
-        EXPECT_EQ(codesOfPiles(deal), codesOf(damaged[slot])) << "the deal is kept";
         EXPECT_EQ(faultsOfTheTable(*table), std::vector<std::string>());
+        EXPECT_EQ(deal.getCardType(), pattern) << "the slot tells the draw";
+        if (!kept) {
+            EXPECT_NE(codesOfPiles(deal), codesOf(damaged[slot])) << "the deal is dealt anew";
+            EXPECT_TRUE(isAsDealt(deal) && deal.isEmptyRegertCardStack());
+            EXPECT_TRUE(solve());
+            continue;
+        }
+        EXPECT_EQ(codesOfPiles(deal), codesOf(damaged[slot])) << "the deal is kept";
+        EXPECT_EQ(deal.getMoves(), before[slot / "Moves"].get<int>());
 
         const int saved = stepCount(before[slot]);
         int undos = 0;
@@ -271,8 +363,8 @@ void DamagedDealTest::damageEachWay(CardPatternType pattern)
             ASSERT_TRUE(waitForTable());
             ASSERT_EQ(faultsOfTheTable(*table), std::vector<std::string>()) << "after undo " << undos + 1;
         }
-        EXPECT_EQ(undos, kept);
-        if (kept == saved) {
+        EXPECT_EQ(undos, *kept);
+        if (*kept == saved) {
             EXPECT_TRUE(isAsDealt(deal));
         }
         EXPECT_TRUE(solve());

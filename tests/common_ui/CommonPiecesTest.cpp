@@ -7,6 +7,7 @@
 #include "platform/Notifications.h"
 #include "profile/DataSource.h"
 #include "support/GameTest.h"
+#include "toolkit/core/language/QVLanguageHelper.h"
 
 namespace {
 
@@ -21,6 +22,24 @@ TEST(CountdownTest, ShowsAClockBelowADayAndDaysAbove)
     EXPECT_EQ(countdownDigits(3725), "01S02S05");
     EXPECT_EQ(clockText(3599), "59:59");
     EXPECT_EQ(clockText(3600), "01:00:00");
+}
+
+TEST_F(CommonPiecesTest, DaysAndHoursLeftReadAsTheLanguageShortensThemWhereDigitSetsKeepTheirLetters)
+{
+    const std::tuple<QVLanguageType, const char*, const char*> cases[] = {
+        {kQVLanguageEnglish, "13d 23h", "2d"},
+        {kQVLanguageChinese, "13天23小时", "2天"},
+        {kQVLanguageJapanese, "13日23時間", "2日"},
+        {kQVLanguageKorean, "13일 23시간", "2일"},
+        {kQVLanguageVietnamese, "13\u00a0ngày 23\u00a0giờ", "2\u00a0ngày"},
+    };
+    for (const auto& [language, daysAndHours, days] : cases) {
+        QVLanguageHelper::setCurrentLanguage(language);
+        EXPECT_EQ(countdownText(13 * 86400 + 23 * 3600 + 59), daysAndHours) << language;
+        EXPECT_EQ(countdownText(2 * 86400 + 1800), days) << language;
+        EXPECT_EQ(countdownText(3725), "01:02:05") << language;
+        EXPECT_EQ(countdownDigits(13 * 86400 + 23 * 3600), "13d 23h") << language;
+    }
 }
 
 TEST_F(CommonPiecesTest, OnlySomeCountersPayAClaimAndAllEndOnTheProfilesCount)

@@ -169,13 +169,13 @@ TEST_F(ChallengeTest, TheUnlockNoticeOwesOneHelp)
 TEST_F(ChallengeTest, TheInvitationLeadsNewcomersToTheCalendarAndOthersToTheDeal)
 {
     open<DailyChallengeTipLayer>()->setDailyChallengeTipLayerDelegate(this);
-    ASSERT_TRUE(pressWhenReady("TryNow"));
+    ASSERT_TRUE(pressWhenReady("DailyChallengeTipLayer_Btn_Play"));
     EXPECT_TRUE(askedForCalendar);
     EXPECT_EQ(played, Date{});
 
     solve(1, 1, 1);
     open<DailyChallengeTipLayer>()->setDailyChallengeTipLayerDelegate(this);
-    ASSERT_TRUE(pressWhenReady("TryNow"));
+    ASSERT_TRUE(pressWhenReady("DailyChallengeTipLayer_Btn_Play"));
     EXPECT_EQ(played, (Date{2024, 3, 15}));
 }
 

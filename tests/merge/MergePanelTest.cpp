@@ -3,6 +3,7 @@
 #include "merge/dialogs/MergeNotEnoughLayer.h"
 #include "merge/dialogs/MergeUnlockLayer.h"
 #include "merge/guide/GuideLayer.h"
+#include "toolkit/core/language/QVLanguageHelper.h"
 #include "toolkit/core/language/QVLocalizedString.h"
 
 namespace {
@@ -209,6 +210,23 @@ TEST_F(MergePanelTest, ANewLevelReachedAfterTheEndClosesThePanel)
     tapAnnouncementAway();
     EXPECT_FALSE(panel());
     EXPECT_EQ(itemCount(), 0);
+}
+
+TEST_F(MergePanelTest, TheBannerSpeaksTheLanguageVietnameseToo)
+{
+    for (const auto& [language, picture] : {std::pair{kQVLanguageVietnamese, "mergeDec_Vi.png"},
+                                            {kQVLanguageChineseTraditional, "mergeDec_Zh_tr.png"},
+                                            {kQVLanguageEnglish, "mergeDec_En.png"}}) {
+        QVLanguageHelper::setCurrentLanguage(language);
+        openPanel();
+        const auto sprites = findAll<Sprite>();
+        EXPECT_TRUE(std::ranges::any_of(sprites, [&](const Sprite* sprite) {
+            NodeFacts facts;
+            sprite->describe(facts);
+            return facts.frame.ends_with(picture);
+        })) << picture;
+        find<MergeLayer>()->removeFromParent();
+    }
 }
 
 TEST_F(MergePanelTest, TheStartDialogCountsDownWithColonsAndTellsHowItWasLeft)

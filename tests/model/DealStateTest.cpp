@@ -239,6 +239,10 @@ TEST_F(DealStateTest, OnlyOneWholeDeckWithItsOwnUndoStepsIsIntact)
          [&](GameData& deal) {
              replace(deal.getCardStackData(kStock), CardData::create(kCardSuitHearts, CardNumTypes(INT_MIN)));
          }},
+        {"a king on a foundation out of turn",
+         [&](GameData& deal) {
+             deal.movedCardToOtherStack(card("KD"), card("KD")->getCardStackIndex(), kCardStackSuit3);
+         }},
         {"a step from no pile", [&](GameData& deal) { deal.addRegertCardStack(RegretStackData::create()); }},
         {"a step of no card", [&](GameData& deal) { lastStep(deal)->getFirstRegretCard()->setCardIndex(53); }},
         {"a step to no pile",

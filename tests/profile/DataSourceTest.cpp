@@ -122,6 +122,10 @@ TEST_F(DataSourceTest, EveryFieldIsKeptOffItsDefaultAloneAndTogether)
     std::erase_if(fields, [](const Path& field) { return field.back() == "ActivityData2Type"; });
     // A saved deal that says it is a daily challenge is not resumed, as no daily challenge is.
     std::erase_if(fields, [](const Path& field) { return field.back() == "isChallenge"; });
+    // Only its own mode deals into a mode's slot, so the slot tells the draw of the deal in it.
+    std::erase_if(fields, [](const Path& field) {
+        return field.back() == "CardType" && field.to_string().find("m_pGameData_RankedCard") == std::string::npos;
+    });
     ASSERT_GT(fields.size(), 200u);
 
     // The league keeps a copy of the player's dan and points, which play changes with the player's row.

@@ -243,7 +243,7 @@ TEST_F(GameLayerTest, TheInvitationAndTheShopAnswerToTheTable)
 
     screen->showDailyChallengeTipLayer();
     wait(1);
-    ASSERT_TRUE(press("Btn_TryNow"));
+    ASSERT_TRUE(press("DailyChallengeTipLayer_Btn_Play"));
     EXPECT_TRUE(waitFor<DailyChallengeLayer>());
 }
 

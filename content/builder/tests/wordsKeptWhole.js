@@ -17,7 +17,7 @@ export const vietnameseWords = [
     'hỗ trợ', 'hoàn tác', 'hoàn tất', 'hoàn toàn', 'hoạt cảnh', 'học việc', 'hôm nay', 'hữu ích', 'huyền thoại',
     'kết nối', 'kết thúc', 'khách quen', 'khám phá', 'khôi phục', 'không thể', 'khu vườn', 'kiểm tra', 'kim cương',
     'kỷ niệm', 'lá bài', 'lá phong', 'làm đầy', 'lão luyện', 'lên cấp', 'lễ tạ ơn', 'lễ tình nhân', 'lưng bài',
-    'lượt quay', 'màn chơi', 'mảnh ghép', 'mặt bài', 'may mắn', 'miễn phí', 'mở khóa', 'mô tả', 'mùa giải', 'mùa sau',
+    'lượt quay', 'màn chơi', 'mảnh ghép', 'mặt bài', 'may mắn', 'mẹo nhỏ', 'miễn phí', 'mở khóa', 'mô tả', 'mùa giải', 'mùa sau',
     'mùa xuân', 'năng lượng', 'ngày hè', 'ngôi sao', 'ngôn ngữ', 'người chơi', 'nhanh nhất', 'nhận thưởng', 'nhập môn',
     'nhiệm vụ', 'nước đi', 'phần thưởng', 'phép thuật', 'phòng cúp', 'quà tặng', 'quảng cáo', 'quyền riêng tư',
     'sẵn sàng', 'số một', 'sự kiện', 'tài khoản', 'tạm dừng', 'tạm được', 'tân binh', 'tay phải', 'tay trái',
@@ -28,7 +28,7 @@ export const vietnameseWords = [
     'vòng quay', 'vươn lên', 'vương miện', 'vượt qua', 'xen kẽ', 'xin chào', 'ý tưởng',
     'lấy ra', 'quân k', 'quân át',
     // Names of the game's own, and a number word with what it counts.
-    'bản đám mây', 'lễ kỷ niệm', 'thử thách ngày', 'nhiệm vụ ngày', 'vé mùa giải', 'vòng quay thưởng',
+    'bản đám mây', 'lễ kỷ niệm', 'thử thách hằng ngày', 'nhiệm vụ ngày', 'vé mùa giải', 'vòng quay thưởng',
     'một lá', 'ba lá', 'bốn ô', 'một ván', 'một lượt quay', 'một ngôi sao', 'năm phút', 'năm đũa phép', 'ba chế độ',
 ];
 

@@ -42,7 +42,7 @@ bool DailyChallengeTipLayer::init()
         paragraph("DailyChallengeTipLayer_Des", isRussian ? kRussianInvitationSize : kInvitationSize, kInvitationBox),
         belowTop(visibleSize_, kInvitationDepth));
 
-    menu_->addChildAt(textButton(kGreenButtonMid, "AutoCardTipLayer_Btn_TryNow", 56, [this] { nowItemAction(); }),
+    menu_->addChildAt(textButton(kGreenButtonMid, "DailyChallengeTipLayer_Btn_Play", 56, [this] { nowItemAction(); }),
                       belowTop(visibleSize_, kPlayDepth));
     QVLabel* later = boldLabel("AutoCardTipLayer_Btn_Later", 40, 230, kLaterColor);
     later->setLabelUnderline();

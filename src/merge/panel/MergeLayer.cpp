@@ -10,6 +10,7 @@
 #include "platform/GameSound.h"
 #include "platform/Notifications.h"
 #include "profile/DataSource.h"
+#include "toolkit/core/language/QVLanguageHelper.h"
 #include "toolkit/core/language/QVLocalizedString.h"
 #include "toolkit/core/resolution/QVRes.h"
 #include "toolkit/widgets/QVLabelBMFont.h"
@@ -19,10 +20,6 @@ namespace {
 constexpr int kShadowOpacity = 216;
 constexpr float kOpenSeconds = 0.2f;
 constexpr float kCloseSeconds = 0.3f;
-
-/// By language, from 1. Those past the end read the first.
-constexpr const char* kDescriptionCodes[] = {"En", "Zh_si", "Zh_tr", "Ru", "Pt", "De", "Fr",
-                                             "Sp", "Pl",    "It",    "Nl", "Ja", "Ko"};
 
 Sprite* descriptionPicture(const char* code)
 {
@@ -84,9 +81,9 @@ void MergeLayer::addHeader()
 
 void MergeLayer::addDescription()
 {
-    const std::size_t language = static_cast<std::size_t>(QVLanguageHelper::getCurrentLanguage()) - 1;
-    Sprite* words = language < std::size(kDescriptionCodes) ? descriptionPicture(kDescriptionCodes[language]) : nullptr;
-    panel_->addChildAt(words ? words : descriptionPicture(kDescriptionCodes[0]), belowTop(412), 2);
+    // Every language has its picture, Vietnamese too; the English one stands in for a package that lacks it.
+    Sprite* words = descriptionPicture(QVLanguageHelper::getPictureCode(QVLanguageHelper::getCurrentLanguage()));
+    panel_->addChildAt(words ? words : descriptionPicture("En"), belowTop(412), 2);
 }
 
 void MergeLayer::mergePlayNumDidChanged()

@@ -33,18 +33,16 @@ bool GameData::isPlayable(CardStackIndex index) const
         return std::ranges::none_of(cards, isFaceUp);
     if (index == kCardStackDiscard)
         return std::ranges::all_of(cards, isFaceUp);
+    if (const SuitStackData* foundation = getSuitStackData(index))
+        return foundation->climbsFromAce() && std::ranges::all_of(cards, isFaceUp);
 
     const int count = stack->getCardsCount();
-    const int hidden = isTableStackIndex(index) ? stack->getBackCardsCount() : 0;
+    const int hidden = stack->getBackCardsCount();
     if (count > 0 && hidden == count)
         return false;
     for (int position = hidden; position < count; ++position) {
         const CardData& card = *cards[position];
-        if (!card.getIsFaceUp())
-            return false;
-        if (isSuitStackIndex(index) && !(position == 0 ? card.isAceCard() : card.follows(*cards[position - 1])))
-            return false;
-        if (isTableStackIndex(index) && position > hidden && !card.fitsOn(*cards[position - 1]))
+        if (!card.getIsFaceUp() || (position > hidden && !card.fitsOn(*cards[position - 1])))
             return false;
     }
     return true;
@@ -66,6 +64,7 @@ void GameData::mendAfterReading()
     if (countDifferentCards() != kCardsInPack)
         return;
     mendFaces();
+    mendState();
     // Newest first, as undo takes them, on a copy: the first step that does not fit could only misplace cards, and
     // every older one was made on a table that this one no longer leads back to.
     const RefPtr<GameData> trial = copyOfPiles();
@@ -95,6 +94,15 @@ void GameData::mendFaces()
         for (CardData* card : pile(index).getCardsArray())
             card->setIsFaceUp(index != kCardStackDeck);
     }
+}
+
+/// Play writes one of a deal's own states, and a won one only over won cards. Any other would have the loading scene
+/// throw away the deal that the cards show under way, so under way it is.
+void GameData::mendState()
+{
+    const bool saysWon = gameStatus_ == kGameStatusSuccess || gameStatus_ == kGameStatusWinAnimation;
+    if (!isSavedStatusADealState_ || (saysWon && !checkWin()))
+        gameStatus_ = kGameStatusPlaying;
 }
 
 bool GameData::takeBack(const RegretStackData& step)

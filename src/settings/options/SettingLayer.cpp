@@ -14,7 +14,7 @@ constexpr int kToastTag = 1;
 bool SettingLayer::init()
 {
     loadResources();
-    if (!initPage("bottomLayer_btn_Set", [this] { settingDismiss(); }))
+    if (!initPage("SetLaley_Title", [this] { settingDismiss(); }))
         return false;
     atOpening_ = Choices::current();
     list_ = addList(pageSize().height);
