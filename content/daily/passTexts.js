@@ -14,7 +14,7 @@ texts({
         | Gana partidas y reúne llaves | Wygrywaj i zbieraj klucze | Vinci partite e raccogli chiavi | Win spellen en verzamel sleutels | 勝利してカギを集めよう | 게임에서 이겨 열쇠를 모으세요 | Thắng ván để gom chìa\u00a0khóa`,
     Pass_HelpDes2: `Keys unlock new levels | 钥匙可解锁新\u2060等级 | 鑰匙可解鎖新\u2060等級 | Ключи открывают новые уровни | As chaves liberam novos níveis | Schlüssel öffnen neue Stufen | Les clés ouvrent des niveaux
         | Las llaves abren nuevos niveles | Klucze otwierają nowe poziomy | Le chiavi aprono nuovi livelli | Sleutels openen nieuwe niveaus | カギで新しいレベルを解放 | 열쇠로 새 레벨을 열어요 | Chìa\u00a0khóa mở cấp mới`,
-    Pass_HelpDes3: `Claim rewards at every level | 每一级都能领取奖励 | 每一級都能領取獎勵 | Забирайте награды на каждом уровне | Resgate prêmios em cada nível | Jede Stufe bringt Belohnungen | Un cadeau à chaque niveau
+    Pass_HelpDes3: `Claim rewards at every level | 每一级都能领取奖励 | 每一級都能領取獎勵 | Забирайте награды всех уровней | Resgate prêmios em cada nível | Jede Stufe bringt Belohnungen | Un cadeau à chaque niveau
         | Recoge premios en cada nivel | Nagrody za każdy poziom | Ritira premi a ogni livello | Haal op elk niveau je beloning op | レベルごとに報酬をゲット | 레벨마다 보상을 받으세요 | Nhận\u00a0thưởng ở mỗi cấp`,
     Pass_StartDes: `A new season has begun! Win games, collect keys and unlock rewards. | 新赛季开始了！赢得牌局、收集钥匙、解锁奖励。 | 新賽季開始了！贏得牌局、收集鑰匙、解鎖獎勵。 | Начался новый сезон! Побеждайте, собирайте ключи и открывайте награды.
         | Nova temporada! Vença jogos, junte chaves e libere prêmios. | Eine neue Saison! Gewinne Spiele, sammle Schlüssel und hol dir Belohnungen. | Nouvelle saison ! Gagnez des clés et débloquez des récompenses.

@@ -1,7 +1,9 @@
 #include "DrawingTest.h"
 
 #include "engine/text/EditBox.h"
+#include "engine/text/LineBreaks.h"
 
+#include <algorithm>
 #include <span>
 
 namespace {
@@ -64,7 +66,7 @@ TEST(TextLayoutTest, LinesBreakWhereReadersExpect)
         // a better set of breaks exists. Chinese keeps its lines, for a break moved there may as well tear a word.
         {"勝つとピースを獲得", 70, "勝つと|ピースを獲得"},
         {"毎日新しいゲームが届きます。", 130, "毎日新しい|ゲームが届きます。"},
-        {"植物をマージしてコインと杖をゲット！", 140, "植物をマージしてコインと|杖をゲット！"},
+        {"植物をマージしてコインの杖をゲット！", 140, "植物をマージしてコインの|杖をゲット！"},
         {"在任意模式中获胜", 60, "在任意模式中|获胜"},
         // Japanese breaks where a phrase ends, not inside a compound, a katakana word or a word and its okurigana.
         {"王冠を集める", 40, "王冠を|集める"},
@@ -216,7 +218,7 @@ TEST(TextLayoutTest, AShortLastLineTakesKinderBreaksWhereTheyCostNoLineNorSize)
         {"en", "abcdefgh ij", {.dimensions = {100, 20}, .shrinksToFit = true}, "abcdefgh|ij"},
         {"en", "abcdefghij kl", {.dimensions = {120, 20}, .shrinksToFit = true}, "abcdefghij|kl"},
         // A conjunction and the one word it joins to the line above are a word alone, and the pair goes down whole.
-        {"en", "Merge plants to earn coins and wands!", wrappingAt(260), "Mergeplantstoearn|coinsandwands!"},
+        {"en", "abcd efgh ijkl mnop and qrst", wrappingAt(190), "abcdefghijkl|mnopandqrst"},
         // A last line of two words on half the width or more is no stub, but the lines still even out.
         {"en", "abcdefg hi jk lmn", wrappingAt(100), "abcdefg|hijklmn"},
         // But a box that shrinks takes one step smaller where that spares a stub.
@@ -278,14 +280,14 @@ TEST(TextLayoutTest, OneMeasureWeighsEveryPatternThatReadersMeet)
         {"en", "Win points and climb the table", {.dimensions = {150, 30}}, "Winpointsand|climbthetable"},
         {"en", "Win points to climb the table", {.dimensions = {150, 30}}, "Winpoints|toclimb|thetable"},
         // A text too long for its box shrinks to fit it, and one step further at most to spare a poor break.
-        {"ru",
-         "Забирайте награды на каждом уровне",
+        {"en",
+         "abcdefghi abcdefg at abcdef abcdef",
          {.dimensions = {150, 30}, .shrinksToFit = true},
-         "Забирайте|наградына|каждомуровне"},
-        {"ru",
-         "Забирайте награды на каждом уровне",
+         "abcdefghi|abcdefgat|abcdefabcdef"},
+        {"en",
+         "abcdefghi abcdefg at abcdef abcdef",
          {.dimensions = {157, 30}, .shrinksToFit = true},
-         "Забирайте|награды|накаждомуровне",
+         "abcdefghi|abcdefg|atabcdefabcdef",
          0.97f},
     };
     expectLayoutsOf(cases);
@@ -324,6 +326,120 @@ TEST(TextLayoutTest, ASentenceStartsItsLineAndKeepsItsLastWords)
          "Темы«Золотаяосень»|готовы.Приятнойигры!"},
     };
     expectLayoutsOf(cases);
+}
+
+TEST(TextLayoutTest, NoRussianOrPolishLineEndsOnAWordBoundToTheNext)
+{
+    // As with a no-break space: a box shrinks as far as it must or takes a line more, and a wrapped text parts the two
+    // only where they are wider than a line.
+    const BoxCase cases[] = {
+        {"ru",
+         "Забирайте награды на каждом уровне",
+         {.dimensions = {150, 30}, .shrinksToFit = true},
+         "Забирайте|награды|накаждомуровне",
+         0.913f},
+        {"ru",
+         "Храните прогресс в облаке и играйте на любом устройстве.",
+         {.dimensions = {280, 20}, .shrinksToFit = true},
+         "Хранитепрогрессвоблаке|ииграйтеналюбомустройстве.",
+         0.913f},
+        {"ru",
+         "Храните прогресс в облаке и играйте на любом устройстве.",
+         {.dimensions = {280, 30}, .shrinksToFit = true},
+         "Хранитепрогресс|воблакеииграйте|налюбомустройстве."},
+        {"pl", "ab cd i efghijkl", wrappingAt(80), "abcdi|efghijkl"},
+        {"ru", "ab в abcdefgh", wrappingAt(80), "abв|abcdefgh"},
+    };
+    expectLayoutsOf(cases);
+}
+
+TEST(TextLayoutTest, APhraseOfPurposeStartsItsLine)
+{
+    const BoxCase cases[] = {
+        // A break before it is as cheap as before a clause; one after its first word is poor; and a short one stays
+        // whole where it fits.
+        {"es", "Gana partidas para tener energía.", wrappingAt(200), "Ganapartidas|paratenerenergía."},
+        {"ru", "Победите, чтобы забрать их", {.dimensions = {170, 30}}, "Победите,|чтобызабратьих"},
+        {"pl", "Wygraj, aby je zatrzymać", wrappingAt(160), "Wygraj,|abyjezatrzymać"},
+        {"fr", "Gagnez des parties pour avoir des clés", wrappingAt(220), "Gagnezdesparties|pouravoirdesclés"},
+        {"vi", "Thắng ván để gom chìa\u00a0khóa", wrappingAt(160), "Thắngván|đểgomchìa\u00a0khóa"},
+        // English tells the infinitive from the preposition by the verb after it; a number does not hold it.
+        {"en", "Collect 48 to finish a picture", wrappingAt(200), "Collect48|tofinishapicture"},
+        {"en", "You are connected to the cloud.", wrappingAt(230), "Youareconnected|tothecloud."},
+        // German and Dutch open it with "um" and "om" only where "zu" and "te" close it.
+        {"de", "Gewinne, um sie zu behalten", wrappingAt(190), "Gewinne,|umsiezubehalten"},
+        {"de", "Tippe, um neue Karten aufzudecken", wrappingAt(270), "Tippe,|umneueKartenaufzudecken"},
+        {"nl", "Win om ze te houden", wrappingAt(150), "Win|omzetehouden"},
+    };
+    expectLayoutsOf(cases);
+}
+
+TEST(TextLayoutTest, AWordThatLeansOnTheNextByItsNatureGoesDownWithIt)
+{
+    const BoxCase cases[] = {
+        // A Vietnamese word of tense before its verb, a Korean range, a Japanese noun joined to the next by a particle
+        // of a list, which takes a line more where the box holds it; but a Japanese condition ends its phrase.
+        {"vi", "Chủ đề “Mùa xuân” đã sẵn\u00a0sàng.", wrappingAt(170), "Chủđề“Mùaxuân”|đãsẵn\u00a0sàng."},
+        {"ko", "카드를 무늬별로 A부터 K까지 쌓으세요", wrappingAt(150), "카드를무늬별로|A부터K까지쌓으세요"},
+        {"ja",
+         "回せる。\u200bコインか\u200b魔法の\u2060杖が\u200b当たる！",
+         {.dimensions = {90, 30}},
+         "回せる。|コインか魔法の杖が|当たる！"},
+        {"ja", "勝つと\u200bルーレットが\u200b回せる", wrappingAt(90), "勝つと|ルーレットが回せる"},
+    };
+    expectLayoutsOf(cases);
+}
+
+TEST(LineBreaksTest, ABreakIsOfTheKindThatItsWordsMakeIt)
+{
+    // The bar stands where the break is weighed.
+    struct Case {
+        const char* language;
+        const char* text;
+        BreakKind kind;
+        bool isInsidePurpose = false;
+    };
+    const Case cases[] = {
+        // English tells the infinitive from the preposition by the verb after it; a number does not hold it.
+        {"en", "Collect 48 |to finish a picture", BreakKind::beforePurpose},
+        {"en", "Collect 48 to |finish a picture", BreakKind::afterLeaningWord, true},
+        {"en", "Collect 48 to finish |a picture", BreakKind::beforePhrase, true},
+        {"en", "connected |to the cloud", BreakKind::beforePhrase},
+        {"en", "Rise |to number one", BreakKind::beforePhrase},
+        // German and Dutch open it with "um" and "om" only where "zu" and "te" close it.
+        {"de", "Tippe |um neue Karten aufzudecken", BreakKind::beforePurpose},
+        {"de", "Steig Rang |um Rang bis zur Nummer eins", BreakKind::beforePhrase},
+        {"nl", "Win |om ze te houden", BreakKind::beforePurpose},
+        {"nl", "Stapel |om en om rood en zwart.", BreakKind::beforePhrase},
+        {"ru", "Победите, чтобы |забрать их", BreakKind::afterLeaningWord, true},
+        // A long phrase is no longer weighed as one, nor is the clause after its stop.
+        {"fr", "Fusionnez pour gagner des pièces et des |baguettes", BreakKind::afterLeaningWord},
+        {"es", "Gana para tener energía. |Combina", BreakKind::sentenceEnd},
+        // Vietnamese words of tense and aspect lean on their verb.
+        {"vi", "Chủ đề “Ngày hè” đã |sẵn\u00a0sàng.", BreakKind::afterLeaningWord},
+        {"vi", "Tiến trình vẫn |còn", BreakKind::afterLeaningWord},
+        {"vi", "bản đám mây cũng bị |xóa.", BreakKind::afterLeaningWord},
+        // A Japanese particle that joins two nouns of a list leans on the second; after a verb it ends a phrase.
+        {"ja", "コインか\u200b|魔法の杖が", BreakKind::afterLeaningWord},
+        {"ja", "宝箱で\u200bコインや\u200b|杖を", BreakKind::afterLeaningWord},
+        {"ja", "コインと|杖を", BreakKind::afterLeaningWord},
+        {"ja", "勝つと\u200b|ルーレットが", BreakKind::phrase},
+        // Korean keeps a range together; Chinese parts the items of a list more gladly than its words.
+        {"ko", "무늬별로 A부터 |K까지", BreakKind::afterLeaningWord},
+        {"ko", "무늬별로 |A부터 K까지", BreakKind::word},
+        {"zh", "红黑交替、\u200b|从大到小", BreakKind::phrase},
+        {"ja", "動かせないときは、\u200b|山札を", BreakKind::clauseEnd},
+    };
+    for (const auto& [language, text, kind, isInsidePurpose] : cases) {
+        std::u32string letters = decodeUtf8(text);
+        const std::size_t bar = letters.find(U'|');
+        letters.erase(bar, 1);
+        const std::vector<LineBreak> breaks = findLineBreaks(letters, language);
+        const auto place = std::ranges::find(breaks, bar, &LineBreak::position);
+        ASSERT_NE(place, breaks.end()) << text;
+        EXPECT_EQ(place->kind, kind) << text;
+        EXPECT_EQ(place->insidePurposeFrom.has_value(), isInsidePurpose) << text;
+    }
 }
 
 TEST(TextLayoutTest, ABoxSparesAWordWithALineOrALittleShrinking)

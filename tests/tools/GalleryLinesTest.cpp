@@ -2,6 +2,7 @@
 
 #include "drive/TemporaryFolder.h"
 #include "engine/io/Files.h"
+#include "engine/io/StringTable.h"
 #include "engine/text/LineBreaks.h"
 #include "engine/text/SystemFont.h"
 #include "support/EngineTest.h"
@@ -56,6 +57,37 @@ LaidOut join(const nlohmann::json& lines)
     return laidOut;
 }
 
+/// The language's column in the package's table of texts, where its labels' marks are to be read: the lines drawn leave
+/// out the marks at the phrases of Chinese and Japanese and the joiners that keep two letters on one line.
+constexpr std::pair<std::string_view, const char*> kMarkedColumns[] = {{"zh", "Zh"}, {"zh-Hant", "Zht"}, {"ja", "Ja"}};
+
+/// The label's lines in its text as written, where that is the text drawn; else as drawn.
+LaidOut asWritten(const LaidOut& drawn, const std::string& key, const std::string& language, const StringTable& texts)
+{
+    const auto column = std::ranges::find(kMarkedColumns, language, &std::pair<std::string_view, const char*>::first);
+    const auto row = texts.find(key);
+    if (column == std::end(kMarkedColumns) || row == texts.end() || !row->second.contains(column->second))
+        return drawn;
+    LaidOut written{decodeUtf8(row->second.at(column->second)), {}};
+    std::size_t i = 0;
+    for (std::size_t j = 0, line = 0; j < drawn.text.size(); ++j) {
+        while (i < written.text.size() && written.text[i] != drawn.text[j] && isInvisible(written.text[i]))
+            ++i;
+        // A space put between two lines, or a text that is not the one written.
+        if (i == written.text.size() || written.text[i] != drawn.text[j]) {
+            if (drawn.text[j] != U' ')
+                return drawn;
+            continue;
+        }
+        if (line < drawn.starts.size() && drawn.starts[line] == j) {
+            written.starts.push_back(i);
+            ++line;
+        }
+        ++i;
+    }
+    return written.starts.size() == drawn.starts.size() ? written : drawn;
+}
+
 /// What a reader stumbles over at a break: a word that leans on the next at the end of a line, a word that leans on
 /// the one before or a number that ends a sentence at the start of one, a number torn from what it counts, a name in
 /// quotes torn in two. A conjunction at the end of a line is only weighed against the lines about it.
@@ -64,6 +96,13 @@ bool isPoor(const LineBreak& place)
     constexpr BreakKind kPoor[] = {BreakKind::afterLeaningWord, BreakKind::afterBoundWord, BreakKind::afterNumber,
                                    BreakKind::beforeClosingNumber, BreakKind::beforeLeaningBack};
     return place.isInsideQuotes || std::ranges::find(kPoor, place.kind) != std::end(kPoor);
+}
+
+/// A break inside a word, or inside a phrase of Chinese or Japanese that its text marks, is no better layout.
+bool tearsAWord(const LineBreak& place)
+{
+    constexpr BreakKind kTearing[] = {BreakKind::insideWord, BreakKind::unmarked, BreakKind::forced};
+    return std::ranges::find(kTearing, place.kind) != std::end(kTearing);
 }
 
 /// Reads a label's lines, in the system font at the size drawn, as its language asks.
@@ -84,6 +123,30 @@ public:
     {
         const auto place = std::ranges::find(breaks_, start, &LineBreak::position);
         return place != breaks_.end() && isPoor(*place);
+    }
+
+    /// Whether a line ends after a word that typesetting keeps with the next, as with a no-break space.
+    bool endsOnABoundWord(std::size_t end) const
+    {
+        const auto place = std::ranges::find(breaks_, end, &LineBreak::position);
+        return place != breaks_.end() && place->kind == BreakKind::afterBoundWord;
+    }
+
+    /// Whether a line that starts here and ends at this break tears a short phrase of purpose that starts inside it
+    /// ("Gana partidas para tener / energía"): it should have started the next line.
+    static bool tearsAPurpose(std::size_t start, const LineBreak& end)
+    {
+        return end.insidePurposeFrom && *end.insidePurposeFrom > start;
+    }
+
+    bool tearsAPurpose(const std::vector<std::size_t>& starts) const
+    {
+        for (std::size_t k = 1; k < starts.size(); ++k) {
+            const auto place = std::ranges::find(breaks_, starts[k], &LineBreak::position);
+            if (place != breaks_.end() && tearsAPurpose(starts[k - 1], *place))
+                return true;
+        }
+        return false;
     }
 
     /// Whether a sentence ends inside a line.
@@ -161,7 +224,7 @@ public:
         const std::size_t lastWord = wanted == Wanted::noWordAloneAtTheEnd ? lastWordStart() : text_.size();
         std::vector<const LineBreak*> places{nullptr};
         for (const LineBreak& place : breaks_) {
-            if (!isPoor(place))
+            if (!isPoor(place) && !tearsAWord(place))
                 places.push_back(&place);
         }
         places.push_back(nullptr);
@@ -175,6 +238,8 @@ public:
             for (std::size_t j = i + 1; j < places.size() && reached[i] < lines; ++j) {
                 if (this->width(positionOf(i), positionOf(j)) > width)
                     break;
+                if (places[j] && tearsAPurpose(positionOf(i), *places[j]))
+                    continue;
                 if (j + 1 == places.size() && positionOf(i) >= lastWord)
                     continue;
                 if (keepsSentences && tearsASentence(positionOf(i), positionOf(j)))
@@ -195,19 +260,23 @@ private:
 
 /// What is wrong with a label's lines that another layout of as many lines, within the width of its widest, avoids;
 /// or nothing.
-std::string faultOf(const nlohmann::json& label, const std::string& language)
+std::string faultOf(const nlohmann::json& label, const std::string& language, const StringTable& texts)
 {
     const nlohmann::json& lines = label.at("lines");
     if (lines.size() < 2)
         return {};
-    const LaidOut laidOut = join(lines);
+    const LaidOut laidOut = asWritten(join(lines), label.value("key", std::string()), language, texts);
     const Reader reader(laidOut, label.at("size").get<float>(), language);
     const auto restOfLines = std::span(laidOut.starts).subspan(1);
     // No line starts with a closing mark or ends with an opening one, whatever that costs.
     if (!std::ranges::all_of(restOfLines, [&](std::size_t start) { return reader.mayStartAt(start); }))
         return "a line starts where none may: " + label.dump();
+    // Nor after a word bound to the next, whatever the box.
+    if (std::ranges::any_of(restOfLines, [&](std::size_t start) { return reader.endsOnABoundWord(start); }))
+        return "a line ends on a word bound to the next: " + label.dump();
     const bool breaksPoorly =
-        std::ranges::any_of(restOfLines, [&](std::size_t start) { return reader.isPoorAt(start); });
+        std::ranges::any_of(restOfLines, [&](std::size_t start) { return reader.isPoorAt(start); }) ||
+        reader.tearsAPurpose(laidOut.starts);
     const bool runsOver = reader.runsOverASentence(laidOut.starts);
     // In an alphabet a word alone under a full line reads as one dropped from it, unless it is a sentence of its own.
     const std::size_t lastStart = laidOut.starts.back();
@@ -358,13 +427,15 @@ TEST_F(GalleryLinesTest, NoLineBreaksPoorlyWhereAsManyLinesCanAvoidItAndNoLabelS
     }
 
     std::map<std::string, nlohmann::json> languages;
+    const StringTable written = readStringTable("Text/GameText.plist").value_or(StringTable{});
+    ASSERT_FALSE(written.empty());
     for (std::size_t i = 0; i < std::size(kLanguages); ++i) {
         const std::string texts = files().read(folders[i]->getPath() + "texts.json").value_or("{}");
         const nlohmann::json& views = languages[kLanguages[i]] = nlohmann::json::parse(texts);
         EXPECT_GT(views.size(), 400u) << kLanguages[i];
         for (const auto& [view, labels] : views.items()) {
             for (const nlohmann::json& label : labels) {
-                const std::string fault = faultOf(label, kLanguages[i]);
+                const std::string fault = faultOf(label, kLanguages[i], written);
                 EXPECT_TRUE(fault.empty()) << kLanguages[i] << " " << view << ": " << fault;
             }
         }

@@ -34,6 +34,9 @@ constexpr std::u32string_view kDoubled = U"…‥—―";
 constexpr std::u32string_view kPrefixes = U"おご";
 /// Japanese particles of one kana, which end a phrase even between two kanji (王冠を獲得, 赤と黒).
 constexpr std::u32string_view kParticles = U"をがにではもとのへやか";
+/// Japanese particles that join the nouns of a list ("コインか魔法の杖", "赤と黒"): the first leans on the next. After
+/// a verb "と" makes a condition, which ends a phrase ("勝つと / ルーレットが").
+constexpr std::u32string_view kListParticles = U"かやと";
 /// Chinese words that end a phrase (的) or start one (都, 也, 才, 并, 或), whatever stands beside them.
 constexpr std::u32string_view kChineseEndsPhrase = U"的";
 constexpr std::u32string_view kChineseStartsPhrase = U"都也才并並或";
@@ -122,10 +125,13 @@ constexpr std::u32string_view kPolishConjunctions[] = {U"a", U"i", U"lub", U"alb
 constexpr std::u32string_view kRussianConjunctions[] = {U"а", U"и", U"или"};
 constexpr std::u32string_view kVietnameseConjunctions[] = {U"và", U"hoặc", U"hay"};
 
-/// Vietnamese sets its prepositions, quantifiers and conjunctions with what follows them ("của / cả ba chế độ").
+/// Vietnamese sets its prepositions, quantifiers and conjunctions with what follows them ("của / cả ba chế độ"), and
+/// the words of tense, aspect and mood that stand before a verb ("đã sẵn sàng", "vẫn còn", "cũng bị xóa"), and the
+/// copula ("là quà").
 constexpr std::u32string_view kVietnameseLeaning[] = {
-    U"của", U"các", U"những", U"mọi", U"cho",  U"với", U"để",  U"trong", U"trên",
-    U"từ",  U"tại", U"bằng",  U"và",  U"hoặc", U"hay", U"mỗi", U"một",   U"nếu",
+    U"của", U"các",  U"những", U"mọi",  U"cho", U"với", U"để",   U"trong", U"trên",  U"từ",
+    U"tại", U"bằng", U"và",    U"hoặc", U"hay", U"mỗi", U"một",  U"nếu",   U"lên",   U"bị",
+    U"đã",  U"sẽ",   U"đang",  U"cũng", U"vẫn", U"đều", U"chưa", U"hãy",   U"không", U"là",
 };
 
 /// Words that lean on the word before them, with which no line starts ("pnij się").
@@ -144,6 +150,32 @@ constexpr std::u32string_view kPolishNumbers[] = {U"dwa", U"dwie", U"trzy", U"cz
 constexpr std::u32string_view kRussianNumbers[] = {U"два",  U"две",    U"двух", U"три",   U"трёх",
                                                    U"трех", U"четыре", U"пять", U"десять"};
 
+/// A word that opens a phrase of purpose, which a line had rather start with than end on. Where `closedBy` is given,
+/// only in a clause that holds that word as well ("um … zu", "om … te"), if only inside its last word
+/// ("aufzudecken"); where `verbs` are given, only before one of them: English tells the infinitive ("to earn") from
+/// the preposition ("to the cloud", "to number one") by the verb after it, and the texts' verbs are few.
+struct PurposeWord {
+    std::u32string_view word;
+    std::u32string_view closedBy = {};
+    std::span<const std::u32string_view> verbs = {};
+};
+constexpr std::u32string_view kEnglishInfinitives[] = {
+    U"be",    U"buy",  U"claim",  U"climb", U"collect", U"complete", U"continue", U"delete", U"discover", U"earn",
+    U"fill",  U"find", U"finish", U"free",  U"get",     U"hold",     U"keep",     U"leave",  U"lift",     U"make",
+    U"merge", U"move", U"open",   U"play",  U"rate",    U"reach",    U"restore",  U"save",   U"see",      U"spin",
+    U"start", U"take", U"tell",   U"try",   U"turn",    U"type",     U"unlock",   U"use",    U"watch",    U"win",
+};
+constexpr PurposeWord kEnglishPurpose[] = {{U"to", {}, kEnglishInfinitives}, {U"for"}};
+constexpr PurposeWord kFrenchPurpose[] = {{U"pour"}};
+constexpr PurposeWord kSpanishPurpose[] = {{U"para"}};
+constexpr PurposeWord kPortuguesePurpose[] = {{U"para"}};
+constexpr PurposeWord kItalianPurpose[] = {{U"per"}};
+constexpr PurposeWord kDutchPurpose[] = {{U"om", U"te"}, {U"voor"}};
+constexpr PurposeWord kGermanPurpose[] = {{U"um", U"zu"}, {U"für"}};
+constexpr PurposeWord kPolishPurpose[] = {{U"aby"}, {U"by"}, {U"żeby"}, {U"dla"}};
+constexpr PurposeWord kRussianPurpose[] = {{U"чтобы"}, {U"для"}};
+constexpr PurposeWord kVietnamesePurpose[] = {{U"để"}};
+
 struct LeaningWords {
     std::string_view language;
     std::span<const std::u32string_view> words;
@@ -152,19 +184,22 @@ struct LeaningWords {
     std::span<const std::u32string_view> leaningBack = {};
     /// Words that never end a line where another layout can help it.
     std::span<const std::u32string_view> bound = {};
+    std::span<const PurposeWord> purpose = {};
 };
 constexpr LeaningWords kLeaningWords[] = {
-    {"en", kEnglishLeaning, kEnglishConjunctions, kEnglishNumbers},
-    {"fr", kFrenchLeaning, kFrenchConjunctions, kFrenchNumbers},
-    {"es", kSpanishLeaning, kSpanishConjunctions, kSpanishNumbers},
-    {"pt", kPortugueseLeaning, kPortugueseConjunctions, kPortugueseNumbers},
-    {"it", kItalianLeaning, kItalianConjunctions, kItalianNumbers},
-    {"nl", kDutchLeaning, kDutchConjunctions, kDutchNumbers},
-    {"de", kGermanLeaning, kGermanConjunctions, kGermanNumbers},
-    {"pl", kPolishLeaning, kPolishConjunctions, kPolishNumbers, kPolishLeaningBack, kPolishBound},
-    {"ru", kRussianLeaning, kRussianConjunctions, kRussianNumbers, kRussianLeaningBack, kRussianBound},
-    {"vi", kVietnameseLeaning, kVietnameseConjunctions},
+    {"en", kEnglishLeaning, kEnglishConjunctions, kEnglishNumbers, {}, {}, kEnglishPurpose},
+    {"fr", kFrenchLeaning, kFrenchConjunctions, kFrenchNumbers, {}, {}, kFrenchPurpose},
+    {"es", kSpanishLeaning, kSpanishConjunctions, kSpanishNumbers, {}, {}, kSpanishPurpose},
+    {"pt", kPortugueseLeaning, kPortugueseConjunctions, kPortugueseNumbers, {}, {}, kPortuguesePurpose},
+    {"it", kItalianLeaning, kItalianConjunctions, kItalianNumbers, {}, {}, kItalianPurpose},
+    {"nl", kDutchLeaning, kDutchConjunctions, kDutchNumbers, {}, {}, kDutchPurpose},
+    {"de", kGermanLeaning, kGermanConjunctions, kGermanNumbers, {}, {}, kGermanPurpose},
+    {"pl", kPolishLeaning, kPolishConjunctions, kPolishNumbers, kPolishLeaningBack, kPolishBound, kPolishPurpose},
+    {"ru", kRussianLeaning, kRussianConjunctions, kRussianNumbers, kRussianLeaningBack, kRussianBound, kRussianPurpose},
+    {"vi", kVietnameseLeaning, kVietnameseConjunctions, {}, {}, {}, kVietnamesePurpose},
 };
+/// A phrase of purpose of at most this many words is kept on one line where it fits ("to earn free spins").
+constexpr std::size_t kWordsOfAShortPurpose = 5;
 
 /// A word starts after these, or after a space, or where the paragraph starts.
 constexpr std::u32string_view kBeforeAWord = U"([{\"„«‘“¿¡";
@@ -183,6 +218,7 @@ constexpr KindCost kAlphabetCosts[] = {
     {BreakKind::sentenceEnd, 0},
     {BreakKind::clauseEnd, 0.3f},
     {BreakKind::beforeConjunction, 0.7f},
+    {BreakKind::beforePurpose, 0.7f},
     {BreakKind::beforePhrase, 0.9f},
     {BreakKind::phrase, 1},
     {BreakKind::word, 1},
@@ -222,6 +258,7 @@ constexpr Typesetting kAlphabet = withCosts(
     {
         .costOf = {},
         .insideQuotes = 6,
+        .insidePurpose = 2,
         .raggedness = 2.5f,
         .lastLineWeight = 0.75f,
         .stubLetters = std::numeric_limits<int>::max(),
@@ -393,9 +430,11 @@ class Breaker {
 public:
     Breaker(std::u32string_view text, std::string_view language)
         : text_(text), japanese_(std::ranges::any_of(text, isKana)), marked_(isMarked(text)),
-          leaning_(leaningWordsOf(language)), insideQuotes_(text.size() + 1)
+          leaning_(leaningWordsOf(language)), insideQuotes_(text.size() + 1), opensAPurpose_(text.size() + 1),
+          insidePurposeFrom_(text.size() + 1)
     {
         markQuotes();
+        markPurposes();
     }
 
     /// What a break before this letter is, or nothing where a line may not break.
@@ -429,6 +468,7 @@ public:
     }
 
     bool isInsideQuotes(std::size_t i) const { return insideQuotes_[i]; }
+    std::optional<std::size_t> insidePurposeFrom(std::size_t i) const { return insidePurposeFrom_[i]; }
 
 private:
     /// Chinese or Japanese whose phrases are marked where the texts were written.
@@ -437,9 +477,22 @@ private:
         return text.find(kZeroWidthSpace) != text.npos && std::ranges::any_of(text, isHanOrKana);
     }
 
-    static BreakKind stopKind(char32_t stop)
+    /// Chinese parts the items of a list with "、", which ends no clause as it does in Japanese.
+    BreakKind stopKind(char32_t stop) const
     {
+        if (stop == U'、' && !japanese_)
+            return BreakKind::phrase;
         return isIn(kSentenceEnds, stop) ? BreakKind::sentenceEnd : BreakKind::clauseEnd;
+    }
+
+    /// Whether the Japanese particle here joins the noun before it to the noun after it, in a list.
+    bool joinsTwoNouns(std::size_t particle, std::size_t next) const
+    {
+        const auto isNoun = [this](std::size_t i) {
+            return kindOf(text_[i]) == Kind::ideograph || kindOf(text_[i]) == Kind::katakana;
+        };
+        return particle > 0 && next < text_.size() && isIn(kListParticles, text_[particle]) && isNoun(particle - 1) &&
+               isNoun(next);
     }
 
     /// Marks the breaks inside each name in quotes, from its opening mark to its closing one.
@@ -458,6 +511,69 @@ private:
         }
     }
 
+    /// Marks each word that opens a phrase of purpose, and the breaks inside each short one, up to the stop that ends
+    /// its clause. A phrase inside another ("para borrar tu progreso para siempre") is its own.
+    void markPurposes()
+    {
+        for (std::size_t start = 0; start < text_.size(); ++start) {
+            if (!startsAWord(start) || !opensAPurpose(start))
+                continue;
+            opensAPurpose_[start] = true;
+            const std::size_t end = clauseEnd(start);
+            std::size_t words = 0;
+            for (std::size_t i = start; i < end; ++i)
+                words += startsAWord(i) && !isSpace(text_[i]) ? 1 : 0;
+            if (words > kWordsOfAShortPurpose)
+                continue;
+            for (std::size_t i = start + 1; i <= end; ++i)
+                insidePurposeFrom_[i] = start;
+        }
+    }
+
+    bool startsAWord(std::size_t i) const
+    {
+        return !isSpace(text_[i]) && (i == 0 || isSpace(text_[i - 1]) || isIn(kBeforeAWord, text_[i - 1]));
+    }
+
+    /// Where the clause that holds this letter ends: at its stop, or where the paragraph does.
+    std::size_t clauseEnd(std::size_t i) const
+    {
+        while (i < text_.size() && !isIn(kStops, text_[i]))
+            ++i;
+        return i;
+    }
+
+    bool opensAPurpose(std::size_t start) const
+    {
+        const std::u32string_view word = wordAt(start);
+        const auto purpose = std::ranges::find_if(leaning_.purpose, [word](const PurposeWord& listed) {
+            return std::ranges::equal(word, listed.word, {}, smallLetter);
+        });
+        if (purpose == leaning_.purpose.end())
+            return false;
+        std::size_t next = start + word.size();
+        while (next < text_.size() && isSpace(text_[next]))
+            ++next;
+        if (!purpose->verbs.empty())
+            return next < text_.size() && isAnyOf(wordAt(next), purpose->verbs);
+        return purpose->closedBy.empty() || closes(next, clauseEnd(start), purpose->closedBy);
+    }
+
+    /// Whether the words from here to the end of the clause hold this one, or the last of them holds it inside.
+    bool closes(std::size_t from, std::size_t end, std::u32string_view closing) const
+    {
+        std::u32string_view last;
+        for (std::size_t i = from; i < end; ++i) {
+            if (!startsAWord(i))
+                continue;
+            last = wordAt(i);
+            if (isAnyOf(last, std::span(&closing, 1)))
+                return true;
+        }
+        const std::size_t inside = last.find(closing);
+        return inside != last.npos && inside > 0 && inside + closing.size() < last.size();
+    }
+
     /// After the spaces between words: a stop, a word that leans on the next or is bound to it, a number and what it
     /// counts. The spaces inside French quotation marks never break; nor do the no-break spaces that the texts write
     /// between the syllables of a Vietnamese word.
@@ -473,8 +589,11 @@ private:
         if (isIn(kOpening, last) && (end == 1 || isSpace(text_[end - 2])))
             return std::nullopt;
         // A mark of the texts' own, where a phrase of Japanese ends or a word of Chinese.
-        if (text_[i - 1] == kZeroWidthSpace && isHanOrKana(last))
-            return japanese_ ? BreakKind::phrase : atChineseMark(end, i);
+        if (text_[i - 1] == kZeroWidthSpace && isHanOrKana(last)) {
+            if (!japanese_)
+                return atChineseMark(end, i);
+            return joinsTwoNouns(end - 1, i) ? BreakKind::afterLeaningWord : BreakKind::phrase;
+        }
         if (isNumber(wordAt(i)) && i + wordAt(i).size() < text_.size() && isIn(kStops, text_[i + wordAt(i).size()]))
             return BreakKind::beforeClosingNumber;
         const std::u32string_view before = wordBefore(i);
@@ -489,17 +608,25 @@ private:
             return BreakKind::afterQuotes;
         if (isAnyOf(before, leaning_.bound))
             return BreakKind::afterBoundWord;
-        if (isAnyOf(before, leaning_.words))
+        if (isAnyOf(before, leaning_.words) && !opensAPurpose_[end - before.size()])
             return isAnyOf(before, leaning_.conjunctions) ? BreakKind::afterConjunction : BreakKind::afterLeaningWord;
+        // The word that opens a phrase of purpose leans on the words after it as an article does.
+        if (opensAPurpose_[end - before.size()])
+            return BreakKind::afterLeaningWord;
         const bool beforeConjunction = isAnyOf(wordAt(i), leaning_.conjunctions);
-        if (isNumber(before) && !beforeConjunction)
+        if (isNumber(before) && !beforeConjunction && !opensAPurpose_[i])
             return BreakKind::afterNumber;
         if (isAnyOf(wordAt(i), leaning_.leaningBack))
             return BreakKind::beforeLeaningBack;
         if (beforeConjunction)
             return BreakKind::beforeConjunction;
+        if (opensAPurpose_[i])
+            return BreakKind::beforePurpose;
         if (isAnyOf(wordAt(i), leaning_.words) || isAnyOf(wordAt(i), leaning_.bound))
             return BreakKind::beforePhrase;
+        // Korean keeps a range on one line ("A부터 K까지").
+        if (before.ends_with(U"부터") && wordAt(i).ends_with(U"까지"))
+            return BreakKind::afterLeaningWord;
         return before.size() == 1 && kindOf(last) == Kind::hangul ? BreakKind::afterSyllable : BreakKind::word;
     }
 
@@ -565,6 +692,8 @@ private:
         const Kind left = kindOf(text_[i - 1]);
         const Kind right = kindOf(text_[i]);
         if (left == Kind::hiragana) {
+            if (joinsTwoNouns(i - 1, i))
+                return BreakKind::afterLeaningWord;
             if (right == Kind::hiragana)
                 return isPrefix(i) ? BreakKind::phrase : BreakKind::letters;
             const bool isWordInside = right == Kind::ideograph && (isPrefix(i - 1) || isInsideCompound(i - 1));
@@ -632,6 +761,10 @@ private:
     LeaningWords leaning_;
     /// The breaks inside quotes, by the position of the letter after them.
     std::vector<bool> insideQuotes_;
+    /// The words that open a phrase of purpose, by the position of their first letter, and the breaks inside a short
+    /// one, by the position of the letter after them: where it starts.
+    std::vector<bool> opensAPurpose_;
+    std::vector<std::optional<std::size_t>> insidePurposeFrom_;
 };
 
 }  // namespace
@@ -681,7 +814,7 @@ std::vector<LineBreak> findLineBreaks(std::u32string_view paragraph, std::string
     std::vector<LineBreak> breaks;
     for (std::size_t i = 1; i < paragraph.size(); ++i) {
         if (const std::optional<BreakKind> kind = breaker.before(i))
-            breaks.push_back({i, *kind, breaker.isInsideQuotes(i)});
+            breaks.push_back({i, *kind, breaker.isInsideQuotes(i), breaker.insidePurposeFrom(i)});
     }
     return breaks;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,9 @@ enum class BreakKind {
     clauseEnd,
     /// Before a conjunction, which opens a clause ("verzamel sleutels / en haal beloningen op.").
     beforeConjunction,
+    /// Before a word that opens a phrase of purpose, which starts its line as a clause does ("Win games / to earn free
+    /// spins", "Победите, / чтобы забрать их").
+    beforePurpose,
     /// Before an article or a preposition, which opens a phrase ("Clear the statistics / of all three modes?").
     beforePhrase,
     /// Where a phrase of Chinese or Japanese ends, at a mark of the texts' own (U+200B) or as the letters tell (before
@@ -36,7 +40,9 @@ enum class BreakKind {
     /// Between two characters of Chinese or Japanese that carries marks at its phrases, where there is none: a torn
     /// phrase.
     unmarked,
-    /// After an article, a possessive or a short preposition ("the", "pour", "zum").
+    /// After an article, a possessive, a short preposition or a word that opens a phrase of purpose ("the", "pour",
+    /// "zum", "чтобы"); after a Vietnamese word that stands before its verb ("đã / sẵn sàng"); after a Japanese
+    /// particle that joins two nouns of a list ("コインか / 魔法の杖"); inside a Korean range ("A부터 / K까지").
     afterLeaningWord,
     /// After a conjunction, which a reader minds less there than an article ("und", "y").
     afterConjunction,
@@ -59,6 +65,9 @@ struct LineBreak {
     BreakKind kind;
     /// Inside a name in quotes ("“Dia / dos Namorados”"), which a reader takes in as one.
     bool isInsideQuotes = false;
+    /// Inside a short phrase of purpose ("para tener / energía"), which a reader takes in as one where it fits a
+    /// line: where it starts.
+    std::optional<std::size_t> insidePurposeFrom = {};
 };
 
 /// U+2060, the word joiner: written between two letters, it keeps them on one line. It takes no room.
@@ -72,8 +81,9 @@ inline constexpr char32_t kZeroWidthSpace = 0x200b;
 /// cost among all that the box allows.
 struct Typesetting {
     float costOf[kBreakKinds];
-    /// A break inside a name in quotes costs this on top of its kind.
+    /// A break inside a name in quotes, or inside a short phrase of purpose, costs this on top of its kind.
     float insideQuotes;
+    float insidePurpose;
     /// What the room left at the end of a line costs, against its share of the width squared: a line half empty costs
     /// a quarter of this.
     float raggedness;
@@ -106,7 +116,8 @@ struct Typesetting {
 
     float cost(const LineBreak& place) const
     {
-        return costOf[static_cast<int>(place.kind)] + (place.isInsideQuotes ? insideQuotes : 0);
+        return costOf[static_cast<int>(place.kind)] + (place.isInsideQuotes ? insideQuotes : 0) +
+               (place.insidePurposeFrom ? insidePurpose : 0);
     }
 };
 

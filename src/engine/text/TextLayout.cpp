@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <span>
 
 namespace engine {
 namespace {
@@ -130,8 +131,8 @@ private:
         std::vector<float> gaps;
         /// Where a line may start: the paragraph's start, its breaks, and its end.
         std::vector<LineBreak> places;
-        /// How many of the places before each are breaks between words, and how many letters stand before each
-        /// character: what a last line is weighed by.
+        /// How many breaks between words stand up to each place, and how many letters stand before each character:
+        /// what a last line is weighed by.
         std::vector<std::size_t> wordBreaks;
         std::vector<std::size_t> letters;
         /// The first place at or after each, and the last at or before it, where a sentence ends: the paragraph's ends
@@ -180,24 +181,37 @@ private:
         }
         paragraph.typesetting = breaks.typesetting;
         paragraph.places.push_back({begin, BreakKind::sentenceEnd});
+        // A word bound to the next is set with it as with a no-break space: it parts from it only where the two are
+        // wider than a line.
+        std::vector<LineBreak> bound;
         for (const LineBreak& place : breaks.places) {
-            breakWordsWiderThanALine(paragraph, place.position);
+            if (place.kind == BreakKind::afterBoundWord) {
+                bound.push_back(place);
+                continue;
+            }
+            breakWordsWiderThanALine(paragraph, place.position, bound);
             paragraph.places.push_back(place);
+            bound.clear();
         }
-        breakWordsWiderThanALine(paragraph, end);
+        breakWordsWiderThanALine(paragraph, end, bound);
         paragraph.places.push_back({end, BreakKind::sentenceEnd});
-        paragraph.wordBreaks = {0};
-        for (std::size_t k = 1; k < paragraph.places.size(); ++k) {
-            const LineBreak& place = paragraph.places[k];
-            // A conjunction makes one word with the word it joins to the one above ("coins / and wands!").
-            const bool isBetweenWords = place.position < end && isSpace(text_[place.position - 1]) &&
-                                        place.kind != BreakKind::insideWord &&
-                                        place.kind != BreakKind::afterConjunction;
-            paragraph.wordBreaks.push_back(paragraph.wordBreaks.back() + (isBetweenWords ? 1 : 0));
+        // A bound word is a word of its own on a last line, though no line ends after it.
+        auto next = breaks.places.begin();
+        for (std::size_t words = 0; const LineBreak& place : paragraph.places) {
+            for (; next != breaks.places.end() && next->position <= place.position; ++next)
+                words += isBetweenWords(*next) ? 1 : 0;
+            paragraph.wordBreaks.push_back(words);
         }
         markSentenceEnds(paragraph);
         paragraph.fewest = fewestLines(paragraph);
         return paragraph;
+    }
+
+    /// A conjunction makes one word with the word it joins to the one above ("coins / and wands!").
+    bool isBetweenWords(const LineBreak& place) const
+    {
+        return isSpace(text_[place.position - 1]) && place.kind != BreakKind::insideWord &&
+               place.kind != BreakKind::afterConjunction;
     }
 
     static void markSentenceEnds(Paragraph& paragraph)
@@ -233,10 +247,19 @@ private:
         return paragraph.inkWidth(start, end) <= wrapWidth_ + kFitTolerance;
     }
 
-    /// A word wider than a line, up to this place, breaks before the first letter that no longer fits, though at
-    /// least one letter goes on each line.
-    void breakWordsWiderThanALine(Paragraph& paragraph, std::size_t end)
+    /// A word wider than a line, up to this place, breaks after a word bound to the next where that is enough, else
+    /// before the first letter that no longer fits, though at least one letter goes on each line. Either counts as a
+    /// word broken.
+    void breakWordsWiderThanALine(Paragraph& paragraph, std::size_t end, std::span<const LineBreak> bound)
     {
+        for (std::size_t k = 0; k < bound.size(); ++k) {
+            const std::size_t start = paragraph.places.back().position;
+            const std::size_t next = k + 1 < bound.size() ? bound[k + 1].position : end;
+            if (!fits(paragraph, start, next) && fits(paragraph, start, bound[k].position)) {
+                paragraph.places.push_back(bound[k]);
+                brokeWord_ = true;
+            }
+        }
         std::size_t start = paragraph.places.back().position;
         for (std::size_t i = start + 1; i < end; ++i) {
             if (!isSpace(text_[i]) && !fits(paragraph, start, i + 1)) {
@@ -290,7 +313,7 @@ private:
             return costs.cost(paragraph.places[to]) + ragged;
         if (start == paragraph.begin || (costs.loneWordIsAStub && startsASentence(paragraph, start)))
             return 0;
-        const std::size_t words = 1 + paragraph.wordBreaks[to - 1] - paragraph.wordBreaks[from];
+        const std::size_t words = 1 + paragraph.wordBreaks[to] - paragraph.wordBreaks[from];
         const std::size_t letters =
             paragraph.letters[end - paragraph.begin] - paragraph.letters[start - paragraph.begin];
         const bool isStub = (costs.loneWordIsAStub && words == 1) ||
@@ -312,7 +335,9 @@ private:
         const auto piece = [&](std::size_t first, std::size_t after, float fullShare) {
             if (after == first)
                 return costs.tornSentence;
-            const bool isOneWord = paragraph.wordBreaks[after - 1] == paragraph.wordBreaks[first];
+            // The breaks between its words: those up to its end, but the one that ends it.
+            const std::size_t ending = after + 1 < places.size() && isBetweenWords(places[after]) ? 1 : 0;
+            const bool isOneWord = paragraph.wordBreaks[after] - ending == paragraph.wordBreaks[first];
             const float share = costs.loneWordIsTorn && isOneWord
                                     ? 0
                                     : paragraph.inkWidth(places[first].position, places[after].position) / wrapWidth_;
