@@ -427,6 +427,15 @@ TEST(LineBreaksTest, ABreakIsOfTheKindThatItsWordsMakeIt)
         // Korean keeps a range together; Chinese parts the items of a list more gladly than its words.
         {"ko", "무늬별로 A부터 |K까지", BreakKind::afterLeaningWord},
         {"ko", "무늬별로 |A부터 K까지", BreakKind::word},
+        // A Korean verb that closes its clause breaks as a comma does, a particle or a noun so ending does not; a word
+        // that points at a noun leans on it, as a Japanese one does.
+        {"ko", "그날의 게임에서 이기면 |왕관을", BreakKind::clauseEnd},
+        {"ko", "승리하고 |열쇠를", BreakKind::clauseEnd},
+        {"ko", "그날의 게임에서 |이기면", BreakKind::word},
+        {"ko", "최고 |점수", BreakKind::word},
+        {"ko", "이 기기의 모든 |진행 상황이", BreakKind::afterLeaningWord},
+        {"ja", "クラウドの\u200bデータを\u200bこの\u200b|端末の", BreakKind::afterLeaningWord},
+        {"ja", "その日の\u200b|ゲームに", BreakKind::phrase},
         {"zh", "红黑交替、\u200b|从大到小", BreakKind::phrase},
         {"ja", "動かせないときは、\u200b|山札を", BreakKind::clauseEnd},
     };

@@ -37,6 +37,8 @@ constexpr std::u32string_view kParticles = U"をがにではもとのへやか";
 /// Japanese particles that join the nouns of a list ("コインか魔法の杖", "赤と黒"): the first leans on the next. After
 /// a verb "と" makes a condition, which ends a phrase ("勝つと / ルーレットが").
 constexpr std::u32string_view kListParticles = U"かやと";
+/// Japanese words that point at the noun after them and lean on it ("この / 端末").
+constexpr std::u32string_view kJapaneseDemonstratives[] = {U"この", U"その", U"あの", U"どの"};
 /// Chinese words that end a phrase (的) or start one (都, 也, 才, 并, 或), whatever stands beside them.
 constexpr std::u32string_view kChineseEndsPhrase = U"的";
 constexpr std::u32string_view kChineseStartsPhrase = U"都也才并並或";
@@ -134,6 +136,13 @@ constexpr std::u32string_view kVietnameseLeaning[] = {
     U"đã",  U"sẽ",   U"đang",  U"cũng", U"vẫn", U"đều", U"chưa", U"hãy",   U"không", U"là",
 };
 
+/// Korean sets the words that point at a noun or count it with that noun ("모든 / 진행 상황이" reads as torn).
+constexpr std::u32string_view kKoreanLeaning[] = {U"이", U"그", U"저", U"모든", U"각", U"새", U"몇", U"매"};
+/// The endings of a Korean verb that close a clause and join it to the next, as a comma would: "-고" (and), "-면"
+/// (if), "-서" and "-며"; "에서" after a noun is a particle, and a few nouns end so too.
+constexpr std::u32string_view kKoreanClauseEndings = U"고면서며";
+constexpr std::u32string_view kKoreanNounsLikeAnEnding[] = {U"최고", U"광고", U"앞면", U"뒷면", U"화면", U"어서"};
+
 /// Words that lean on the word before them, with which no line starts ("pnij się").
 constexpr std::u32string_view kPolishLeaningBack[] = {U"się"};
 constexpr std::u32string_view kRussianLeaningBack[] = {U"ли", U"же", U"бы"};
@@ -197,6 +206,7 @@ constexpr LeaningWords kLeaningWords[] = {
     {"pl", kPolishLeaning, kPolishConjunctions, kPolishNumbers, kPolishLeaningBack, kPolishBound, kPolishPurpose},
     {"ru", kRussianLeaning, kRussianConjunctions, kRussianNumbers, kRussianLeaningBack, kRussianBound, kRussianPurpose},
     {"vi", kVietnameseLeaning, kVietnameseConjunctions, {}, {}, {}, kVietnamesePurpose},
+    {"ko", kKoreanLeaning, {}},
 };
 /// A phrase of purpose of at most this many words is kept on one line where it fits ("to earn free spins").
 constexpr std::size_t kWordsOfAShortPurpose = 5;
@@ -592,7 +602,9 @@ private:
         if (text_[i - 1] == kZeroWidthSpace && isHanOrKana(last)) {
             if (!japanese_)
                 return atChineseMark(end, i);
-            return joinsTwoNouns(end - 1, i) ? BreakKind::afterLeaningWord : BreakKind::phrase;
+            return joinsTwoNouns(end - 1, i) || isAnyOf(wordBefore(i), kJapaneseDemonstratives)
+                       ? BreakKind::afterLeaningWord
+                       : BreakKind::phrase;
         }
         if (isNumber(wordAt(i)) && i + wordAt(i).size() < text_.size() && isIn(kStops, text_[i + wordAt(i).size()]))
             return BreakKind::beforeClosingNumber;
@@ -627,7 +639,16 @@ private:
         // Korean keeps a range on one line ("A부터 K까지").
         if (before.ends_with(U"부터") && wordAt(i).ends_with(U"까지"))
             return BreakKind::afterLeaningWord;
+        if (endsAKoreanClause(before))
+            return BreakKind::clauseEnd;
         return before.size() == 1 && kindOf(last) == Kind::hangul ? BreakKind::afterSyllable : BreakKind::word;
+    }
+
+    /// A Korean verb of two syllables or more whose ending closes its clause ("승리하고", "이기면", "승리해서").
+    static bool endsAKoreanClause(std::u32string_view word)
+    {
+        return word.size() >= 2 && kindOf(word.back()) == Kind::hangul && isIn(kKoreanClauseEndings, word.back()) &&
+               !word.ends_with(U"에서") && !isAnyOf(word, kKoreanNounsLikeAnEnding);
     }
 
     /// The word before the spaces that end before this letter, from a space or an opening mark.
