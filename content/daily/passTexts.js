@@ -19,11 +19,11 @@ texts({
     Pass_StartDes: `A new season has begun! Win games, collect keys and unlock rewards. | 新赛季开始了！赢得牌局、收集钥匙、解锁奖励。 | 新賽季開始了！贏得牌局、收集鑰匙、解鎖獎勵。 | Начался новый сезон! Побеждайте, собирайте ключи и открывайте награды.
         | Nova temporada! Vença jogos, junte chaves e libere prêmios. | Eine neue Saison! Gewinne Spiele, sammle Schlüssel und hol dir Belohnungen. | Nouvelle saison ! Gagnez des clés et débloquez des récompenses.
         | ¡Nueva temporada! Gana partidas, reúne llaves y consigue premios. | Nowy sezon! Wygrywaj, zbieraj klucze i odblokowuj nagrody. | Nuova stagione! Vinci, raccogli chiavi e sblocca premi.
-        | Een nieuw seizoen! Win, verzamel sleutels en haal beloningen op. | 新シーズン開幕！勝利してカギを集め、報酬を解放しよう。 | 새 시즌 시작! 승리하고 열쇠를 모아 보상을 열어 보세요. | Mùa mới đã đến! Thắng ván, gom chìa\u00a0khóa và mở phần\u00a0thưởng.`,
+        | Een nieuw seizoen! Win, verzamel sleutels en haal beloningen op. | 新シーズン開幕！勝利してカギを集め、報酬を解放しよう。 | 새 시즌 시작! 승리하고 열쇠를 모아서 보상을 열어 보세요. | Mùa mới đã đến! Thắng ván, gom chìa\u00a0khóa và mở phần\u00a0thưởng.`,
     Pass_EndDes: `The season is over. Here are your unclaimed free rewards. | 赛季已结束，这是你尚未领取的免费奖励。 | 賽季已結束，這是你尚未領取的免費獎勵。 | Сезон окончен. Вот бесплатные награды, которые вы не забрали.
         | A temporada acabou. Aqui estão os prêmios grátis que você não resgatou. | Die Saison ist vorbei. Hier sind deine übrigen Gratis-Belohnungen. | La saison est finie. Voici vos récompenses gratuites restantes.
         | La temporada ha terminado. Aquí tienes tus premios gratis pendientes. | Sezon dobiegł końca. Oto nieodebrane darmowe nagrody. | La stagione è finita. Ecco i premi gratuiti non ritirati.
-        | Het seizoen is voorbij. Hier zijn je overige gratis beloningen. | シーズン終了。受け取り忘れの無料報酬をお届けします。 | 시즌이 끝났어요. 받지 않은 무료 보상을 드려요. | Mùa\u00a0giải đã kết\u00a0thúc. Đây là quà miễn\u00a0phí bạn chưa nhận.`,
+        | Het seizoen is voorbij. Hier zijn je overige gratis beloningen. | シーズン終了。受け取り忘れの無料報酬です。 | 시즌이 끝났어요. 받지 않은 무료 보상을 드려요. | Mùa\u00a0giải đã kết\u00a0thúc. Đây là quà miễn\u00a0phí còn sót.`,
     Pass_EndDes2: `The season is over. See you in the next one! | 赛季已结束，下个赛季再见！ | 賽季已結束，下個賽季再見！ | Сезон окончен. До встречи в следующем! | A temporada acabou. Até a próxima! | Die Saison ist vorbei. Bis zur nächsten!
         | La saison est finie. À la prochaine ! | La temporada ha terminado. ¡Hasta la próxima! | Sezon dobiegł końca. Do zobaczenia w następnym! | La stagione è finita. Alla prossima! | Het seizoen is voorbij. Tot het volgende!
         | シーズン終了。次のシーズンもお楽しみに！ | 시즌이 끝났어요. 다음 시즌에 만나요! | Mùa\u00a0giải đã kết\u00a0thúc. Hẹn\u00a0gặp mùa\u00a0sau!`,

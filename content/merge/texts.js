@@ -20,7 +20,7 @@ texts({
         | Vinci per avere energia. Unisci le piante per monete e bacchette!
         | Win potjes voor energie. Combineer planten voor munten en toverstokjes!
         | 勝利でエネルギーを獲得。植物をマージしてコインと魔法の\u2060杖をゲット！
-        | 승리해서 에너지를 모으고, 식물을 합쳐 코인과 마법봉을 받으세요!
+        | 승리해서 에너지를 모으세요. 식물을 합쳐서 코인과 마법봉을 받으세요!
         | Thắng ván để có năng\u00a0lượng. Ghép cây để nhận xu và đũa\u00a0phép!`,
     Merge_Use: `Plant | 种植 | 種植 | Посадить | Plantar | Pflanzen | Planter | Plantar | Posadź | Pianta | Planten
         | 植える | 심기 | Trồng`,

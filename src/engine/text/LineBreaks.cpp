@@ -139,8 +139,9 @@ constexpr std::u32string_view kVietnameseLeaning[] = {
 /// Korean sets the words that point at a noun or count it with that noun ("모든 / 진행 상황이" reads as torn).
 constexpr std::u32string_view kKoreanLeaning[] = {U"이", U"그", U"저", U"모든", U"각", U"새", U"몇", U"매"};
 /// The endings of a Korean verb that close a clause and join it to the next, as a comma would: "-고" (and), "-면"
-/// (if), "-서" and "-며"; "에서" after a noun is a particle, and a few nouns end so too.
-constexpr std::u32string_view kKoreanClauseEndings = U"고면서며";
+/// (if), "-서", "-며", "-거나" (or) and "-지만" (but), and "때" (when) after one; "에서" after a noun is a
+/// particle, and a few nouns end so too.
+constexpr std::u32string_view kKoreanClauseEndings[] = {U"고", U"면", U"서", U"며", U"거나", U"지만"};
 constexpr std::u32string_view kKoreanNounsLikeAnEnding[] = {U"최고", U"광고", U"앞면", U"뒷면", U"화면", U"어서"};
 
 /// Words that lean on the word before them, with which no line starts ("pnij się").
@@ -644,11 +645,15 @@ private:
         return before.size() == 1 && kindOf(last) == Kind::hangul ? BreakKind::afterSyllable : BreakKind::word;
     }
 
-    /// A Korean verb of two syllables or more whose ending closes its clause ("승리하고", "이기면", "승리해서").
+    /// A Korean verb whose ending closes its clause ("승리하고", "이기면", "승리해서"), or the word that closes a clause
+    /// of time ("막혔을 때").
     static bool endsAKoreanClause(std::u32string_view word)
     {
-        return word.size() >= 2 && kindOf(word.back()) == Kind::hangul && isIn(kKoreanClauseEndings, word.back()) &&
-               !word.ends_with(U"에서") && !isAnyOf(word, kKoreanNounsLikeAnEnding);
+        const auto endsIn = [word](std::u32string_view ending) {
+            return word.size() > ending.size() && word.ends_with(ending);
+        };
+        return word == U"때" || (std::ranges::any_of(kKoreanClauseEndings, endsIn) && !word.ends_with(U"에서") &&
+                                 !isAnyOf(word, kKoreanNounsLikeAnEnding));
     }
 
     /// The word before the spaces that end before this letter, from a space or an opening mark.
