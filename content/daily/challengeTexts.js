@@ -53,7 +53,7 @@ texts({
         | Соберите 10, 20 или все короны месяца и получите монеты и кубки. | Junte 10, 20 ou todas as coroas do mês para ganhar moedas e taças. | Für 10, 20 oder alle Kronen eines Monats gibt es Münzen und Pokale.
         | 10, 20 ou toutes les couronnes du mois rapportent pièces et coupes. | Reúne 10, 20 o todas las coronas del mes y gana monedas y copas. | Zbierz 10, 20 lub wszystkie korony miesiąca, by zdobyć monety i puchary.
         | Con 10, 20 o tutte le corone del mese vinci monete e coppe. | Met 10, 20 of alle kronen van een maand win je munten en bekers. | 月に10個、20個、すべての王冠を集めるとコインとトロフィーを獲得。
-        | 한 달에 왕관을 10개, 20개, 전부 모으면 코인과 트로피를 받아요. | Gom 10, 20 hoặc mọi vương\u00a0miện trong tháng để nhận xu và cúp.`,
+        | 한 달에 왕관을 10개, 20개 또는 전부 모아 보세요. 코인과 트로피를 드려요! | Gom 10, 20 hoặc mọi vương\u00a0miện trong tháng để nhận xu và cúp.`,
     DailyChallengeGuide_Des6: `Wins still needed to unlock: {0} | 再赢{0}局即可解锁 | 再贏{0}局即可解鎖 | Осталось побед до открытия: {0} | Vitórias que faltam para liberar: {0} | Noch fehlende Siege: {0} | Victoires restantes pour débloquer : {0}
         | Victorias que faltan: {0} | Wygrane potrzebne do odblokowania: {0} | Vittorie mancanti per sbloccare: {0} | Nog te winnen spellen: {0} | あと{0}回勝つと解放されます | {0}번 더 이기면 열려요 | Thắng thêm {0} ván để mở\u00a0khóa`,
     DailyChallengeGuide_btn1: 'Take a Look | 去看看 | 去看看 | Посмотреть | Conferir | Ansehen | Découvrir | Ver | Zobacz | Scopri | Bekijken | 見てみる | 보러 가기 | Xem ngay',

@@ -126,6 +126,7 @@ constexpr std::u32string_view kGermanConjunctions[] = {U"und", U"oder"};
 constexpr std::u32string_view kPolishConjunctions[] = {U"a", U"i", U"lub", U"albo", U"oraz"};
 constexpr std::u32string_view kRussianConjunctions[] = {U"а", U"и", U"или"};
 constexpr std::u32string_view kVietnameseConjunctions[] = {U"và", U"hoặc", U"hay"};
+constexpr std::u32string_view kKoreanConjunctions[] = {U"및", U"또는"};
 
 /// Vietnamese sets its prepositions, quantifiers and conjunctions with what follows them ("của / cả ba chế độ"), and
 /// the words of tense, aspect and mood that stand before a verb ("đã sẵn sàng", "vẫn còn", "cũng bị xóa"), and the
@@ -136,8 +137,10 @@ constexpr std::u32string_view kVietnameseLeaning[] = {
     U"đã",  U"sẽ",   U"đang",  U"cũng", U"vẫn", U"đều", U"chưa", U"hãy",   U"không", U"là",
 };
 
-/// Korean sets the words that point at a noun or count it with that noun ("모든 / 진행 상황이" reads as torn).
-constexpr std::u32string_view kKoreanLeaning[] = {U"이", U"그", U"저", U"모든", U"각", U"새", U"몇", U"매"};
+/// Korean sets the words that point at a noun or count it with that noun ("모든 / 진행 상황이" reads as torn), and its
+/// conjunctions with what follows them.
+constexpr std::u32string_view kKoreanLeaning[] = {U"이", U"그", U"저", U"모든", U"각",
+                                                  U"새", U"몇", U"매", U"및",   U"또는"};
 /// The endings of a Korean verb that close a clause and join it to the next, as a comma would: "-고" (and), "-면"
 /// (if), "-서", "-며", "-거나" (or) and "-지만" (but), and "때" (when) after one; "에서" after a noun is a
 /// particle, and a few nouns end so too.
@@ -207,7 +210,7 @@ constexpr LeaningWords kLeaningWords[] = {
     {"pl", kPolishLeaning, kPolishConjunctions, kPolishNumbers, kPolishLeaningBack, kPolishBound, kPolishPurpose},
     {"ru", kRussianLeaning, kRussianConjunctions, kRussianNumbers, kRussianLeaningBack, kRussianBound, kRussianPurpose},
     {"vi", kVietnameseLeaning, kVietnameseConjunctions, {}, {}, {}, kVietnamesePurpose},
-    {"ko", kKoreanLeaning, {}},
+    {"ko", kKoreanLeaning, kKoreanConjunctions},
 };
 /// A phrase of purpose of at most this many words is kept on one line where it fits ("to earn free spins").
 constexpr std::size_t kWordsOfAShortPurpose = 5;
@@ -610,8 +613,8 @@ private:
         if (isNumber(wordAt(i)) && i + wordAt(i).size() < text_.size() && isIn(kStops, text_[i + wordAt(i).size()]))
             return BreakKind::beforeClosingNumber;
         const std::u32string_view before = wordBefore(i);
-        // Numbers in a list ("10, 20 or all") read as one.
-        if (last == ',' && isNumber(before.substr(0, before.size() - 1)) && isNumber(wordAt(i)))
+        // Numbers in a list ("10, 20 or all", "10개, 20개") read as one.
+        if (last == ',' && isListedNumber(before.substr(0, before.size() - 1)) && isListedNumber(wordAt(i)))
             return BreakKind::afterNumber;
         if (isIn(kStops, last))
             return stopKind(last);
@@ -645,8 +648,8 @@ private:
         return before.size() == 1 && kindOf(last) == Kind::hangul ? BreakKind::afterSyllable : BreakKind::word;
     }
 
-    /// A Korean verb whose ending closes its clause ("승리하고", "이기면", "승리해서"), or the word that closes a clause
-    /// of time ("막혔을 때").
+    /// A Korean verb whose ending closes its clause ("승리하고", "이기면", "승리해서"), or the word that closes a
+    /// clause of time ("막혔을 때").
     static bool endsAKoreanClause(std::u32string_view word)
     {
         const auto endsIn = [word](std::u32string_view ending) {
@@ -676,6 +679,13 @@ private:
     bool isNumber(std::u32string_view word) const
     {
         return (!word.empty() && std::ranges::all_of(word, isDigit)) || isAnyOf(word, leaning_.numbers);
+    }
+
+    /// A number, or one that Korean writes with its counter ("10개").
+    bool isListedNumber(std::u32string_view word) const
+    {
+        return isNumber(word) || (word.size() >= 2 && kindOf(word.back()) == Kind::hangul &&
+                                  std::ranges::all_of(word.substr(0, word.size() - 1), isDigit));
     }
 
     /// The word that starts here, up to a space or a stop.
