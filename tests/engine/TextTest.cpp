@@ -378,7 +378,7 @@ TEST(TextLayoutTest, AWordThatLeansOnTheNextByItsNatureGoesDownWithIt)
 {
     const BoxCase cases[] = {
         // A Vietnamese word of tense before its verb, a Korean range, a Japanese noun joined to the next by a particle
-        // of a list, which takes a line more where the box holds it; but a Japanese condition ends its phrase.
+        // of a list, which takes a line more where the box holds it; but a Japanese condition ends its clause.
         {"vi", "Chủ đề “Mùa xuân” đã sẵn\u00a0sàng.", wrappingAt(170), "Chủđề“Mùaxuân”|đãsẵn\u00a0sàng."},
         {"ko", "카드를 무늬별로 A부터 K까지 쌓으세요", wrappingAt(150), "카드를무늬별로|A부터K까지쌓으세요"},
         {"ja",
@@ -419,11 +419,13 @@ TEST(LineBreaksTest, ABreakIsOfTheKindThatItsWordsMakeIt)
         {"vi", "Chủ đề “Ngày hè” đã |sẵn\u00a0sàng.", BreakKind::afterLeaningWord},
         {"vi", "Tiến trình vẫn |còn", BreakKind::afterLeaningWord},
         {"vi", "bản đám mây cũng bị |xóa.", BreakKind::afterLeaningWord},
-        // A Japanese particle that joins two nouns of a list leans on the second; after a verb it ends a phrase.
+        // A Japanese particle that joins two nouns of a list leans on the second; after a verb it ends a clause, its
+        // condition.
         {"ja", "コインか\u200b|魔法の杖が", BreakKind::afterLeaningWord},
         {"ja", "宝箱で\u200bコインや\u200b|杖を", BreakKind::afterLeaningWord},
         {"ja", "コインと|杖を", BreakKind::afterLeaningWord},
-        {"ja", "勝つと\u200b|ルーレットが", BreakKind::phrase},
+        {"ja", "勝つと\u200b|ルーレットが", BreakKind::clauseEnd},
+        {"ja", "すべての\u200b王冠を\u200b集めると\u200b|コインと", BreakKind::clauseEnd},
         // Korean keeps a range together; Chinese parts the items of a list more gladly than its words.
         {"ko", "무늬별로 A부터 |K까지", BreakKind::afterLeaningWord},
         {"ko", "무늬별로 |A부터 K까지", BreakKind::word},

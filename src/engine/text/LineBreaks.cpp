@@ -37,6 +37,9 @@ constexpr std::u32string_view kParticles = U"をがにではもとのへやか";
 /// Japanese particles that join the nouns of a list ("コインか魔法の杖", "赤と黒"): the first leans on the next. After
 /// a verb "と" makes a condition, which ends a phrase ("勝つと / ルーレットが").
 constexpr std::u32string_view kListParticles = U"かやと";
+/// The kana that end a Japanese verb as it stands before "と" of a condition ("勝つと", "集めると"), which closes its
+/// clause as a comma would.
+constexpr std::u32string_view kJapaneseVerbEnds = U"うくすつぬふむゆるぐずづぶぷ";
 /// Japanese words that point at the noun after them and lean on it ("この / 端末").
 constexpr std::u32string_view kJapaneseDemonstratives[] = {U"この", U"その", U"あの", U"どの"};
 /// Chinese words that end a phrase (的) or start one (都, 也, 才, 并, 或), whatever stands beside them.
@@ -606,9 +609,10 @@ private:
         if (text_[i - 1] == kZeroWidthSpace && isHanOrKana(last)) {
             if (!japanese_)
                 return atChineseMark(end, i);
-            return joinsTwoNouns(end - 1, i) || isAnyOf(wordBefore(i), kJapaneseDemonstratives)
-                       ? BreakKind::afterLeaningWord
-                       : BreakKind::phrase;
+            if (joinsTwoNouns(end - 1, i) || isAnyOf(wordBefore(i), kJapaneseDemonstratives))
+                return BreakKind::afterLeaningWord;
+            const bool endsACondition = end >= 2 && last == U'と' && isIn(kJapaneseVerbEnds, text_[end - 2]);
+            return endsACondition ? BreakKind::clauseEnd : BreakKind::phrase;
         }
         if (isNumber(wordAt(i)) && i + wordAt(i).size() < text_.size() && isIn(kStops, text_[i + wordAt(i).size()]))
             return BreakKind::beforeClosingNumber;
