@@ -439,6 +439,7 @@ TEST(LineBreaksTest, ABreakIsOfTheKindThatItsWordsMakeIt)
         {"ko", "막혔을 때 |카드를", BreakKind::clauseEnd},
         {"ko", "30% 할인가로 사거나 |영상 보고", BreakKind::clauseEnd},
         {"ko", "왕관을 10개, |20개, 전부", BreakKind::afterNumber},
+        {"zh", "赢得\u200b10顶、\u200b|20顶\u200b或", BreakKind::afterNumber},
         {"ja", "クラウドの\u200bデータを\u200bこの\u200b|端末の", BreakKind::afterLeaningWord},
         {"ja", "その日の\u200b|ゲームに", BreakKind::phrase},
         {"zh", "红黑交替、\u200b|从大到小", BreakKind::phrase},

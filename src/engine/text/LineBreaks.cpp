@@ -617,8 +617,9 @@ private:
         if (isNumber(wordAt(i)) && i + wordAt(i).size() < text_.size() && isIn(kStops, text_[i + wordAt(i).size()]))
             return BreakKind::beforeClosingNumber;
         const std::u32string_view before = wordBefore(i);
-        // Numbers in a list ("10, 20 or all", "10개, 20개") read as one.
-        if (last == ',' && isListedNumber(before.substr(0, before.size() - 1)) && isListedNumber(wordAt(i)))
+        // Numbers in a list ("10, 20 or all", "10개, 20개", "10顶、20顶") read as one.
+        if ((last == ',' || last == U'、') && isListedNumber(before.substr(0, before.size() - 1)) &&
+            isListedNumber(wordAt(i)))
             return BreakKind::afterNumber;
         if (isIn(kStops, last))
             return stopKind(last);
@@ -685,11 +686,12 @@ private:
         return (!word.empty() && std::ranges::all_of(word, isDigit)) || isAnyOf(word, leaning_.numbers);
     }
 
-    /// A number, or one that Korean writes with its counter ("10개").
+    /// A number, or one written with its counter or measure word ("10개", "10顶", "10個").
     bool isListedNumber(std::u32string_view word) const
     {
-        return isNumber(word) || (word.size() >= 2 && kindOf(word.back()) == Kind::hangul &&
-                                  std::ranges::all_of(word.substr(0, word.size() - 1), isDigit));
+        const bool isCounter = !word.empty() && (kindOf(word.back()) == Kind::hangul || isIdeograph(word.back()));
+        return isNumber(word) ||
+               (word.size() >= 2 && isCounter && std::ranges::all_of(word.substr(0, word.size() - 1), isDigit));
     }
 
     /// The word that starts here, up to a space or a stop.
