@@ -442,6 +442,8 @@ TEST(LineBreaksTest, ABreakIsOfTheKindThatItsWordsMakeIt)
         {"zh", "赢得\u200b10顶、\u200b|20顶\u200b或", BreakKind::afterNumber},
         {"ja", "クラウドの\u200bデータを\u200bこの\u200b|端末の", BreakKind::afterLeaningWord},
         {"ja", "その日の\u200b|ゲームに", BreakKind::phrase},
+        {"ja", "魔法の\u2060杖で\u200b必要な\u200b|カードを", BreakKind::afterLeaningWord},
+        {"ja", "手詰まりの\u200bときに\u200b|カードを", BreakKind::clauseEnd},
         {"zh", "红黑交替、\u200b|从大到小", BreakKind::phrase},
         {"ja", "動かせないときは、\u200b|山札を", BreakKind::clauseEnd},
     };

@@ -40,6 +40,8 @@ constexpr std::u32string_view kListParticles = U"かやと";
 /// The kana that end a Japanese verb as it stands before "と" of a condition ("勝つと", "集めると"), which closes its
 /// clause as a comma would.
 constexpr std::u32string_view kJapaneseVerbEnds = U"うくすつぬふむゆるぐずづぶぷ";
+/// The words that close a Japanese clause of time ("手詰まりの / ときに").
+constexpr std::u32string_view kJapaneseTimes[] = {U"とき", U"ときに", U"ときは"};
 /// Japanese words that point at the noun after them and lean on it ("この / 端末").
 constexpr std::u32string_view kJapaneseDemonstratives[] = {U"この", U"その", U"あの", U"どの"};
 /// Chinese words that end a phrase (的) or start one (都, 也, 才, 并, 或), whatever stands beside them.
@@ -609,10 +611,14 @@ private:
         if (text_[i - 1] == kZeroWidthSpace && isHanOrKana(last)) {
             if (!japanese_)
                 return atChineseMark(end, i);
-            if (joinsTwoNouns(end - 1, i) || isAnyOf(wordBefore(i), kJapaneseDemonstratives))
+            const std::u32string_view phrase = wordBefore(i);
+            // An adjective before its noun ("必要な / カード") leans on it.
+            if (joinsTwoNouns(end - 1, i) || isAnyOf(phrase, kJapaneseDemonstratives) || phrase.ends_with(U'な'))
                 return BreakKind::afterLeaningWord;
             const bool endsACondition = end >= 2 && last == U'と' && isIn(kJapaneseVerbEnds, text_[end - 2]);
-            return endsACondition ? BreakKind::clauseEnd : BreakKind::phrase;
+            const bool endsATime =
+                std::ranges::any_of(kJapaneseTimes, [phrase](auto time) { return phrase.ends_with(time); });
+            return endsACondition || endsATime ? BreakKind::clauseEnd : BreakKind::phrase;
         }
         if (isNumber(wordAt(i)) && i + wordAt(i).size() < text_.size() && isIn(kStops, text_[i + wordAt(i).size()]))
             return BreakKind::beforeClosingNumber;
