@@ -444,6 +444,9 @@ TEST(LineBreaksTest, ABreakIsOfTheKindThatItsWordsMakeIt)
         {"ja", "その日の\u200b|ゲームに", BreakKind::phrase},
         {"ja", "魔法の\u2060杖で\u200b必要な\u200b|カードを", BreakKind::afterLeaningWord},
         {"ja", "手詰まりの\u200bときに\u200b|カードを", BreakKind::clauseEnd},
+        {"ja", "勝利して\u200b|カギを", BreakKind::clauseEnd},
+        {"ja", "データを\u200bすべて\u200b|消去します。", BreakKind::phrase},
+        {"ja", "黄金の\u200b木を\u200b育て\u200b|よう！", BreakKind::phrase},
         {"zh", "红黑交替、\u200b|从大到小", BreakKind::phrase},
         {"ja", "動かせないときは、\u200b|山札を", BreakKind::clauseEnd},
     };

@@ -40,6 +40,9 @@ constexpr std::u32string_view kListParticles = U"かやと";
 /// The kana that end a Japanese verb as it stands before "と" of a condition ("勝つと", "集めると"), which closes its
 /// clause as a comma would.
 constexpr std::u32string_view kJapaneseVerbEnds = U"うくすつぬふむゆるぐずづぶぷ";
+/// Japanese words in て that are no verbs, and the endings of a verb that a stem in て takes.
+constexpr std::u32string_view kJapaneseAdverbsInTe[] = {U"すべて", U"全て", U"初めて", U"改めて"};
+constexpr std::u32string_view kJapaneseVerbEndings[] = {U"よう", U"ます", U"ない", U"る", U"た", U"い", U"ください"};
 /// The words that close a Japanese clause of time ("手詰まりの / ときに").
 constexpr std::u32string_view kJapaneseTimes[] = {U"とき", U"ときに", U"ときは"};
 /// Japanese words that point at the noun after them and lean on it ("この / 端末").
@@ -615,7 +618,14 @@ private:
             // An adjective before its noun ("必要な / カード") leans on it.
             if (joinsTwoNouns(end - 1, i) || isAnyOf(phrase, kJapaneseDemonstratives) || phrase.ends_with(U'な'))
                 return BreakKind::afterLeaningWord;
-            const bool endsACondition = end >= 2 && last == U'と' && isIn(kJapaneseVerbEnds, text_[end - 2]);
+            // So does a verb in て that joins its clause to the next ("勝利して / カギを"), but not "すべて" (all), nor
+            // a stem that the segmenter parted from its ending ("育て / よう").
+            const bool joinsAClause = last == U'て' && !isAnyOf(phrase, kJapaneseAdverbsInTe) &&
+                                      !std::ranges::any_of(kJapaneseVerbEndings, [this, i](auto ending) {
+                                          return text_.substr(i).starts_with(ending);
+                                      });
+            const bool endsACondition =
+                (end >= 2 && last == U'と' && isIn(kJapaneseVerbEnds, text_[end - 2])) || joinsAClause;
             const bool endsATime =
                 std::ranges::any_of(kJapaneseTimes, [phrase](auto time) { return phrase.ends_with(time); });
             return endsACondition || endsATime ? BreakKind::clauseEnd : BreakKind::phrase;
