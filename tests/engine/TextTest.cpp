@@ -437,6 +437,8 @@ TEST(LineBreaksTest, ABreakIsOfTheKindThatItsWordsMakeIt)
         {"ko", "최고 |점수", BreakKind::word},
         {"ko", "이 기기의 모든 |진행 상황이", BreakKind::afterLeaningWord},
         {"ko", "막혔을 때 |카드를", BreakKind::clauseEnd},
+        {"ko", "상자에서 코인과 |마법봉을 받으세요", BreakKind::afterLeaningWord},
+        {"ko", "더 나은 효과 |덕분에", BreakKind::word},
         {"ko", "30% 할인가로 사거나 |영상 보고", BreakKind::clauseEnd},
         {"ko", "왕관을 10개, |20개, 전부", BreakKind::afterNumber},
         {"zh", "赢得\u200b10顶、\u200b|20顶\u200b或", BreakKind::afterNumber},

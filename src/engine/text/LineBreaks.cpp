@@ -153,6 +153,7 @@ constexpr std::u32string_view kKoreanLeaning[] = {U"이", U"그", U"저", U"모�
 /// (if), "-서", "-며", "-거나" (or) and "-지만" (but), and "때" (when) after one; "에서" after a noun is a
 /// particle, and a few nouns end so too.
 constexpr std::u32string_view kKoreanClauseEndings[] = {U"고", U"면", U"서", U"며", U"거나", U"지만"};
+constexpr std::u32string_view kKoreanNounsInAnd[] = {U"효과", U"결과", U"사과", U"과"};
 constexpr std::u32string_view kKoreanNounsLikeAnEnding[] = {U"최고", U"광고", U"앞면", U"뒷면", U"화면", U"어서"};
 
 /// Words that lean on the word before them, with which no line starts ("pnij się").
@@ -666,6 +667,11 @@ private:
             return BreakKind::afterLeaningWord;
         if (endsAKoreanClause(before))
             return BreakKind::clauseEnd;
+        // A Korean noun joined to the next by "과" or "와" (and) leans on it, as a Japanese one on "や".
+        const bool joinsKoreanNouns = before.size() >= 2 && (before.back() == U'과' || before.back() == U'와') &&
+                                      !isAnyOf(before, kKoreanNounsInAnd);
+        if (joinsKoreanNouns)
+            return BreakKind::afterLeaningWord;
         return before.size() == 1 && kindOf(last) == Kind::hangul ? BreakKind::afterSyllable : BreakKind::word;
     }
 
