@@ -11,9 +11,9 @@ texts({
     Victory_Des: `Today’s Wins | 今日胜局 | 今日勝局 | Победы за день | Vitórias de hoje | Siege heute | Victoires du jour | Victorias de hoy
         | Dzisiejsze wygrane | Vittorie di oggi | Zeges vandaag | 今日の勝利数 | 오늘의 승리 | Ván\u00a0thắng hôm\u00a0nay`,
     VictoryHelp_Des1: `Win games in any mode | 任意模式下获胜 | 任意模式下獲勝 | Побеждайте в любом режиме | Vença em qualquer modo | Gewinne in jedem Modus
-        | Gagnez dans n’importe quel mode | Gana en cualquier modo | Wygrywaj w dowolnym trybie | Vinci in qualsiasi modalità | Win in elke modus | 好きなモードで勝とう | 어떤 모드든 승리하세요 | Thắng ở chế\u00a0độ bất\u00a0kỳ`,
-    VictoryHelp_Des2: `Each win of the day fills the bar | 当天每次获胜都会增加进度 | 當天每次獲勝都會增加進度 | Каждая победа за день заполняет шкалу | Cada vitória do dia enche a barra | Jeder Sieg des Tages füllt die Leiste
-        | Chaque victoire du jour remplit la jauge | Cada victoria del día llena la barra | Każda wygrana dnia wypełnia pasek | Ogni vittoria del giorno riempie la barra | Elke zege van de dag vult de balk | その日の勝利でゲージがたまる | 오늘 이길 때마다 게이지가 차요 | Mỗi ván\u00a0thắng trong ngày làm\u00a0đầy thanh`,
+        | Gagnez dans tous les modes | Gana en cualquier modo | Wygrywaj w każdym trybie | Vinci in ogni modalità | Win in elke modus | 好きなモードで勝とう | 어떤 모드든 승리하세요 | Thắng ở chế\u00a0độ bất\u00a0kỳ`,
+    VictoryHelp_Des2: `Each win today fills the bar | 当天每次获胜都会增加进度 | 當天每次獲勝都會增加進度 | Каждая победа за день заполняет шкалу | Cada vitória do dia enche a barra | Jeder Tagessieg füllt die Leiste
+        | Chaque victoire du jour remplit la jauge | Cada victoria del día llena la barra | Każda wygrana wypełnia pasek | Ogni vittoria del giorno riempie la barra | Elke zege van de dag vult de balk | その日の勝利でゲージがたまる | 오늘 이길 때마다 게이지가 차요 | Mỗi ván\u00a0thắng trong ngày làm\u00a0đầy thanh`,
     VictoryHelp_Des3: `Open chests of coins and wands | 打开宝箱，赢取金币和魔法棒 | 打開寶箱，贏取金幣和魔法棒 | Сундуки с монетами и палочками | Abra baús com moedas e varinhas | Öffne Truhen mit Münzen und Zauberstäben
         | Ouvrez des coffres de pièces et de baguettes | Abre cofres con monedas y varitas | Skrzynie pełne monet i różdżek | Apri forzieri di monete e bacchette | Open kisten met munten en toverstokjes | 宝箱でコインや魔法の\u2060杖をゲット | 상자에서 코인과 마법봉을 받으세요 | Mở rương nhận xu và đũa\u00a0phép`,
 });
@@ -73,13 +73,13 @@ texts({
         | 아래 열에는 빨강과 검정을 번갈아 내림차순으로 놓으세요. | Ở các cột, xếp bài giảm\u00a0dần, xen\u00a0kẽ đỏ và đen.`,
     guide_3: `Only a King can be moved to an empty column. | 只有 K（连同其上的牌）才能放入空列。 | 只有 K（連同其上的牌）才能放入空欄。
         | В пустой столбец можно положить только короля с картами на нём. | Só um rei, com as cartas sobre ele, ocupa uma coluna vazia. | Nur ein König, samt seinen Karten, darf in eine leere Spalte.
-        | Seul un roi, avec sa suite, peut occuper une colonne vide. | Solo un rey, con sus cartas, puede ocupar una columna vacía. | Pustą kolumnę może zająć tylko król wraz z kartami na nim.
+        | Seul un roi, avec sa suite, peut occuper une colonne vide. | Solo un rey, con sus cartas, puede ocupar una columna vacía. | Pustą kolumnę może zająć tylko król z kartami na nim.
         | Solo un re, con le sue carte, può occupare una colonna vuota. | Alleen een heer, met de kaarten erop, mag in een lege kolom. | 空いた列に置けるのは、Kと、Kに重なったカードだけです。
         | 빈 열에는 K와 그 위에 놓인 카드만 옮길 수 있어요. | Chỉ quân\u00a0K, cùng các lá trên nó, mới được đặt vào cột\u00a0trống.`,
-    guide_4: `Nothing to move? Tap the deck to turn over new cards. | 无牌可动？点击牌库翻出新牌。 | 無牌可動？點擊牌庫翻出新牌。 | Нет хода? Нажмите на колоду, чтобы открыть новые карты.
+    guide_4: `Nothing to move? Tap the deck to turn over new cards. | 无牌可动？点击牌库翻出新牌。 | 無牌可動？點擊牌庫翻出新牌。 | Нет хода? Нажмите на колоду — откроются новые карты.
         | Sem jogadas? Toque no monte para virar novas cartas. | Kein Zug? Tippe auf den Nachziehstapel, um neue Karten aufzudecken. | Rien à jouer ? Touchez la pioche pour retourner des cartes.
         | ¿Sin jugadas? Toca el mazo para sacar más cartas. | Brak ruchu? Dotknij talii, aby odkryć nowe karty. | Nessuna mossa? Tocca il mazzo per girare nuove carte.
-        | Geen zet? Tik op de trekstapel om nieuwe kaarten om te draaien. | 動かせないときは、山札をタップしてめくりましょう。 | 옮길 카드가 없으면 덱을 눌러 새 카드를 뒤집으세요. | Hết nước\u00a0đi? Chạm vào bộ\u00a0bài để lật lá mới.`,
+        | Geen zet? Tik op de trekstapel voor nieuwe kaarten. | 動かせないときは、山札をタップしてめくりましょう。 | 옮길 카드가 없으면 덱을 눌러 새 카드를 뒤집으세요. | Hết nước\u00a0đi? Chạm vào bộ\u00a0bài để lật lá mới.`,
     // The tip's title: it tells of a feature, where the bar's Hint finds a move.
     AutoCardTipLayer_Title: 'Tip | 小贴士 | 小提示 | Совет | Dica | Tipp | Astuce | Consejo | Porada | Consiglio | Tip | ヒント | 팁 | Mẹo\u00a0nhỏ',
     AutoCardTipLayer_Des_1: 'Turn on | 开启 | 開啟 | Включите | Ative a | Mit | Activez la | Activa la | Włącz | Attiva la | Zet | 便利な | 편리한 | Bật',
