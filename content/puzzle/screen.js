@@ -86,7 +86,7 @@ texts({
     PuzzleLayer_Title: `Puzzles | 拼图 | 拼圖 | Пазлы | Quebra-cabeças | Puzzles | Puzzles | Puzles | Puzzle | Puzzle
         | Puzzels | パズル | 퍼즐 | Ghép\u00a0hình`,
     PuzzleLayer_Tip_1: `Find pieces on the cards | 在纸牌上寻找拼\u2060图碎片 | 在紙牌上尋找拼\u2060圖碎片
-        | Ищите кусочки пазла на картах | Encontre peças nas cartas | Finde Puzzleteile auf den Karten
+        | Ищите кусочки на картах | Encontre peças nas cartas | Finde Puzzleteile auf den Karten
         | Trouvez des pièces sur les cartes | Busca piezas en las cartas | Szukaj puzzli na kartach
         | Trova i pezzi del puzzle sulle carte | Vind puzzelstukjes op de kaarten | カードについたピースを探そう
         | 카드에서 퍼즐\u00a0조각을 찾으세요 | Tìm mảnh\u00a0ghép trên lá\u00a0bài`,
