@@ -62,7 +62,7 @@ texts({
 // The lessons and the tip on automatic moves.
 texts({
     guide_1: `Build the four top piles by suit, from Ace up to King. | 按花色从 A 到 K，把所有牌收到上方四个牌堆。 | 按花色從 A 到 K，把所有牌收到上方四個牌堆。
-        | Соберите все карты в четыре верхние стопки: по мастям, от туза до короля. | Leve todas as cartas às quatro pilhas do topo: por naipe, do ás ao rei. | Lege alle Karten auf die vier oberen Stapel: nach Farbe, vom Ass zum König.
+        | Соберите все карты в четыре верхние стопки: по мастям, от туза до короля. | Leve todas as cartas às quatro pilhas do topo: por naipe, do ás ao rei. | Lege alle Karten nach Farbe auf die vier oberen Stapel, vom Ass zum König.
         | Montez toutes les cartes sur les quatre piles : par couleur, de l’as au roi. | Lleva todas las cartas a las cuatro bases: por palo, del as al rey. | Ułóż karty na czterech górnych stosach: kolorami, od asa do króla.
         | Porta tutte le carte nelle quattro basi: per seme, dall’asso al re. | Leg alle kaarten op de vier bovenste stapels: per kleur, van aas tot heer. | 上の4つの組札に、マークごと\u2060にAからKまで重ねましょう。
         | 모든 카드를 무늬별로 A부터 K까지 위쪽 네 더미에 쌓으세요. | Xếp mọi lá\u00a0bài lên bốn\u00a0ô trên\u00a0cùng: theo chất, từ A đến K.`,

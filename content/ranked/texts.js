@@ -56,7 +56,7 @@ aroundNumber('LeagueRush_Top10Des', `You are ranked number # overall! | 你的�
 // The run of wins may be one or none, so the sentences name it as a count and end on it, without a cheer.
 aroundNumber('LeagueRush_Top1Des', `Number one! Win streak: # | 第一名！已连胜 # 场 | 第一名！已連勝 # 場 | Вы лидер! Побед подряд: # | Número um! Vitórias seguidas: # | Nummer eins! Siege in Folge: #
     | Numéro un ! Victoires de suite : # | ¡Número uno! Victorias seguidas: # | Numer jeden! Seria wygranych: # | Numero uno! Vittorie di fila: # | Nummer één! Zeges op rij: # | 第1位！#連勝中 | 1위! #연승 중 | Số\u00a0một! Chuỗi\u00a0thắng # ván`);
-aroundNumber('LeagueRush_GiveUpDes', `Giving up costs you # of your league points. Are you sure? | 认输将扣除 # 积分，确定吗？ | 認輸將扣除 # 積分，確定嗎？ | Вы потеряете очки лиги: #. Точно сдаться? | Desistir tira # dos seus pontos da liga. Tem\u00a0certeza?
+aroundNumber('LeagueRush_GiveUpDes', `Giving up costs you # of your league points. Are you sure? | 认输将扣除 # 积分，确定吗？ | 認輸將扣除 # 積分，確定嗎？ | Вы потеряете очки лиги: #. Вы точно хотите сдаться? | Desistir tira # dos seus pontos da liga. Tem\u00a0certeza?
     | Aufgeben kostet dich # deiner Ligapunkte. Bist du sicher? | Abandonner réduit vos points de ligue de #. Confirmer ? | Si te rindes, perderás # de tus puntos de liga. ¿Seguro? | Stracisz # pkt ligi. Na\u00a0pewno? | Arrendersi costa # dei tuoi punti della lega. Confermi?
     | Opgeven kost je # van je punten. Weet je het zeker? | ギブアップすると#ポイントを失います。よろしいですか？ | 기권하면 #포인트를 잃어요. 정말 기권할까요? | Bỏ\u00a0cuộc sẽ mất # điểm\u00a0hạng. Bạn chắc chứ?`);
 
