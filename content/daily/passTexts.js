@@ -9,7 +9,7 @@ texts({
         | Gagnez plus de clés pour cette récompense. | Reúne más llaves para abrir este premio. | Zbierz więcej kluczy, by odblokować nagrodę. | Raccogli altre chiavi per questo premio. | Verzamel meer sleutels voor deze beloning.
         | カギを集めてこの報酬を解放しよう。 | 열쇠를 더 모아 보상을 열어 보세요. | Gom thêm chìa\u00a0khóa để mở phần\u00a0thưởng này.`,
     Pass_Guide2: `Tap to claim your first reward! | 点击领取第一份奖励！ | 點擊領取第一份獎勵！ | Заберите свою первую награду! | Seu primeiro prêmio está esperando! | Deine erste Belohnung wartet! | Récupérez votre premier cadeau !
-        | ¡Recoge tu primer premio! | Odbierz pierwszą nagrodę! | Ritira il tuo primo premio! | Haal je eerste beloning op! | 最初の報酬を受け取ろう！ | 첫 보상을 받아 보세요! | Chạm để nhận quà đầu\u00a0tiên!`,
+        | ¡Recoge tu primer premio! | Odbierz pierwszą nagrodę! | Ritira il tuo primo premio! | Je eerste beloning wacht op je! | 最初の報酬を受け取ろう！ | 첫 보상을 받아 보세요! | Chạm để nhận quà đầu\u00a0tiên!`,
     Pass_HelpDes1: `Win games to collect keys | 赢得牌局，收集钥匙 | 贏得牌局，收集鑰匙 | Побеждайте и собирайте ключи | Vença jogos e junte chaves | Gewinne Spiele und sammle Schlüssel | Les victoires rapportent des clés
         | Gana partidas y reúne llaves | Wygrywaj i zbieraj klucze | Vinci partite e raccogli chiavi | Win spellen en verzamel sleutels | 勝利してカギを集めよう | 게임에서 이겨 열쇠를 모으세요 | Thắng ván để gom chìa\u00a0khóa`,
     Pass_HelpDes2: `Keys unlock new levels | 钥匙可解锁新\u2060等级 | 鑰匙可解鎖新\u2060等級 | Ключи открывают новые уровни | Chaves liberam novos níveis | Schlüssel öffnen neue Stufen | Les clés ouvrent des niveaux
