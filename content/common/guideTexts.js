@@ -8,7 +8,7 @@ texts({
         | Combine itens para descobrir outros e ganhar prêmios! | Kombiniere Objekte und gewinne Preise!
         | Fusionnez des objets pour gagner des prix ! | ¡Combina objetos para descubrir otros y ganar premios!
         | Łącz przedmioty i zdobywaj nagrody! | Unisci gli oggetti e vinci premi!
-        | Voeg voorwerpen samen en win prijzen! | アイテムをマージして、ごほうびをもらおう！ | 아이템을 합성하고 보상을 받으세요!
+        | Combineer voorwerpen en win prijzen! | アイテムをマージして、ごほうびをもらおう！ | 아이템을 합성하고 보상을 받으세요!
         | Ghép vật\u00a0phẩm để khám\u00a0phá và nhận\u00a0thưởng!`,
     Guide_MergeFirstItem: `Tap here to get an item. | 点击这里获得一个物品。 | 點擊這裡獲得一個物品。
         | Нажмите, чтобы получить предмет. | Toque aqui para obter um item. | Tippe hier für ein Objekt.

@@ -11,11 +11,11 @@ texts({
     Victory_Des: `Today’s Wins | 今日胜局 | 今日勝局 | Победы за день | Vitórias de hoje | Siege heute | Victoires du jour | Victorias de hoy
         | Dzisiejsze wygrane | Vittorie di oggi | Zeges vandaag | 今日の勝利数 | 오늘의 승리 | Ván\u00a0thắng hôm\u00a0nay`,
     VictoryHelp_Des1: `Win games in any mode | 任意模式下获胜 | 任意模式下獲勝 | Побеждайте в любом режиме | Vença em qualquer modo | Gewinne in jedem Modus
-        | Gagnez dans n’importe quel mode | Gana en cualquier modo | Wygrywaj w dowolnym trybie | Vinci in qualsiasi modalità | Win in elke modus | 好きなモードで勝とう | 어떤 모드든 승리하세요 | Thắng ở chế\u00a0độ bất\u00a0kỳ`,
-    VictoryHelp_Des2: `Each win of the day fills the bar | 当天每次获胜都会增加进度 | 當天每次獲勝都會增加進度 | Каждая победа за день заполняет шкалу | Cada vitória do dia enche a barra | Jeder Sieg des Tages füllt die Leiste
-        | Chaque victoire du jour remplit la jauge | Cada victoria del día llena la barra | Każda wygrana dnia wypełnia pasek | Ogni vittoria del giorno riempie la barra | Elke zege van de dag vult de balk | その日の勝利でゲージがたまる | 오늘 이길 때마다 게이지가 차요 | Mỗi ván\u00a0thắng trong ngày làm\u00a0đầy thanh`,
+        | Gagnez dans tous les modes | Gana en cualquier modo | Wygrywaj w każdym trybie | Vinci in ogni modalità | Win in elke modus | 好きなモードで勝とう | 어떤 모드든 승리하세요 | Thắng ở chế\u00a0độ bất\u00a0kỳ`,
+    VictoryHelp_Des2: `Each win today fills the bar | 当天每次获胜都会增加进度 | 當天每次獲勝都會增加進度 | Каждая победа за день заполняет шкалу | Cada vitória do dia enche a barra | Jeder Tagessieg füllt die Leiste
+        | Chaque victoire du jour remplit la jauge | Cada victoria del día llena la barra | Każda wygrana wypełnia pasek | Ogni vittoria del giorno riempie la barra | Elke zege van de dag vult de balk | その日の勝利でゲージがたまる | 오늘 이길 때마다 게이지가 차요 | Mỗi ván\u00a0thắng trong ngày làm\u00a0đầy thanh`,
     VictoryHelp_Des3: `Open chests of coins and wands | 打开宝箱，赢取金币和魔法棒 | 打開寶箱，贏取金幣和魔法棒 | Сундуки с монетами и палочками | Abra baús com moedas e varinhas | Öffne Truhen mit Münzen und Zauberstäben
-        | Ouvrez des coffres de pièces et de baguettes | Abre cofres con monedas y varitas | Skrzynie pełne monet i różdżek | Apri forzieri di monete e bacchette | Open kisten met munten en toverstokjes | 宝箱でコインや魔法の\u2060杖をゲット | 상자에서 코인과 마법봉을 받으세요 | Mở rương nhận xu và đũa\u00a0phép`,
+        | Des coffres de pièces et de baguettes | Abre cofres con monedas y varitas | Skrzynie pełne monet i różdżek | Apri forzieri di monete e bacchette | Open kisten met munten en toverstokjes | 宝箱でコインや魔法の\u2060杖をゲット | 상자에서 코인과 마법봉을 받으세요 | Mở rương nhận xu và đũa\u00a0phép`,
 });
 
 // The pause sheet.
@@ -32,7 +32,7 @@ texts({
 texts({
     OneMoreGame_Titile: `One More Game? | 再来一局？ | 再來一局？ | Ещё партию? | Mais uma? | Noch ein Spiel? | Encore une ? | ¿Otra partida?
         | Jeszcze raz? | Un’altra partita? | Nog een potje? | もう1回？ | 한 판 더? | Thêm ván nữa?`,
-    OneMoreGame_Dec: `There are no useful moves left. Why not try a new deal? | 已经没有可走的牌了，试试新的一局吧！ | 已經沒有可走的牌了，試試新的一局吧！ | Полезных ходов нет. Попробуйте новый расклад!
+    OneMoreGame_Dec: `No useful moves left. Why not try a new deal? | 已经没有可走的牌了，试试新的一局吧！ | 已經沒有可走的牌了，試試新的一局吧！ | Полезных ходов нет. Попробуйте новый расклад!
         | Não há jogadas úteis. Tente um novo jogo! | Keine sinnvollen Züge mehr. Versuch ein neues Spiel! | Plus de coup utile. Essayez une nouvelle donne ! | No quedan jugadas útiles. ¡Prueba otra partida!
         | Brak przydatnych ruchów. Spróbuj nowego rozdania! | Non ci sono mosse utili. Prova una nuova partita! | Geen nuttige zetten meer. Probeer een nieuw spel!
         | 有効な手がありません。新しいゲームに挑戦しよう！ | 더 이상 유효한 수가 없어요. 새 게임을 해 보세요! | Hết nước\u00a0đi hữu\u00a0ích. Hãy thử ván\u00a0mới!`,
@@ -43,7 +43,7 @@ texts({
     GetStuckLayer_Stuck: `Stuck? | 卡住了？ | 卡住了？ | Нет ходов? | Sem saída? | Festgefahren? | Bloqué ? | ¿Sin salida? | Brak ruchów? | Bloccato? | Vastgelopen? | 手詰まり？ | 막혔나요? | Bí\u00a0nước?`,
     GetStuckLayer_Title: `A Gift for You | 送你一份礼物 | 送你一份禮物 | Подарок для вас | Um presente | Ein Geschenk | Un cadeau | Un regalo | Prezent dla ciebie | Un regalo per te | Een cadeautje | プレゼント | 선물이 왔어요 | Quà\u00a0tặng bạn`,
     GetStuckLayer_Dec: `Five magic wands! Use one to free a card when you are stuck. | 五根魔法棒！卡住时用它找出需要的牌。 | 五根魔法棒！卡住時用它找出需要的牌。
-        | Пять волшебных палочек! Они достанут карту, когда ходов нет. | Cinco varinhas! Use uma para liberar uma carta quando travar. | Fünf Zauberstäbe! Sie befreien eine Karte, wenn du festsitzt.
+        | Пять палочек! Они достанут карту, когда ходов нет. | Cinco varinhas! Use uma para liberar uma carta quando travar. | Fünf Zauberstäbe! Sie befreien eine Karte, wenn du festsitzt.
         | Cinq baguettes ! Elles libèrent une carte en cas de blocage. | ¡Cinco varitas! Usa una para liberar una carta si te atascas. | Pięć różdżek! Uwolnią kartę, gdy utkniesz.
         | Cinque bacchette! Liberano una carta quando ti blocchi. | Vijf toverstokjes! Ze maken een kaart vrij als je vastzit. | 魔法の杖5本をプレゼント！手詰まりのときにカードを取り出せます。
         | 마법봉 5개! 막혔을 때 카드를 꺼낼 수 있어요. | Năm\u00a0đũa\u00a0phép! Dùng để lấy\u00a0ra một\u00a0lá\u00a0bài khi bí\u00a0nước.`,
@@ -62,7 +62,7 @@ texts({
 // The lessons and the tip on automatic moves.
 texts({
     guide_1: `Build the four top piles by suit, from Ace up to King. | 按花色从 A 到 K，把所有牌收到上方四个牌堆。 | 按花色從 A 到 K，把所有牌收到上方四個牌堆。
-        | Соберите все карты в четыре верхние стопки: по мастям, от туза до короля. | Leve todas as cartas às quatro pilhas do topo: por naipe, do ás ao rei. | Lege alle Karten auf die vier oberen Stapel: nach Farbe, vom Ass zum König.
+        | Соберите все карты в четыре верхние стопки: по мастям, от туза до короля. | Leve todas as cartas às quatro pilhas do topo: por naipe, do ás ao rei. | Lege alle Karten nach Farbe auf die vier oberen Stapel, vom Ass zum König.
         | Montez toutes les cartes sur les quatre piles : par couleur, de l’as au roi. | Lleva todas las cartas a las cuatro bases: por palo, del as al rey. | Ułóż karty na czterech górnych stosach: kolorami, od asa do króla.
         | Porta tutte le carte nelle quattro basi: per seme, dall’asso al re. | Leg alle kaarten op de vier bovenste stapels: per kleur, van aas tot heer. | 上の4つの組札に、マークごと\u2060にAからKまで重ねましょう。
         | 모든 카드를 무늬별로 A부터 K까지 위쪽 네 더미에 쌓으세요. | Xếp mọi lá\u00a0bài lên bốn\u00a0ô trên\u00a0cùng: theo chất, từ A đến K.`,
@@ -73,13 +73,13 @@ texts({
         | 아래 열에는 빨강과 검정을 번갈아 내림차순으로 놓으세요. | Ở các cột, xếp bài giảm\u00a0dần, xen\u00a0kẽ đỏ và đen.`,
     guide_3: `Only a King can be moved to an empty column. | 只有 K（连同其上的牌）才能放入空列。 | 只有 K（連同其上的牌）才能放入空欄。
         | В пустой столбец можно положить только короля с картами на нём. | Só um rei, com as cartas sobre ele, ocupa uma coluna vazia. | Nur ein König, samt seinen Karten, darf in eine leere Spalte.
-        | Seul un roi, avec sa suite, peut occuper une colonne vide. | Solo un rey, con sus cartas, puede ocupar una columna vacía. | Pustą kolumnę może zająć tylko król wraz z kartami na nim.
+        | Seul un roi, avec sa suite, peut occuper une colonne vide. | Solo un rey, con sus cartas, puede ocupar una columna vacía. | Pustą kolumnę może zająć tylko król z kartami na nim.
         | Solo un re, con le sue carte, può occupare una colonna vuota. | Alleen een heer, met de kaarten erop, mag in een lege kolom. | 空いた列に置けるのは、Kと、Kに重なったカードだけです。
         | 빈 열에는 K와 그 위에 놓인 카드만 옮길 수 있어요. | Chỉ quân\u00a0K, cùng các lá trên nó, mới được đặt vào cột\u00a0trống.`,
-    guide_4: `Nothing to move? Tap the deck to turn over new cards. | 无牌可动？点击牌库翻出新牌。 | 無牌可動？點擊牌庫翻出新牌。 | Нет хода? Нажмите на колоду, чтобы открыть новые карты.
+    guide_4: `Nothing to move? Tap the deck to turn over new cards. | 无牌可动？点击牌库翻出新牌。 | 無牌可動？點擊牌庫翻出新牌。 | Нет хода? Нажмите на колоду — откроются новые карты.
         | Sem jogadas? Toque no monte para virar novas cartas. | Kein Zug? Tippe auf den Nachziehstapel, um neue Karten aufzudecken. | Rien à jouer ? Touchez la pioche pour retourner des cartes.
         | ¿Sin jugadas? Toca el mazo para sacar más cartas. | Brak ruchu? Dotknij talii, aby odkryć nowe karty. | Nessuna mossa? Tocca il mazzo per girare nuove carte.
-        | Geen zet? Tik op de trekstapel om nieuwe kaarten om te draaien. | 動かせないときは、山札をタップしてめくりましょう。 | 옮길 카드가 없으면 덱을 눌러 새 카드를 뒤집으세요. | Hết nước\u00a0đi? Chạm vào bộ\u00a0bài để lật lá mới.`,
+        | Geen zet? Tik op de trekstapel voor nieuwe kaarten. | 動かせないときは、山札をタップしてめくりましょう。 | 옮길 카드가 없으면 덱을 눌러 새 카드를 뒤집으세요. | Hết nước\u00a0đi? Chạm vào bộ\u00a0bài để lật lá mới.`,
     // The tip's title: it tells of a feature, where the bar's Hint finds a move.
     AutoCardTipLayer_Title: 'Tip | 小贴士 | 小提示 | Совет | Dica | Tipp | Astuce | Consejo | Porada | Consiglio | Tip | ヒント | 팁 | Mẹo\u00a0nhỏ',
     AutoCardTipLayer_Des_1: 'Turn on | 开启 | 開啟 | Включите | Ative a | Mit | Activez la | Activa la | Włącz | Attiva la | Zet | 便利な | 편리한 | Bật',
@@ -97,7 +97,7 @@ texts({
         | Quitter la partie ? | ¿Quieres salir? | Wyjść z partii? | Vuoi uscire? | Wil je stoppen?
         | やめますか？ | 게임을 나갈까요? | Thoát ván này?`,
     PuzzleLayer_Warning: `If you leave, this game’s puzzle pieces are lost. | 现在离开将失去本局的拼图碎片。 | 現在離開將失去本局的拼圖碎片。 | Если выйти, кусочки пазла из этой партии пропадут.
-        | Se sair, você perde as peças de quebra-cabeça desta partida. | Wenn du gehst, verlierst du die Puzzleteile dieses Spiels. | En quittant, vous perdez les pièces de puzzle de cette partie. | Si sales, perderás las piezas de esta partida.
+        | Se sair, você perde as peças desta partida. | Wenn du gehst, verlierst du die Puzzleteile dieses Spiels. | En quittant, vous perdez les pièces de cette partie. | Si sales, perderás las piezas de esta partida.
         | Jeśli wyjdziesz, stracisz puzzle z tej partii. | Se esci, perdi i pezzi di questa partita. | Als je stopt, verlies je de puzzelstukjes van dit potje. | やめると、このゲームのピースは失われます。
         | 지금 나가면 이번 게임의 퍼즐\u00a0조각을 잃어요. | Nếu thoát, bạn sẽ mất các mảnh\u00a0ghép của ván này.`,
     PuzzleLayer_Give_Up: 'Give Up | 放弃 | 放棄 | Сдаться | Desistir | Aufgeben | Abandonner | Rendirse | Poddaj się | Rinuncia | Opgeven | あきらめる | 포기 | Bỏ\u00a0cuộc',

@@ -14,8 +14,8 @@ texts({
         | Победы дают энергию. Объединяйте растения ради монет и палочек!
         | Vença para ter energia. Combine plantas e ganhe moedas e varinhas!
         | Siege bringen Energie. Kombiniere Pflanzen für Münzen und Zauberstäbe!
-        | Vos victoires donnent de l’énergie. Fusionnez des plantes pour gagner des pièces et des baguettes !
-        | Gana partidas para tener energía. ¡Combina plantas para ganar monedas y varitas!
+        | Vos victoires donnent de l’énergie. Fusionnez des plantes pour des pièces et des baguettes !
+        | Las victorias dan energía. ¡Combina plantas para ganar monedas y varitas!
         | Wygrane dają energię. Łącz rośliny, by zdobyć monety i różdżki!
         | Vinci per avere energia. Unisci le piante per monete e bacchette!
         | Win potjes voor energie. Combineer planten voor munten en toverstokjes!

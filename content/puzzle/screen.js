@@ -85,18 +85,18 @@ skeleton(
 texts({
     PuzzleLayer_Title: `Puzzles | 拼图 | 拼圖 | Пазлы | Quebra-cabeças | Puzzles | Puzzles | Puzles | Puzzle | Puzzle
         | Puzzels | パズル | 퍼즐 | Ghép\u00a0hình`,
-    PuzzleLayer_Tip_1: `Find puzzle pieces on the cards | 在纸牌上寻找拼\u2060图碎片 | 在紙牌上尋找拼\u2060圖碎片
-        | Ищите кусочки пазла на картах | Encontre peças nas cartas | Finde Puzzleteile auf den Karten
-        | Trouvez des pièces de puzzle sur les cartes | Encuentra piezas en las cartas | Szukaj puzzli na kartach
+    PuzzleLayer_Tip_1: `Find pieces on the cards | 在纸牌上寻找拼\u2060图碎片 | 在紙牌上尋找拼\u2060圖碎片
+        | Ищите кусочки на картах | Encontre peças nas cartas | Finde Puzzleteile auf den Karten
+        | Trouvez des pièces sur les cartes | Busca piezas en las cartas | Szukaj puzzli na kartach
         | Trova i pezzi del puzzle sulle carte | Vind puzzelstukjes op de kaarten | カードについたピースを探そう
         | 카드에서 퍼즐\u00a0조각을 찾으세요 | Tìm mảnh\u00a0ghép trên lá\u00a0bài`,
     PuzzleLayer_Tip_2: `Win the game to keep them | 赢得牌局即可获得碎片 | 贏得牌局即可獲得碎片
-        | Победите, чтобы забрать их | Vença para ficar com elas | Gewinne, um sie zu behalten
+        | Победите — и они ваши | Vença para guardá-las | Gewinne, um sie zu behalten
         | Gagnez pour les garder | Gana y quédatelas | Wygraj, aby je zatrzymać | Vinci per tenerli
-        | Win om ze te houden | 勝つとピースを獲得 | 승리하면 조각을 얻어요 | Thắng ván để giữ chúng`,
-    PuzzleLayer_Tip_3: `Collect 48 to finish a picture | 集齐48块完成一幅画 | 集齊48塊完成一幅畫
+        | Wie wint, mag ze houden | 勝つとピースを獲得 | 승리하면 조각을 얻어요 | Thắng ván để giữ chúng`,
+    PuzzleLayer_Tip_3: `Finish a picture with 48 pieces | 集齐48块完成一幅画 | 集齊48塊完成一幅畫
         | Соберите 48 кусочков\u00a0— и картина готова | Junte 48 e complete o quadro | 48 Teile ergeben ein Bild
         | Réunissez-en 48 pour un tableau | Reúne 48 y completa el cuadro | Zbierz 48, aby ułożyć obraz
-        | Raccogline 48 per un quadro | Met 48 stukjes is de afbeelding compleet | 48個集めて絵を完成させよう
+        | Raccogline 48 per un quadro | Met 48 stukjes is het plaatje af | 48個集めて絵を完成させよう
         | 48개를 모아 그림을 완성하세요 | Gom 48 mảnh để ghép tranh`,
 });
