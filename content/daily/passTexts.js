@@ -17,7 +17,7 @@ texts({
     Pass_HelpDes3: `Claim rewards at every level | 每一级都能领取奖励 | 每一級都能領取獎勵 | Забирайте награды всех уровней | Resgate prêmios em cada nível | Jede Stufe bringt Belohnungen | Un cadeau à chaque niveau
         | Recoge premios en cada nivel | Nagrody za każdy poziom | Ritira premi a ogni livello | Een beloning op elk niveau | レベルごとに報酬をゲット | 레벨마다 보상을 받으세요 | Nhận\u00a0thưởng ở mỗi cấp`,
     Pass_StartDes: `A new season has begun! Win games, collect keys and unlock rewards. | 新赛季开始了！赢得牌局、收集钥匙、解锁奖励。 | 新賽季開始了！贏得牌局、收集鑰匙、解鎖獎勵。 | Новый сезон! Собирайте ключи и открывайте награды.
-        | Nova temporada! Vença jogos, junte chaves e libere prêmios. | Neue Saison! Gewinne, sammle Schlüssel und hol dir Belohnungen. | Nouvelle saison ! Gagnez, récoltez des clés et débloquez des cadeaux.
+        | Nova temporada! Vença jogos, junte chaves e libere prêmios. | Neue Saison! Gewinne, sammle Schlüssel und hol dir Belohnungen. | Nouvelle saison ! Récoltez des clés et débloquez des cadeaux.
         | ¡Nueva temporada! Gana partidas, reúne llaves y consigue premios. | Nowy sezon! Wygrywaj, zbieraj klucze i odblokowuj nagrody. | Nuova stagione! Vinci, raccogli chiavi e sblocca premi.
         | Een nieuw seizoen! Win, verzamel sleutels en haal beloningen op. | 新シーズン開幕！勝利してカギを集め、報酬を解放しよう。 | 새 시즌 시작! 승리하고 열쇠를 모아서 보상을 열어 보세요. | Mùa mới đã đến! Thắng ván, gom chìa\u00a0khóa và mở phần\u00a0thưởng.`,
     Pass_EndDes: `The season is over. Here are your free rewards. | 赛季已结束，这是你尚未领取的免费奖励。 | 賽季已結束，這是你尚未領取的免費獎勵。 | Сезон окончен. Вот бесплатные награды, которые вы не забрали.

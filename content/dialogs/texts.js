@@ -97,7 +97,7 @@ texts({
         | Quitter la partie ? | ¿Quieres salir? | Wyjść z partii? | Vuoi uscire? | Wil je stoppen?
         | やめますか？ | 게임을 나갈까요? | Thoát ván này?`,
     PuzzleLayer_Warning: `If you leave, this game’s puzzle pieces are lost. | 现在离开将失去本局的拼图碎片。 | 現在離開將失去本局的拼圖碎片。 | Если выйти, кусочки пазла из этой партии пропадут.
-        | Se sair, você perde as peças desta partida. | Wenn du gehst, verlierst du die Puzzleteile dieses Spiels. | En quittant, vous perdez les pièces de cette partie. | Si sales, perderás las piezas de esta partida.
+        | Se sair, você perde as peças desta partida. | Wenn du gehst, verlierst du die Puzzleteile dieses Spiels. | Si vous quittez, vous perdez les pièces de puzzle de la partie. | Si sales, perderás las piezas de esta partida.
         | Jeśli wyjdziesz, stracisz puzzle z tej partii. | Se esci, perdi i pezzi di questa partita. | Als je stopt, verlies je de puzzelstukjes van dit potje. | やめると、このゲームのピースは失われます。
         | 지금 나가면 이번 게임의 퍼즐\u00a0조각을 잃어요. | Nếu thoát, bạn sẽ mất các mảnh\u00a0ghép của ván này.`,
     PuzzleLayer_Give_Up: 'Give Up | 放弃 | 放棄 | Сдаться | Desistir | Aufgeben | Abandonner | Rendirse | Poddaj się | Rinuncia | Opgeven | あきらめる | 포기 | Bỏ\u00a0cuộc',
