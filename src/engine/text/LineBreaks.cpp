@@ -204,7 +204,7 @@ struct LeaningWords {
     std::span<const std::u32string_view> conjunctions;
     std::span<const std::u32string_view> numbers = {};
     std::span<const std::u32string_view> leaningBack = {};
-    /// Words that never end a line where another layout can help it.
+    /// Words that never end a line but the last: the next word goes with them, as after a no-break space.
     std::span<const std::u32string_view> bound = {};
     std::span<const PurposeWord> purpose = {};
 };
