@@ -23,7 +23,7 @@ texts({
     Pass_EndDes: `The season is over. Here are your free rewards. | 赛季已结束，这是你尚未领取的免费奖励。 | 賽季已結束，這是你尚未領取的免費獎勵。 | Сезон окончен. Вот бесплатные награды, которые вы не забрали.
         | A temporada acabou. Aqui estão os prêmios grátis que você não resgatou. | Die Saison ist vorbei. Hier sind deine übrigen Gratis-Belohnungen. | La saison est finie. Voici vos récompenses gratuites restantes.
         | La temporada ha terminado. Aquí tienes tus premios gratis pendientes. | Sezon dobiegł końca. Oto nieodebrane darmowe nagrody. | La stagione è finita. Ecco i tuoi premi gratuiti.
-        | Het seizoen is voorbij. Hier zijn je gratis beloningen. | シーズン終了。受け取り忘れの無料報酬です。 | 시즌이 끝났어요. 받지 않은 무료 보상을 드려요. | Mùa\u00a0giải đã kết\u00a0thúc. Đây là quà miễn\u00a0phí còn sót.`,
+        | Het seizoen is voorbij. Hier zijn je gratis beloningen. | シーズン終了。受け取り忘れの無料報酬です。 | 시즌이 끝났어요. 받지 않은 무료 보상을 드려요. | Mùa\u00a0giải đã kết\u00a0thúc. Đây là quà miễn\u00a0phí còn lại.`,
     Pass_EndDes2: `The season is over. See you in the next one! | 赛季已结束，下个赛季再见！ | 賽季已結束，下個賽季再見！ | Сезон окончен. До встречи в следующем! | A temporada acabou. Até a próxima! | Die Saison ist vorbei. Bis zur nächsten!
         | La saison est finie. À la prochaine ! | La temporada ha terminado. ¡Hasta la próxima! | Sezon dobiegł końca. Do zobaczenia w następnym! | La stagione è finita. Alla prossima! | Het seizoen is voorbij. Tot het volgende!
         | シーズン終了。次のシーズンもお楽しみに！ | 시즌이 끝났어요. 다음 시즌에 만나요! | Mùa\u00a0giải đã kết\u00a0thúc. Hẹn\u00a0gặp mùa\u00a0sau!`,

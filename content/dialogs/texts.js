@@ -14,8 +14,8 @@ texts({
         | Gagnez dans tous les modes | Gana en cualquier modo | Wygrywaj w każdym trybie | Vinci in ogni modalità | Win in elke modus | 好きなモードで勝とう | 어떤 모드든 승리하세요 | Thắng ở chế\u00a0độ bất\u00a0kỳ`,
     VictoryHelp_Des2: `Each win today fills the bar | 当天每次获胜都会增加进度 | 當天每次獲勝都會增加進度 | Каждая победа за день заполняет шкалу | Cada vitória do dia enche a barra | Jeder Tagessieg füllt die Leiste
         | Chaque victoire du jour remplit la jauge | Cada victoria del día llena la barra | Każda wygrana wypełnia pasek | Ogni vittoria del giorno riempie la barra | Elke zege van de dag vult de balk | その日の勝利でゲージがたまる | 오늘 이길 때마다 게이지가 차요 | Mỗi ván\u00a0thắng trong ngày làm\u00a0đầy thanh`,
-    VictoryHelp_Des3: `Open chests of coins and wands | 打开宝箱，赢取金币和魔法棒 | 打開寶箱，贏取金幣和魔法棒 | Сундуки с монетами и палочками | Abra baús com moedas e varinhas | Öffne Truhen mit Münzen und Zauberstäben
-        | Des coffres de pièces et de baguettes | Abre cofres con monedas y varitas | Skrzynie pełne monet i różdżek | Apri forzieri di monete e bacchette | Open kisten met munten en toverstokjes | 宝箱でコインや魔法の\u2060杖をゲット | 상자에서 코인과 마법봉을 받으세요 | Mở rương nhận xu và đũa\u00a0phép`,
+    VictoryHelp_Des3: `Open chests of coins and wands | 打开宝箱，赢取\u2060金币和魔法棒 | 打開寶箱，贏取\u2060金幣和魔法棒 | Сундуки с монетами и палочками | Abra baús com moedas e varinhas | Öffne Truhen mit Münzen und Zauberstäben
+        | Des coffres de pièces et de baguettes | Abre cofres con monedas y varitas | Skrzynie pełne monet i różdżek | Apri forzieri di monete e bacchette | Open kisten met munten en toverstokjes | 宝箱でコインや魔法の\u2060杖をゲット | 상자에서 코인과\u00a0마법봉을 받으세요 | Mở rương nhận xu và đũa\u00a0phép`,
 });
 
 // The pause sheet.
@@ -52,7 +52,7 @@ texts({
         | Ходов нет. Волшебная палочка достанет нужную карту! | Sem jogadas. A varinha libera a carta de que você precisa! | Keine Züge mehr. Ein Zauberstab befreit eine passende Karte!
         | Plus aucun coup. La baguette libère une carte utile ! | No quedan jugadas. ¡La varita libera una carta útil! | Brak ruchów. Różdżka uwolni potrzebną kartę!
         | Mosse finite. La bacchetta libera una carta utile! | Geen zetten meer. Een toverstokje maakt een kaart vrij! | もう動かせません。魔法の\u2060杖で必要なカードを出そう！
-        | 옮길 카드가 없어요. 마법봉으로 필요한 카드를 꺼내세요! | Hết nước\u00a0đi. Đũa\u00a0phép sẽ lấy\u00a0ra lá\u00a0bài bạn cần!`,
+        | 옮길 카드가 없어요. 마법봉으로 필요한\u00a0카드를 꺼내세요! | Hết nước\u00a0đi. Đũa\u00a0phép sẽ lấy\u00a0ra lá\u00a0bài bạn cần!`,
     MagicWand_TryNow: 'Use | 使用 | 使用 | Достать | Usar | Nutzen | Utiliser | Usar | Użyj | Usa | Inzetten | 使う | 사용 | Dùng',
     MagicWand_Later: 'Later | 稍后 | 稍後 | Позже | Depois | Später | Plus tard | Luego | Później | Dopo | Later | あとで | 나중에 | Để sau',
     MagicWand_Watch: 'Watch | 观看 | 觀看 | Смотреть | Assistir | Ansehen | Regarder | Ver | Obejrzyj | Guarda | Kijken | 見る | 시청 | Xem',
