@@ -323,6 +323,12 @@ struct Row {
     bool isHeldToTheFirstLanguage = true;
 };
 
+/// The three cards of a help screen, whose keys end in 1, 2 and 3.
+Row helpCards(const char* name, const char* view, const std::string& key)
+{
+    return {name, view, {key + "1", key + "2", key + "3"}, kLeastOfTheCards, false};
+}
+
 const Row kRows[] = {
     {"the table's bottom bar",
      "",
@@ -343,26 +349,10 @@ const Row kRows[] = {
     {"the rescue's answers", "flow-rescue", {"MagicWand_TryNow", "MagicWand_Later"}},
     {"the auto-move tip's answers", "flow-auto-move", {"AutoCardTipLayer_Btn_Later", "AutoCardTipLayer_Btn_TryNow"}},
     {"the one-more-game answers", "flow-one-more-game", {"OneMoreGame_Menu", "OneMoreGame_Random"}},
-    {"the daily help's cards",
-     "flow-daily-help",
-     {"VictoryHelp_Des1", "VictoryHelp_Des2", "VictoryHelp_Des3"},
-     kLeastOfTheCards,
-     false},
-    {"the pass help's cards",
-     "pass-help",
-     {"Pass_HelpDes1", "Pass_HelpDes2", "Pass_HelpDes3"},
-     kLeastOfTheCards,
-     false},
-    {"the puzzle help's cards",
-     "puzzle-help",
-     {"PuzzleLayer_Tip_1", "PuzzleLayer_Tip_2", "PuzzleLayer_Tip_3"},
-     kLeastOfTheCards,
-     false},
-    {"the league help's cards",
-     "ranked-help",
-     {"LeagueRush_Help1", "LeagueRush_Help2", "LeagueRush_Help3"},
-     kLeastOfTheCards,
-     false},
+    helpCards("the daily help's cards", "flow-daily-help", "VictoryHelp_Des"),
+    helpCards("the pass help's cards", "pass-help", "Pass_HelpDes"),
+    helpCards("the puzzle help's cards", "puzzle-help", "PuzzleLayer_Tip_"),
+    helpCards("the league help's cards", "ranked-help", "LeagueRush_Help"),
 };
 
 /// The sizes of the row's labels in a view, or none where the view does not show the row.
