@@ -612,25 +612,8 @@ private:
         if (isIn(kOpening, last) && (end == 1 || isSpace(text_[end - 2])))
             return std::nullopt;
         // A mark of the texts' own, where a phrase of Japanese ends or a word of Chinese.
-        if (text_[i - 1] == kZeroWidthSpace && isHanOrKana(last)) {
-            if (!japanese_)
-                return atChineseMark(end, i);
-            const std::u32string_view phrase = wordBefore(i);
-            // An adjective before its noun ("必要な / カード") leans on it.
-            if (joinsTwoNouns(end - 1, i) || isAnyOf(phrase, kJapaneseDemonstratives) || phrase.ends_with(U'な'))
-                return BreakKind::afterLeaningWord;
-            // So does a verb in て that joins its clause to the next ("勝利して / カギを"), but not "すべて" (all), nor
-            // a stem that the segmenter parted from its ending ("育て / よう").
-            const bool joinsAClause = last == U'て' && !isAnyOf(phrase, kJapaneseAdverbsInTe) &&
-                                      !std::ranges::any_of(kJapaneseVerbEndings, [this, i](auto ending) {
-                                          return text_.substr(i).starts_with(ending);
-                                      });
-            const bool endsACondition =
-                (end >= 2 && last == U'と' && isIn(kJapaneseVerbEnds, text_[end - 2])) || joinsAClause;
-            const bool endsATime =
-                std::ranges::any_of(kJapaneseTimes, [phrase](auto time) { return phrase.ends_with(time); });
-            return endsACondition || endsATime ? BreakKind::clauseEnd : BreakKind::phrase;
-        }
+        if (text_[i - 1] == kZeroWidthSpace && isHanOrKana(last))
+            return japanese_ ? atJapaneseMark(end, i) : atChineseMark(end, i);
         if (isNumber(wordAt(i)) && i + wordAt(i).size() < text_.size() && isIn(kStops, text_[i + wordAt(i).size()]))
             return BreakKind::beforeClosingNumber;
         const std::u32string_view before = wordBefore(i);
@@ -662,17 +645,24 @@ private:
             return BreakKind::beforePurpose;
         if (isAnyOf(wordAt(i), leaning_.words) || isAnyOf(wordAt(i), leaning_.bound))
             return BreakKind::beforePhrase;
-        // Korean keeps a range on one line ("A부터 K까지").
+        return kindOf(last) == Kind::hangul ? afterKoreanWord(before, i) : BreakKind::word;
+    }
+
+    /// After a word of Korean, before this letter: a range, a clause or two nouns joined stay whole; a word of one
+    /// syllable mostly belongs to the next.
+    BreakKind afterKoreanWord(std::u32string_view before, std::size_t i) const
+    {
+        // "A부터 K까지" is one range.
         if (before.ends_with(U"부터") && wordAt(i).ends_with(U"까지"))
             return BreakKind::afterLeaningWord;
         if (endsAKoreanClause(before))
             return BreakKind::clauseEnd;
-        // A Korean noun joined to the next by "과" or "와" (and) leans on it, as a Japanese one on "や".
-        const bool joinsKoreanNouns = before.size() >= 2 && (before.back() == U'과' || before.back() == U'와') &&
-                                      !isAnyOf(before, kKoreanNounsInAnd);
-        if (joinsKoreanNouns)
+        // A noun joined to the next by "과" or "와" (and) leans on it, as a Japanese one on "や".
+        const bool joinsNouns = before.size() >= 2 && (before.back() == U'과' || before.back() == U'와') &&
+                                !isAnyOf(before, kKoreanNounsInAnd);
+        if (joinsNouns)
             return BreakKind::afterLeaningWord;
-        return before.size() == 1 && kindOf(last) == Kind::hangul ? BreakKind::afterSyllable : BreakKind::word;
+        return before.size() == 1 ? BreakKind::afterSyllable : BreakKind::word;
     }
 
     /// A Korean verb whose ending closes its clause ("승리하고", "이기면", "승리해서"), or the word that closes a
@@ -790,6 +780,27 @@ private:
     {
         return isIn(kChineseStartsPhrase, text_[i]) ||
                (text_[i] == U'即' && i + 1 < text_.size() && text_[i + 1] == U'可');
+    }
+
+    /// A mark of the texts' own where a phrase of Japanese ends, before this letter, after the one before `end`: a
+    /// phrase that leans on the next goes down with it, one that closes a clause is the better break.
+    BreakKind atJapaneseMark(std::size_t end, std::size_t i) const
+    {
+        const char32_t last = text_[end - 1];
+        const std::u32string_view phrase = wordBefore(i);
+        // An adjective before its noun ("必要な / カード") leans on it, as a word that points at it does.
+        if (joinsTwoNouns(end - 1, i) || isAnyOf(phrase, kJapaneseDemonstratives) || phrase.ends_with(U'な'))
+            return BreakKind::afterLeaningWord;
+        // A verb in て joins its clause to the next ("勝利して / カギを"), but not "すべて" (all), nor a stem that the
+        // segmenter parted from its ending ("育て / よう").
+        const bool joinsAClause = last == U'て' && !isAnyOf(phrase, kJapaneseAdverbsInTe) &&
+                                  !std::ranges::any_of(kJapaneseVerbEndings, [this, i](auto ending) {
+                                      return text_.substr(i).starts_with(ending);
+                                  });
+        const bool endsACondition = end >= 2 && last == U'と' && isIn(kJapaneseVerbEnds, text_[end - 2]);
+        const bool endsATime =
+            std::ranges::any_of(kJapaneseTimes, [phrase](auto time) { return phrase.ends_with(time); });
+        return joinsAClause || endsACondition || endsATime ? BreakKind::clauseEnd : BreakKind::phrase;
     }
 
     /// The texts mark the words of Chinese, not its phrases: a mark where the letters tell that a phrase ends is the
