@@ -31,8 +31,11 @@ const weekdays = [
 texts({
     ...numbered('DailyChallenge_month', months),
     ...numbered('DailyChallenge_wee_', weekdays),
-    // The year beside the month's name in the calendar's title; Chinese, Japanese and Korean put it first.
-    DailyChallenge_year: '%d | %d年 | %d年 | %d | %d | %d | %d | %d | %d | %d | %d | %d年 | %d년 | %d',
+    // The calendar's title, from the month's name {0} and the year {1}, and the selected date, from the month's name
+    // {0}, the day {1} and the month's number {2}. A space parts two labels by the calendar's gap; a no-break space is
+    // a space within a label.
+    DailyChallenge_monthYear: '{0} {1} | {1}年{0} | {1}年{0} | {0} {1} | {0} {1} | {0} {1} | {0} {1} | {0} {1} | {0} {1} | {0} {1} | {0} {1} | {1}年{0} | {1}년\u00a0{0} | {0}/{1}',
+    DailyChallenge_date: '{0} {1} | {0} {1} | {0} {1} | {0} {1} | {0} {1} | {0} {1} | {0} {1} | {0} {1} | {0} {1} | {0} {1} | {0} {1} | {0} {1} | {0} {1} | {1}\u00a0tháng\u00a0{2}',
     DailyChallenge_Title: 'Daily Challenge | 每日挑战 | 每日挑戰 | Вызов дня | Desafio diário | Tages-Challenge | Défi du jour | Reto diario | Wyzwanie dnia | Sfida del giorno | Daguitdaging | デイリーチャレンジ | 일일\u00a0도전 | Thử\u00a0thách\u00a0hằng\u00a0ngày',
     DailyChallenge_Begin_Btn: 'Play | 开始 | 開始 | Играть | Jogar | Spielen | Jouer | Jugar | Graj | Gioca | Spelen | プレイ | 시작 | Chơi',
     DailyChallenge_Again_Btn: 'Play Again | 再玩一次 | 再玩一次 | Ещё раз | Jogar de novo | Noch einmal | Rejouer | Repetir | Jeszcze raz | Rigioca | Opnieuw | もう一度 | 다시 하기 | Chơi\u00a0lại',
