@@ -31,8 +31,11 @@ const weekdays = [
 texts({
     ...numbered('DailyChallenge_month', months),
     ...numbered('DailyChallenge_wee_', weekdays),
-    // The year beside the month's name in the calendar's title; Chinese, Japanese and Korean put it first.
-    DailyChallenge_year: '%d | %d年 | %d年 | %d | %d | %d | %d | %d | %d | %d | %d | %d年 | %d년 | %d',
+    // The calendar's title, from the month's name {0} and the year {1}, and the selected date, from the month's name
+    // {0}, the day {1} and the month's number {2}. A space parts two labels by the calendar's gap; a no-break space is
+    // a space within a label.
+    DailyChallenge_monthYear: '{0} {1} | {1}年{0} | {1}年{0} | {0} {1} | {0} {1} | {0} {1} | {0} {1} | {0} {1} | {0} {1} | {0} {1} | {0} {1} | {1}年{0} | {1}년\u00a0{0} | {0}/{1}',
+    DailyChallenge_date: '{0} {1} | {0} {1} | {0} {1} | {0} {1} | {0} {1} | {0} {1} | {0} {1} | {0} {1} | {0} {1} | {0} {1} | {0} {1} | {0} {1} | {0} {1} | {1}\u00a0tháng\u00a0{2}',
     DailyChallenge_Title: 'Daily Challenge | 每日挑战 | 每日挑戰 | Вызов дня | Desafio diário | Tages-Challenge | Défi du jour | Reto diario | Wyzwanie dnia | Sfida del giorno | Daguitdaging | デイリーチャレンジ | 일일\u00a0도전 | Thử\u00a0thách\u00a0hằng\u00a0ngày',
     DailyChallenge_Begin_Btn: 'Play | 开始 | 開始 | Играть | Jogar | Spielen | Jouer | Jugar | Graj | Gioca | Spelen | プレイ | 시작 | Chơi',
     DailyChallenge_Again_Btn: 'Play Again | 再玩一次 | 再玩一次 | Ещё раз | Jogar de novo | Noch einmal | Rejouer | Repetir | Jeszcze raz | Rigioca | Opnieuw | もう一度 | 다시 하기 | Chơi\u00a0lại',
@@ -48,12 +51,12 @@ texts({
         | Решите расклад дня и получите корону. Пропущенные дни тоже доступны! | Vença o jogo do dia e ganhe uma coroa. Jogue também os dias perdidos! | Gewinne das Tagesspiel für eine Krone. Verpasste Tage? Einfach nachholen!
         | Gagnez la donne du jour pour sa couronne. Les jours manqués se rattrapent ! | Gana la partida del día y llévate su corona. ¡También puedes jugar los días pasados! | Wygraj rozdanie dnia i zdobądź koronę. Zaległe dni też możesz rozegrać!
         | Vinci la partita del giorno per avere la corona. Puoi recuperare i giorni persi! | Win het spel van de dag voor een kroon. Gemiste dagen kun je inhalen! | その日のゲームに勝つと王冠を獲得。過去の日付にも挑戦できます！
-        | 그날의 게임에서 이기면 왕관을 받아요. 지난 날짜도 도전할 수 있어요! | Thắng ván của ngày để nhận vương\u00a0miện. Có\u00a0thể chơi\u00a0bù ngày đã lỡ!`,
+        | 그날의 게임에서 이기면 왕관을 받아요. 지난 날짜도 도전할 수 있어요! | Thắng ván hôm\u00a0nay để nhận vương\u00a0miện. Có\u00a0thể chơi\u00a0bù ngày đã lỡ!`,
     DailyChallengeGuide_Des4: `Win 10, 20 or all crowns of a month for coins and cups. | 一个月内赢得10顶、20顶或全部皇冠，即可获得金币和奖杯。 | 一個月內贏得10頂、20頂或全部皇冠，即可獲得金幣和獎盃。
         | Монеты и кубки — за 10, 20 или все короны месяца. | Junte 10, 20 ou todas as coroas do mês para ganhar moedas e taças. | Für 10, 20 oder alle Kronen eines Monats gibt es Münzen und Pokale.
         | 10, 20 ou toutes les couronnes du mois rapportent pièces et coupes. | Reúne 10, 20 o todas las coronas del mes y gana monedas y copas. | Zbierz 10, 20 lub wszystkie korony miesiąca, by zdobyć monety i puchary.
         | Monete e coppe per 10, 20 o tutte le corone del mese. | Met 10, 20 of alle kronen van een maand win je munten en bekers. | 月に10個、20個、すべての王冠を集めるとコインとトロフィーを獲得。
-        | 한 달에 왕관을 10개, 20개 또는 전부 모아 보세요. 코인과 트로피를 드려요! | Gom 10, 20 hoặc mọi vương\u00a0miện trong tháng để nhận xu và cúp.`,
+        | 한 달에 왕관을 10개, 20개 또는 전부 모아 보세요. 코인과 트로피를 드려요! | Gom\u00a0vương\u00a0miện\u00a0trong\u00a0tháng: đủ 10, 20 hoặc\u00a0tất\u00a0cả để nhận xu và cúp.`,
     DailyChallengeGuide_Des6: `Wins still needed to unlock: {0} | 再赢{0}局即可解锁 | 再贏{0}局即可解鎖 | Осталось побед до открытия: {0} | Vitórias que faltam para liberar: {0} | Noch fehlende Siege: {0} | Victoires restantes pour débloquer : {0}
         | Victorias que faltan: {0} | Wygrane potrzebne do odblokowania: {0} | Vittorie mancanti per sbloccare: {0} | Nog te winnen spellen: {0} | あと{0}回勝つと解放されます | {0}번 더 이기면 열려요 | Thắng thêm {0} ván để mở\u00a0khóa`,
     DailyChallengeGuide_btn1: 'Take a Look | 去看看 | 去看看 | Посмотреть | Conferir | Ansehen | Découvrir | Ver | Zobacz | Scopri | Bekijken | 見てみる | 보러 가기 | Xem ngay',

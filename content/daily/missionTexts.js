@@ -3,7 +3,7 @@ import { texts } from '#kit';
 
 const wordsOf = (row) => row.split('|').map((words) => words.trim());
 
-const themesAreYours = wordsOf(`Your “%” themes are ready. Enjoy! | “%”主题已就绪，尽情享受吧！ | 「%」主題已就緒，盡情享受吧！ | Темы «%» готовы. Приятной игры!
+const themesAreYours = wordsOf(`Your “%” themes are ready. Enjoy! | “%”主题上线了，尽情享受吧！ | 「%」主題上線了，盡情享受吧！ | Темы «%» готовы. Приятной игры!
     | Seus temas “%” estão prontos. Aproveite! | Deine Designs „%“ sind bereit. Viel Spaß! | Vos thèmes « % » sont prêts. Bon jeu ! | Tus temas «%» están listos. ¡Disfruta!
     | Motywy „%” są gotowe. Miłej gry! | I tuoi temi «%» sono pronti. Buon gioco! | Je thema’s ‘%’ staan klaar. Veel plezier! | 「%」のテーマをお楽しみください！ | ‘%’ 테마를 즐겨 보세요! | Chủ\u00a0đề “%” đã sẵn\u00a0sàng. Chơi vui nhé!`);
 

@@ -11,7 +11,7 @@ texts({
     Pass_Guide2: `Tap to claim your first reward! | 点击领取第一份奖励！ | 點擊領取第一份獎勵！ | Заберите свою первую награду! | Seu primeiro prêmio está esperando! | Deine erste Belohnung wartet! | Récupérez votre premier cadeau !
         | ¡Recoge tu primer premio! | Odbierz pierwszą nagrodę! | Ritira il tuo primo premio! | Je eerste beloning wacht op je! | 最初の報酬を受け取ろう！ | 첫 보상을 받아 보세요! | Chạm để nhận quà đầu\u00a0tiên!`,
     Pass_HelpDes1: `Win games to collect keys | 赢得牌局，收集钥匙 | 贏得牌局，收集鑰匙 | Побеждайте и собирайте ключи | Vença jogos e junte chaves | Gewinne Spiele und sammle Schlüssel | Les victoires rapportent des clés
-        | Gana partidas y reúne llaves | Wygrywaj i zbieraj klucze | Vinci partite e raccogli chiavi | Win spellen en verzamel sleutels | 勝利してカギを集めよう | 게임에서 이겨 열쇠를 모으세요 | Thắng ván để gom chìa\u00a0khóa`,
+        | Gana partidas y reúne llaves | Wygrywaj i zbieraj klucze | Vinci partite e raccogli chiavi | Win spellen en verzamel sleutels | 勝利してカギを集めよう | 게임에서 이겨 열쇠를 모으세요 | Thắng ván gom\u00a0chìa\u00a0khóa`,
     Pass_HelpDes2: `Keys unlock new levels | 钥匙可解锁新\u2060等级 | 鑰匙可解鎖新\u2060等級 | Ключи открывают новые уровни | Chaves liberam novos níveis | Schlüssel öffnen neue Stufen | Les clés ouvrent des niveaux
         | Las llaves abren nuevos niveles | Klucze otwierają nowe poziomy | Le chiavi aprono nuovi livelli | Sleutels openen nieuwe niveaus | カギで新しいレベルを解放 | 열쇠로 새 레벨을 열어요 | Chìa\u00a0khóa mở cấp mới`,
     Pass_HelpDes3: `Claim rewards at every level | 每一级都能领取奖励 | 每一級都能領取獎勵 | Забирайте награды всех уровней | Resgate prêmios em cada nível | Jede Stufe bringt Belohnungen | Un cadeau à chaque niveau

@@ -11,11 +11,11 @@ texts({
     Victory_Des: `Today’s Wins | 今日胜局 | 今日勝局 | Победы за день | Vitórias de hoje | Siege heute | Victoires du jour | Victorias de hoy
         | Dzisiejsze wygrane | Vittorie di oggi | Zeges vandaag | 今日の勝利数 | 오늘의 승리 | Ván\u00a0thắng hôm\u00a0nay`,
     VictoryHelp_Des1: `Win games in any mode | 任意模式下获胜 | 任意模式下獲勝 | Побеждайте в любом режиме | Vença em qualquer modo | Gewinne in jedem Modus
-        | Gagnez dans tous les modes | Gana en cualquier modo | Wygrywaj w każdym trybie | Vinci in ogni modalità | Win in elke modus | 好きなモードで勝とう | 어떤 모드든 승리하세요 | Thắng ở chế\u00a0độ bất\u00a0kỳ`,
+        | Gagnez dans tous les modes | Gana en cualquier modo | Wygrywaj w każdym trybie | Vinci in ogni modalità | Win in elke modus | 好きなモードで勝とう | 어떤 모드든 승리하세요 | Thắng ván ở\u00a0mọi chế\u00a0độ`,
     VictoryHelp_Des2: `Each win today fills the bar | 当天每次获胜都会增加进度 | 當天每次獲勝都會增加進度 | Каждая победа за день заполняет шкалу | Cada vitória do dia enche a barra | Jeder Tagessieg füllt die Leiste
         | Chaque victoire du jour remplit la jauge | Cada victoria del día llena la barra | Każda wygrana wypełnia pasek | Ogni vittoria del giorno riempie la barra | Elke zege van de dag vult de balk | その日の勝利でゲージがたまる | 오늘 이길 때마다 게이지가 차요 | Mỗi ván\u00a0thắng trong ngày làm\u00a0đầy thanh`,
     VictoryHelp_Des3: `Open chests of coins and wands | 打开宝箱，赢取\u2060金币和魔法棒 | 打開寶箱，贏取\u2060金幣和魔法棒 | Сундуки с монетами и палочками | Abra baús com moedas e varinhas | Öffne Truhen mit Münzen und Zauberstäben
-        | Des coffres de pièces et de baguettes | Abre cofres con monedas y varitas | Skrzynie pełne monet i różdżek | Apri forzieri di monete e bacchette | Open kisten met munten en toverstokjes | 宝箱でコインや魔法の\u2060杖をゲット | 상자에서 코인과\u00a0마법봉을 받으세요 | Mở rương nhận xu và đũa\u00a0phép`,
+        | Des coffres de pièces et de baguettes | Abre cofres con monedas y varitas | Skrzynie pełne monet i różdżek | Apri forzieri di monete e bacchette | Open kisten met munten en toverstokjes | 宝箱でコインや魔法の\u2060杖を獲得 | 상자에서 코인과\u00a0마법봉을 받으세요 | Mở rương nhận xu và đũa\u00a0phép`,
 });
 
 // The pause sheet.
@@ -35,7 +35,7 @@ texts({
     OneMoreGame_Dec: `No useful moves left. Why not try a new deal? | 已经没有可走的牌了，试试新的一局吧！ | 已經沒有可走的牌了，試試新的一局吧！ | Полезных ходов нет. Попробуйте новый расклад!
         | Não há jogadas úteis. Tente um novo jogo! | Keine sinnvollen Züge mehr. Versuch ein neues Spiel! | Plus de coup utile. Essayez une nouvelle donne ! | No quedan jugadas útiles. ¡Prueba otra partida!
         | Brak przydatnych ruchów. Spróbuj nowego rozdania! | Non ci sono mosse utili. Prova una nuova partita! | Geen nuttige zetten meer. Probeer een nieuw spel!
-        | 有効な手がありません。新しいゲームに挑戦しよう！ | 더 이상 유효한 수가 없어요. 새 게임을 해 보세요! | Hết nước\u00a0đi hữu\u00a0ích. Hãy thử ván\u00a0mới!`,
+        | 有効な手がありません。新しいゲームに挑戦しよう！ | 더 이상 유효한 수가 없어요. 새 게임을 해 보세요! | Không còn nước\u00a0đi nào. Hãy thử ván\u00a0mới!`,
     OneMoreGame_NoDisplay: `Don’t show again | 不再显示 | 不再顯示 | Больше не показывать | Não mostrar de novo | Nicht mehr anzeigen | Ne plus afficher | No volver a mostrar
         | Nie pokazuj więcej | Non mostrare più | Niet meer tonen | 今後表示しない | 다시 보지 않기 | Không hiện lại`,
     OneMoreGame_Menu: 'Menu | 菜单 | 選單 | Меню | Menu | Menü | Menu | Menú | Menu | Menu | Menu | メニュー | 메뉴 | Menu',
@@ -48,7 +48,7 @@ texts({
         | Cinque bacchette! Liberano una carta quando ti blocchi. | Vijf toverstokjes! Ze maken een kaart vrij als je vastzit. | 魔法の杖5本をプレゼント！手詰まりのときにカードを取り出せます。
         | 마법봉 5개! 막혔을 때 카드를 꺼낼 수 있어요. | Năm\u00a0đũa\u00a0phép! Dùng để lấy\u00a0ra một\u00a0lá\u00a0bài khi bí\u00a0nước.`,
     GetStuckLayer_Btn: 'Collect | 收下 | 收下 | Забрать | Resgatar | Annehmen | Récupérer | Recoger | Odbierz | Ritira | Ophalen | 受取 | 받기 | Nhận',
-    NoMoreMovesLayer_Des: `No moves are left. A magic wand can free a card you need! | 无牌可动了，魔法棒能帮你找出需要的牌！ | 無牌可動了，魔法棒能幫你找出需要的牌！
+    NoMoreMovesLayer_Des: `No moves are left. A magic wand can free a card you need! | 无牌可动了，用魔法棒找出需要的牌！ | 無牌可動了，用魔法棒找出需要的牌！
         | Ходов нет. Волшебная палочка достанет нужную карту! | Sem jogadas. A varinha libera a carta de que você precisa! | Keine Züge mehr. Ein Zauberstab befreit eine passende Karte!
         | Plus aucun coup. La baguette libère une carte utile ! | No quedan jugadas. ¡La varita libera una carta útil! | Brak ruchów. Różdżka uwolni potrzebną kartę!
         | Mosse finite. La bacchetta libera una carta utile! | Geen zetten meer. Een toverstokje maakt een kaart vrij! | もう動かせません。魔法の\u2060杖で必要なカードを出そう！
@@ -75,13 +75,13 @@ texts({
         | В пустой столбец можно положить только короля с картами на нём. | Só um rei, com as cartas sobre ele, ocupa uma coluna vazia. | Nur ein König, samt seinen Karten, darf in eine leere Spalte.
         | Seul un roi, avec sa suite, peut occuper une colonne vide. | Solo un rey, con sus cartas, puede ocupar una columna vacía. | Pustą kolumnę może zająć tylko król z kartami na nim.
         | Solo un re, con le sue carte, può occupare una colonna vuota. | Alleen een heer, met de kaarten erop, mag in een lege kolom. | 空いた列に置けるのは、Kと、Kに重なったカードだけです。
-        | 빈 열에는 K와 그 위에 놓인 카드만 옮길 수 있어요. | Chỉ quân\u00a0K, cùng các lá trên nó, mới được đặt vào cột\u00a0trống.`,
+        | 빈 열에는 K와 그 위에\u00a0놓인\u00a0카드만 옮길 수 있어요. | Chỉ quân\u00a0K, cùng các lá trên nó, mới được đặt vào cột\u00a0trống.`,
     guide_4: `Nothing to move? Tap the deck to turn over new cards. | 无牌可动？点击牌库翻出新牌。 | 無牌可動？點擊牌庫翻出新牌。 | Нет хода? Нажмите на колоду — откроются новые карты.
         | Sem jogadas? Toque no monte para virar novas cartas. | Kein Zug? Tippe auf den Nachziehstapel, um neue Karten aufzudecken. | Rien à jouer ? Touchez la pioche pour retourner des cartes.
         | ¿Sin jugadas? Toca el mazo para sacar más cartas. | Brak ruchu? Dotknij talii, aby odkryć nowe karty. | Nessuna mossa? Tocca il mazzo per girare nuove carte.
         | Geen zet? Tik op de trekstapel voor nieuwe kaarten. | 動かせないときは、山札をタップしてめくりましょう。 | 옮길 카드가 없으면 덱을 눌러 새 카드를 뒤집으세요. | Hết nước\u00a0đi? Chạm vào bộ\u00a0bài để lật lá mới.`,
     // The tip's title: it tells of a feature, where the bar's Hint finds a move.
-    AutoCardTipLayer_Title: 'Tip | 小贴士 | 小提示 | Совет | Dica | Tipp | Astuce | Consejo | Porada | Consiglio | Tip | ヒント | 팁 | Mẹo\u00a0nhỏ',
+    AutoCardTipLayer_Title: 'Tip | 小贴士 | 小提示 | Совет | Dica | Tipp | Astuce | Consejo | Porada | Consiglio | Tip | ワンポイント | 팁 | Mẹo\u00a0nhỏ',
     AutoCardTipLayer_Des_1: 'Turn on | 开启 | 開啟 | Включите | Ative a | Mit | Activez la | Activa la | Włącz | Attiva la | Zet | 便利な | 편리한 | Bật',
     AutoCardTipLayer_Des_2: 'Auto Collect | 自动收牌 | 自動收牌 | автосбор | coleta automática | Auto-Ablegen | collecte auto | recogida automática | autozbieranie | raccolta automatica | Automatisch afleggen | 自動移動 | 자동 모으기 | Tự\u00a0động thu\u00a0bài',
     AutoCardTipLayer_Des_3: `to play faster | 玩得更快 | 玩得更快 | для быстрой игры | e jogue mais rápido | spielst du schneller | pour aller plus vite | y juega más rápido

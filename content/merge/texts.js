@@ -46,7 +46,7 @@ texts({
         | Вы вырастили золотое дерево! | Você cultivou a árvore dourada! | Der goldene Baum ist gewachsen!
         | Vous avez fait pousser l’arbre d’or ! | ¡Has cultivado el árbol dorado! | Złote drzewo wyrosło!
         | Hai fatto crescere l’albero d’oro! | De gouden boom is gegroeid! | 黄金の木が育ちました！
-        | 황금\u00a0나무를 키웠어요! | Bạn đã trồng được cây\u00a0vàng!`,
+        | 황금\u00a0나무를 키웠어요! | Bạn\u00a0đã\u00a0trồng\u00a0được cây\u00a0vàng!`,
     Merge_End_Tilte: `Event Over | 活动结束 | 活動結束 | Событие окончено | Fim do evento | Event beendet
         | Événement terminé | Fin del evento | Koniec wydarzenia | Evento concluso | Evenement voorbij | イベント終了
         | 이벤트 종료 | Hết sự\u00a0kiện`,

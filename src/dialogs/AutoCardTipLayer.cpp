@@ -5,12 +5,21 @@
 #include "common_ui/Effects.h"
 #include "platform/QVFirebaseHelper.h"
 #include "profile/DataSource.h"
+#include "toolkit/core/language/QVLanguageHelper.h"
 #include "toolkit/core/resolution/QVRes.h"
 
 namespace {
 
 constexpr char kCategory[] = "CardMoveTipLayer";
 constexpr float kTextWidth = 615;  // art pixels
+// A space between the switch's name and the texts around it, in points.
+constexpr float kWordSpace = 6;
+
+/// Chinese and Japanese set their words without spaces, so there the name touches the texts around it.
+bool partsWordsWithSpaces()
+{
+    return !QVLanguageHelper::isChinese() && QVLanguageHelper::getCurrentLanguage() != kQVLanguageJapanese;
+}
 
 }  // namespace
 
@@ -51,7 +60,7 @@ void AutoCardTipLayer::addExplanation()
     Node* line =
         rowOf({boldLabel("AutoCardTipLayer_Des_1", 36), boldLabel("AutoCardTipLayer_Des_2", 42, 0, {255, 217, 41}),
                boldLabel("AutoCardTipLayer_Des_3", 36)},
-              6, resNumber(kTextWidth));
+              partsWordsWithSpaces() ? kWordSpace : 0, resNumber(kTextWidth));
     bgNode_->addChildAt(line, belowTop(visibleSize_, 730));
     Node* note =
         bgNode_->addChildAt(paragraph("AutoCardTipLayer_Des_4", 30, {kTextWidth, 76}), belowTop(visibleSize_, 795));

@@ -260,23 +260,26 @@ TEST_F(ChallengeTest, WinningTheTwentiethDayOfAnEarlierMonthPaysItsBox)
     EXPECT_EQ(coinsGained(), 100 + 500);
 }
 
-/// The calendar's title in each language: the month and the year, or the year first where the language writes it so.
-class ChallengeTitleTest : public DailyTest, public testing::WithParamInterface<std::pair<const char*, const char*>> {
+/// The calendar's title and its selected date in each language: the month and the year, or the year first, and the
+/// month and the day, or the day first, where the language writes them so.
+class ChallengeTitleTest : public DailyTest,
+                           public testing::WithParamInterface<std::tuple<const char*, const char*, const char*>> {
 protected:
-    ChallengeTitleTest() : DailyTest({.clock = "2024-03-15T12:00:00", .language = GetParam().first}) {}
+    ChallengeTitleTest() : DailyTest({.clock = "2024-03-15T12:00:00", .language = std::get<0>(GetParam())}) {}
 
-    /// The texts on the title's band, from left to right, with a bar between them.
-    std::string titleTexts() const
+    /// The texts on a band, from left to right, with a bar between them; on its left half alone when `leftHalf`.
+    std::string textsOn(std::string_view frame, bool leftHalf = false) const
     {
         const std::vector<drive::SeenNode> seen = tree();
         Rect band;
         for (const drive::SeenNode& node : seen) {
-            if (node.facts.frame.ends_with("DailyChallengeLayer/timeBg.png"))
+            if (node.facts.frame.ends_with(frame))
                 band = node.box;
         }
         std::vector<std::pair<float, std::string>> texts;
         for (const drive::SeenNode& node : seen) {
-            if (!node.facts.text.empty() && node.box.intersects(band))
+            if (!node.facts.text.empty() && node.box.intersects(band) &&
+                (!leftHalf || node.box.right() < band.left() + band.size.width / 2))
                 texts.emplace_back(node.box.left(), node.facts.text);
         }
         std::ranges::sort(texts);
@@ -287,23 +290,25 @@ protected:
     }
 };
 
-TEST_P(ChallengeTitleTest, WritesTheYearWhereTheLanguageDoes)
+TEST_P(ChallengeTitleTest, WritesTheDateAsTheLanguageDoes)
 {
     open<DailyChallengeLayer>(false);
     wait(0.6f);
-    EXPECT_EQ(titleTexts(), GetParam().second);
+    EXPECT_EQ(textsOn("DailyChallengeLayer/timeBg.png"), std::get<1>(GetParam()));
+    EXPECT_EQ(textsOn("DailyChallengeLayer/textBg.png", true), std::get<2>(GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ChallengeTitleTest,
-                         testing::Values(std::pair{"en", "March|2024"}, std::pair{"de", "März|2024"},
-                                         std::pair{"vi", "Tháng 3|2024"}, std::pair{"ja", "2024年|3月"},
-                                         std::pair{"zh", "2024年|3月"}, std::pair{"zh-Hant", "2024年|3月"},
-                                         std::pair{"ko", "2024년|3월"}),
-                         [](const auto& info) {
-                             std::string name = info.param.first;
-                             std::ranges::replace(name, '-', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Languages, ChallengeTitleTest,
+    testing::Values(std::tuple{"en", "March|2024", "March|15"}, std::tuple{"de", "März|2024", "März|15"},
+                    std::tuple{"vi", "Tháng 3/2024", "15\u00a0tháng\u00a03"}, std::tuple{"ja", "2024年3月", "3月|15"},
+                    std::tuple{"zh", "2024年3月", "3月|15"}, std::tuple{"zh-Hant", "2024年3月", "3月|15"},
+                    std::tuple{"ko", "2024년\u00a03월", "3월|15"}),
+    [](const auto& info) {
+        std::string name = std::get<0>(info.param);
+        std::ranges::replace(name, '-', '_');
+        return name;
+    });
 
 /// The box tip at opening, for each box, beside the band that holds the selected date and the total.
 class ChallengeTipTest : public DailyTest, public testing::WithParamInterface<std::tuple<Size, const char*>> {

@@ -75,6 +75,40 @@ TEST_F(TableDialogsTest, OnlyTryNowSwitchesAutomaticMovesOn)
     }
 }
 
+/// The auto-move tip's line, in which the switch's name stands out between two texts: a space's width apart where the
+/// language parts its words with spaces, touching where it does not.
+class AutoCardTipLineTest : public DialogTest, public testing::WithParamInterface<std::pair<const char*, bool>> {
+protected:
+    AutoCardTipLineTest() : DialogTest({.language = GetParam().first}) {}
+};
+
+TEST_P(AutoCardTipLineTest, SpacesTheNameAsTheLanguageSpacesItsWords)
+{
+    open(AutoCardTipLayer::create());
+    std::map<std::string, Rect> boxes;
+    for (const drive::SeenNode& node : tree())
+        boxes.emplace(node.facts.key, node.box);
+    const Rect& before = boxes["AutoCardTipLayer_Des_1"];
+    const Rect& name = boxes["AutoCardTipLayer_Des_2"];
+    const Rect& after = boxes["AutoCardTipLayer_Des_3"];
+    ASSERT_GT(name.size.width, 0);
+    for (const float gap : {name.left() - before.right(), after.left() - name.right()}) {
+        if (GetParam().second)
+            EXPECT_GT(gap, 2);
+        else
+            EXPECT_NEAR(gap, 0, 0.01f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AutoCardTipLineTest,
+                         testing::Values(std::pair{"en", true}, std::pair{"ko", true}, std::pair{"vi", true},
+                                         std::pair{"zh", false}, std::pair{"zh-Hant", false}, std::pair{"ja", false}),
+                         [](const auto& info) {
+                             std::string name = info.param.first;
+                             std::ranges::replace(name, '-', '_');
+                             return name;
+                         });
+
 TEST_F(TableDialogsTest, ANewLevelPaysOnce)
 {
     dismissesOnCode = false;

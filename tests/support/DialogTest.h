@@ -6,7 +6,10 @@
 /// Opens one dialog on the empty stage, and stands in for the screen that would have opened it.
 class DialogTest : public GameTest, public QVAlertLayerDelegate {
 protected:
-    DialogTest() : felt(showStage()) { wait(1); }  // the first video loads
+    explicit DialogTest(DriverOptions options = {}) : GameTest(std::move(options)), felt(showStage())
+    {
+        wait(1);  // the first video loads
+    }
 
     /// Returns once the dialog stands, unless `seconds` is too short for that.
     template <class Dialog>

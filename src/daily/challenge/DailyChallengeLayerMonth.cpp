@@ -7,9 +7,11 @@
 #include "daily/challenge/DailyChallengeLayer.h"
 #include "daily/challenge/IconNode.h"
 #include "daily/challenge/MonthProgress.h"
-#include "toolkit/core/language/QVLanguageHelper.h"
+#include "toolkit/core/QvUtilityClass.h"
 #include "toolkit/core/language/QVLocalizedString.h"
 #include "toolkit/core/resolution/QVRes.h"
+
+#include <ranges>
 
 namespace {
 
@@ -29,34 +31,35 @@ void writeLine(Node* holder, Point anchor, float maxWidth, float gap, const std:
     holder->addChild(rowOf(nodes, resNumber(gap), resNumber(maxWidth)))->setAnchorPoint(anchor);
 }
 
-/// The languages that write the year before the month, and the gap between the two in art pixels: none in "2025年3月",
-/// a space in "2025년 3월".
-struct YearFirst {
-    QVLanguageType language;
-    float gap;
-};
-constexpr YearFirst kYearFirst[] = {
-    {kQVLanguageChinese, 0}, {kQVLanguageChineseTraditional, 0}, {kQVLanguageJapanese, 0}, {kQVLanguageKorean, 14}};
 constexpr float kMonthYearGap = 30;
 constexpr float kTitleSize = 54;
 // The selected date and the crown count on the band under the calendar.
 constexpr float kBandTextSize = 38;
+constexpr float kDateGap = 12;
 
-/// The month's name and the year ("March 2025"), or the year and the month where the year comes first.
+/// A date as the language writes it, from its pattern ("{0} {1}", "{1}年{0}"): each word of the pattern is a label
+/// with its places filled in, and the words stand the gap apart, as the month's name and the year do in "March 2025".
+std::vector<Node*> dateLabels(std::string_view patternKey, const std::vector<std::string>& values, float size,
+                              Color color)
+{
+    const std::string pattern = localized(patternKey);
+    std::vector<Node*> labels;
+    for (const auto word : std::views::split(pattern, ' ')) {
+        std::string text(word.begin(), word.end());
+        for (std::size_t place = 0; place < values.size(); ++place)
+            text = QvUtilityClass::replaceAll(text, format("{%d}", static_cast<int>(place)), values[place]);
+        if (!text.empty())
+            labels.push_back(plainLabel(text, size, 0, color));
+    }
+    return labels;
+}
+
+/// The month's name and the year ("March 2025", "2025年3月", "Tháng 3/2025").
 void writeMonthTitle(Node* holder, int year, int month)
 {
-    std::string yearText = localized("DailyChallenge_year");
-    if (const std::size_t number = yearText.find("%d"); number != std::string::npos)
-        yearText.replace(number, 2, std::to_string(year));
-    QVLabel* monthLabel = boldLabel(monthNameKey(month), kTitleSize);
-    QVLabel* yearLabel = plainLabel(yearText, kTitleSize);
-
-    const QVLanguageType language = QVLanguageHelper::getCurrentLanguage();
-    const auto* yearFirst = std::ranges::find(kYearFirst, language, &YearFirst::language);
-    if (yearFirst == std::end(kYearFirst))
-        writeLine(holder, kAnchorCenter, 370, kMonthYearGap, {monthLabel, yearLabel});
-    else
-        writeLine(holder, kAnchorCenter, 370, yearFirst->gap, {yearLabel, monthLabel});
+    writeLine(holder, kAnchorCenter, 370, kMonthYearGap,
+              dateLabels("DailyChallenge_monthYear", {localized(monthNameKey(month)), std::to_string(year)}, kTitleSize,
+                         kTextColor));
 }
 
 }  // namespace
@@ -186,9 +189,10 @@ void DailyChallengeLayer::showHistoryCount(int days)
 
 void DailyChallengeLayer::refreshSelectBtnUi()
 {
-    writeLine(dateLine_, kAnchorLeft, 280, 12,
-              {boldLabel(monthNameKey(month_), kBandTextSize, 0, kChallengeGold),
-               plainLabel(format("%02d", selectedDay_), kBandTextSize, 0, kChallengeGold)});
+    writeLine(dateLine_, kAnchorLeft, 280, kDateGap,
+              dateLabels("DailyChallenge_date",
+                         {localized(monthNameKey(month_)), format("%02d", selectedDay_), std::to_string(month_)},
+                         kBandTextSize, kChallengeGold));
 
     const DailyChItemData* record = dayItems_[selectedDay_ - 1]->getDailyData();
     const bool isUnlocked = DailyChallengeData::isIntraday(year_, month_, selectedDay_) ||
