@@ -381,6 +381,35 @@ TEST_F(DamagedDealTest, ADrawThreeDealIsMendedAsPlayLeftItAndIsUndoneToItsStartA
     damageEachWay(kCardPatternDrawThree);
 }
 
+TEST_F(DamagedDealTest, TheRankedDealDrawsThreeOnlyForADrawSavedAsExactlyTwo)
+{
+    const Json before = played();
+    const Pointer ranked = kUser / "m_pGameData_RankedCard";
+    struct Draw {
+        Json saved;
+        CardPatternType read;
+    };
+    const Draw kDraws[] = {
+        {1, kCardPatternDrawOne},         {2, kCardPatternDrawThree},        {1.0, kCardPatternDrawOne},
+        {2.0, kCardPatternDrawThree},     {2.5, kCardPatternDrawOne},        {2.9, kCardPatternDrawOne},
+        {2.0000001, kCardPatternDrawOne}, {1.9999999, kCardPatternDrawOne},  {-0.0, kCardPatternDrawOne},
+        {3, kCardPatternDrawOne},         {"2", kCardPatternDrawOne},        {true, kCardPatternDrawOne},
+        {"NaN", kCardPatternDrawOne},     {"Infinity", kCardPatternDrawOne},
+    };
+    for (const Draw& draw : kDraws) {
+        SCOPED_TRACE(draw.saved.dump());
+        Json damaged = before;
+        damaged[ranked] = before[kUser / "GameData_1Card"];
+        damaged[ranked / "CodingValue" / "CardType"] = draw.saved;
+        ASSERT_TRUE(QVKeyedArchiver::writeJson(damaged.dump(), kProfileArchiveKey, DataSource::getArchivePath()));
+        relaunch();
+        gameUser()->setPkLevel(true);
+        const GameData& deal = *gameUser()->getGameData();
+        EXPECT_EQ(codesOfPiles(deal), codesOf(damaged[ranked / "CodingValue"])) << "the deal is kept";
+        EXPECT_EQ(deal.getCardType(), draw.read);
+    }
+}
+
 }  // namespace
 
 namespace {
