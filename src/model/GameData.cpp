@@ -15,13 +15,16 @@ constexpr int kDrawThatShowsAwardBox = 6;
 /// What a deal itself goes through; the type's other values tell how a ranked match stands.
 constexpr GameStatus kDealStates[] = {kGameStatusNewDeal, kGameStatusPlaying, kGameStatusAutoFinish, kGameStatusSuccess,
                                       kGameStatusWinAnimation};
+constexpr CardPatternType kDraws[] = {kCardPatternDrawOne, kCardPatternDrawThree};
 
-/// The key holds one of the states as play writes it: a whole number, not a flag.
-bool holdsDealState(const QVCoder& coder, std::string_view key)
+/// The key holds one of the values as play writes it: that whole number, not a flag, a text or one that reading
+/// would cut down to it.
+template <class Enumeration, std::size_t count>
+bool holdsOneOf(const QVCoder& coder, std::string_view key, const Enumeration (&values)[count])
 {
     const auto* saved = coder.getEncodeDic()->get<QVNumber>(key);
-    const auto isIt = [saved](GameStatus state) { return saved->doubleValue() == static_cast<int>(state); };
-    return saved && saved->valueType() != kQVNumberBool && std::ranges::any_of(kDealStates, isIt);
+    const auto isIt = [saved](Enumeration value) { return saved->doubleValue() == static_cast<int>(value); };
+    return saved && saved->valueType() != kQVNumberBool && std::ranges::any_of(values, isIt);
 }
 
 }  // namespace
@@ -44,12 +47,16 @@ void GameData::archive(Fields& field)
     field("Moves", moves_, 0);
     field("GameStatus", gameStatus_, kGameStatusNewDeal);
     if (field.isDecoding())
-        isSavedStatusADealState_ = holdsDealState(field.coder(), "GameStatus");
+        isSavedStatusADealState_ = holdsOneOf(field.coder(), "GameStatus", kDealStates);
     archivePiles(field);
     if (auto steps = allRegretCardStackArray_; field("AllRegretCardStackArray", steps) && !steps.empty())
         allRegretCardStackArray_ = std::move(steps);
     field("isChallenge", isChallenge_, false);
     field("CardType", cardType_, kCardPatternDrawOne);
+    // A draw saved as anything but exactly one of the two, 2.5 among them, is the key's default; the profile then
+    // gives each mode's deal the draw of its mode.
+    if (field.isDecoding() && !holdsOneOf(field.coder(), "CardType", kDraws))
+        cardType_ = kCardPatternDrawOne;
     field("DidStatistics", didStatistics_, false);
     field("DrawNum", drawNum_, 0);
     field("DidPlay", didPlay_, false);
@@ -64,8 +71,6 @@ void GameData::didDecode()
     for (EncryptValue<int>* count : {&playTime_, &score_, &moves_})
         *count = std::clamp(count->get(), 0, kLargestCount);
     mendCounts(tempChipNum_);
-    // A draw that names neither is the key's default; the profile then gives each mode's deal the draw of its mode.
-    mendChoice(cardType_, kCardPatternDrawOne, kCardPatternDrawThree);
 }
 
 void GameData::archivePiles(Fields& field)

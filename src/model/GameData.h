@@ -91,9 +91,9 @@ public:
     /// play cannot reach. So no undo turns a top face down or moves a card from elsewhere.
     bool takeBack(const RegretStackData& step);
     /// For a deal read back from a save: turns the cards as play would have left them, takes a saved state that play
-    /// could not have written for one under way, and cuts the undo list back to the newest steps that fit the table,
-    /// each tried on a copy in the order undo takes them. A deal that is not one whole deck is left as it is, for
-    /// `isIntact` to refuse.
+    /// could not have written for these cards as what the cards show (a win already booked, or else a deal under way),
+    /// and cuts the undo list back to the newest steps that fit the table, each tried on a copy in the order undo
+    /// takes them. A deal that is not one whole deck is left as it is, for `isIntact` to refuse.
     void mendAfterReading();
     /// The pile is as play leaves it: a column has its face-down cards at its foot under a face-up run built down in
     /// alternate colours, its top up; a foundation is built up from the ace in one suit; the waste shows its faces and

@@ -212,6 +212,29 @@ Damaging withoutKey(const char* key)
     };
 }
 
+/// Every card of the deal laid on its suit's foundation, ace first, as a won deal holds them, with the state saved as
+/// the value or, for none, taken out. A win no play left in that state was booked as it started: the deal is dealt
+/// anew.
+Damaging wonAndSavedAs(std::optional<Json> state)
+{
+    return [state](Json& deal) -> std::optional<int> {
+        std::vector<Json> cards;
+        for (int index = 0; index < kCardStackCount; ++index) {
+            std::ranges::move(cardsOf(deal, index), std::back_inserter(cards));
+            cardsOf(deal, index) = Json::array();
+        }
+        std::ranges::sort(cards, {}, codeOf);
+        for (std::size_t order = 0; order < cards.size(); ++order) {
+            const int foundation = kSuitStacks[order / kCardsInSuit];
+            faceOf(cards[order]) = true;
+            cards[order]["CodingValue"]["CardStackIndex"] = foundation;
+            cardsOf(deal, foundation).push_back(cards[order]);
+        }
+        state ? void(deal["GameStatus"] = *state) : void(deal.erase("GameStatus"));
+        return std::nullopt;
+    };
+}
+
 /// Whether a card, by its code, could go onto the foundation.
 using Landing = std::function<bool(const Json& foundation, int code)>;
 
@@ -305,6 +328,18 @@ const std::pair<const char*, Damaging> kDamagedDeals[] = {
     {"the state saved as won on the deal under way", savedAs("GameStatus", kGameStatusSuccess)},
     {"the state saved as the win animation on the deal under way", savedAs("GameStatus", kGameStatusWinAnimation)},
     {"no state saved", withoutKey("GameStatus")},
+    // Play writes "not begun" only before the first move.
+    {"the state saved as not begun on the deal under way", savedAs("GameStatus", kGameStatusNewDeal)},
+    {"the state saved as not begun on the deal under way, with its undo steps taken out",
+     [](Json& deal) {
+         deal["GameStatus"] = kGameStatusNewDeal;
+         deal.erase("AllRegretCardStackArray");
+         return 0;
+     }},
+    {"every card on its foundation, the state saved as x", wonAndSavedAs("x")},
+    {"every card on its foundation, the state saved as 999", wonAndSavedAs(999)},
+    {"every card on its foundation, the state saved as not begun", wonAndSavedAs(kGameStatusNewDeal)},
+    {"every card on its foundation, no state saved", wonAndSavedAs(std::nullopt)},
     {"the draw saved as 7", savedAs("CardType", 7)},
     {"the draw saved as x", savedAs("CardType", "x")},
     {"the draw of the other mode",
@@ -329,6 +364,7 @@ void DamagedDealTest::damageEachWay(CardPatternType pattern)
     ASSERT_FALSE(solve(kMovesLeftUnplayed));
     ASSERT_TRUE(press("magicStick"));
     ASSERT_TRUE(waitForTable());
+    const int wins = gameUser()->getWinLevelNum();
     background();
     const Json before = savedArchive();
     const Pointer slot =
@@ -342,7 +378,9 @@ void DamagedDealTest::damageEachWay(CardPatternType pattern)
         relaunch();
         drive::settleAtHome(driver());
         ASSERT_TRUE(press("HomeBottomItem_Play"));
-        ASSERT_TRUE(waitForTable());
+        const bool isAtTable = waitForTable();
+        EXPECT_EQ(gameUser()->getWinLevelNum(), wins) << "opening a deal books no win";
+        ASSERT_TRUE(isAtTable);
         const RefPtr<CardLayer> table = find<CardLayer>();
         GameData& deal = *table->getGameData();
         EXPECT_EQ(faultsOfTheTable(*table), std::vector<std::string>());
@@ -379,6 +417,35 @@ TEST_F(DamagedDealTest, ADrawOneDealIsMendedAsPlayLeftItAndIsUndoneToItsStartAnd
 TEST_F(DamagedDealTest, ADrawThreeDealIsMendedAsPlayLeftItAndIsUndoneToItsStartAndWon)
 {
     damageEachWay(kCardPatternDrawThree);
+}
+
+TEST_F(DamagedDealTest, TheRankedDealDrawsThreeOnlyForADrawSavedAsExactlyTwo)
+{
+    const Json before = played();
+    const Pointer ranked = kUser / "m_pGameData_RankedCard";
+    struct Draw {
+        Json saved;
+        CardPatternType read;
+    };
+    const Draw kDraws[] = {
+        {1, kCardPatternDrawOne},         {2, kCardPatternDrawThree},        {1.0, kCardPatternDrawOne},
+        {2.0, kCardPatternDrawThree},     {2.5, kCardPatternDrawOne},        {2.9, kCardPatternDrawOne},
+        {2.0000001, kCardPatternDrawOne}, {1.9999999, kCardPatternDrawOne},  {-0.0, kCardPatternDrawOne},
+        {3, kCardPatternDrawOne},         {"2", kCardPatternDrawOne},        {true, kCardPatternDrawOne},
+        {"NaN", kCardPatternDrawOne},     {"Infinity", kCardPatternDrawOne},
+    };
+    for (const Draw& draw : kDraws) {
+        SCOPED_TRACE(draw.saved.dump());
+        Json damaged = before;
+        damaged[ranked] = before[kUser / "GameData_1Card"];
+        damaged[ranked / "CodingValue" / "CardType"] = draw.saved;
+        ASSERT_TRUE(QVKeyedArchiver::writeJson(damaged.dump(), kProfileArchiveKey, DataSource::getArchivePath()));
+        relaunch();
+        gameUser()->setPkLevel(true);
+        const GameData& deal = *gameUser()->getGameData();
+        EXPECT_EQ(codesOfPiles(deal), codesOf(damaged[ranked / "CodingValue"])) << "the deal is kept";
+        EXPECT_EQ(deal.getCardType(), draw.read);
+    }
 }
 
 }  // namespace

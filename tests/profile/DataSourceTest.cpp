@@ -135,6 +135,10 @@ TEST_F(DataSourceTest, EveryFieldIsKeptOffItsDefaultAloneAndTogether)
         const bool isPlayersStanding = field.back() == "m_nCurPoints" || field.back() == "m_eCurDanIndex";
         if (isPlayersStanding && league.to_string().ends_with("/RankedMatchData/CodingValue"))
             profile[league / "m_pAllPlayData" / "1" / "CodingValue" / field.back()] = profile[field];
+        // Play says a deal is not begun only before its first move, so a deal given moves is under way.
+        const Path state = field.parent_pointer() / "GameStatus";
+        if (field.back() == "Moves" && profile.contains(state) && profile[state] == kGameStatusNewDeal)
+            profile[state] = kGameStatusPlaying;
     };
     Json allChanged = played;
     for (const Path& field : fields) {

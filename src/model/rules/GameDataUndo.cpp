@@ -96,13 +96,17 @@ void GameData::mendFaces()
     }
 }
 
-/// Play writes one of a deal's own states, and a won one only over won cards. Any other would have the loading scene
-/// throw away the deal that the cards show under way, so under way it is.
+/// Play writes one of a deal's own states, "not begun" only before the first move, and a won one only over won cards.
+/// Where the saved state is none of those, the cards tell: won cards are a win already booked, as a win is booked when
+/// it starts, so the deal is over; any others are a deal under way, which the loading scene would otherwise throw away.
 void GameData::mendState()
 {
     const bool saysWon = gameStatus_ == kGameStatusSuccess || gameStatus_ == kGameStatusWinAnimation;
-    if (!isSavedStatusADealState_ || (saysWon && !checkWin()))
-        gameStatus_ = kGameStatusPlaying;
+    const bool saysNotBegun =
+        gameStatus_ == kGameStatusNewDeal && (getMoves() > 0 || !allRegretCardStackArray_.empty());
+    if (isSavedStatusADealState_ && !saysNotBegun && !(saysWon && !checkWin()))
+        return;
+    gameStatus_ = checkWin() ? kGameStatusSuccess : kGameStatusPlaying;
 }
 
 bool GameData::takeBack(const RegretStackData& step)
