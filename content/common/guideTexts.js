@@ -20,7 +20,7 @@ texts({
         | Bravo ! Touchez encore une fois. | ¡Genial! Toca otra vez para obtener otro. | Świetnie! Dotknij jeszcze raz.
         | Ottimo! Tocca ancora per averne un altro. | Goed zo! Tik nog een keer. | いいね！もう一度タップしよう。
         | 좋아요! 한 번 더 탭하세요. | Tuyệt! Chạm lần nữa để nhận thêm.`,
-    Guide_MergeDrag: `Drag one item onto its twin to merge them. | 把物品拖到相同的物品上即可合成。
+    Guide_MergeDrag: `Drag one item onto\u00a0its\u00a0twin to merge them. | 把物品拖到相同的物品上即可合成。
         | 把物品拖到相同的物品上即可合成。 | Перетащите предмет на такой же. | Arraste um item até outro igual.
         | Ziehe ein Objekt auf ein gleiches. | Glissez un objet sur un objet identique.
         | Arrastra un objeto sobre otro igual. | Przeciągnij przedmiot na taki sam. | Trascina un oggetto su uno uguale.

@@ -20,8 +20,8 @@ texts({
         | Ophalen | 受取 | 받기 | Nhận`,
     AutoCardTipLayer_Btn_Later: `Later | 稍后 | 稍後 | Позже | Depois | Später | Plus tard | Más tarde | Później
         | Più tardi | Later | あとで | 나중에 | Để sau`,
-    AutoCardTipLayer_Btn_TryNow: `Try Now | 立即体验 | 立即體驗 | Включить | Ativar | Testen | Essayer
-        | Probar | Wypróbuj | Prova ora | Proberen | 今すぐ試す | 지금 해보기 | Thử ngay`,
+    AutoCardTipLayer_Btn_TryNow: `Turn On | 立即体验 | 立即體驗 | Включить | Ativar | Testen | Activer
+        | Activar | Wypróbuj | Attiva | Proberen | 今すぐ試す | 지금 해보기 | Thử ngay`,
     // The time left from a day on, as each language shortens days and hours; the clock below a day needs no words.
     // No line parts a number from its unit.
     Countdown_DaysHours: `{0}d {1}h | {0}天{1}小时 | {0}天{1}小時 | {0}\u00a0д {1}\u00a0ч | {0}d {1}h | {0}\u00a0T. {1}\u00a0h

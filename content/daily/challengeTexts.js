@@ -48,11 +48,11 @@ texts({
         | La sfida del giorno è aperta! Una nuova partita al giorno. | De daguitdaging is open! Elke dag een nieuw spel. | デイリーチャレンジ解放！毎日新しいゲームが届きます。
         | 일일\u00a0도전이 열렸어요! 매일 새로운 게임이 기다려요. | Thử\u00a0thách\u00a0hằng\u00a0ngày đã mở! Mỗi ngày một\u00a0ván\u00a0bài mới.`,
     DailyChallengeGuide_Des2: `Win a day’s deal to earn its crown. You can play missed days too! | 赢下当天的牌局即可获得皇冠，错过的日子也能补玩！ | 贏下當天的牌局即可獲得皇冠，錯過的日子也能補玩！
-        | Решите расклад дня и получите корону. Пропущенные дни тоже доступны! | Vença o jogo do dia e ganhe uma coroa. Jogue também os dias perdidos! | Gewinne das Tagesspiel für eine Krone. Verpasste Tage? Einfach nachholen!
+        | Пройдите расклад дня и получите корону. Пропущенные дни тоже доступны! | Vença o jogo do dia e ganhe uma coroa. Jogue também os dias perdidos! | Gewinne das Tagesspiel für eine Krone. Verpasste Tage? Einfach nachholen!
         | Gagnez la donne du jour pour sa couronne. Les jours manqués se rattrapent ! | Gana la partida del día y llévate su corona. ¡También puedes jugar los días pasados! | Wygraj rozdanie dnia i zdobądź koronę. Zaległe dni też możesz rozegrać!
         | Vinci la partita del giorno per avere la corona. Puoi recuperare i giorni persi! | Win het spel van de dag voor een kroon. Gemiste dagen kun je inhalen! | その日のゲームに勝つと王冠を獲得。過去の日付にも挑戦できます！
         | 그날의 게임에서 이기면 왕관을 받아요. 지난 날짜도 도전할 수 있어요! | Thắng ván hôm\u00a0nay để nhận vương\u00a0miện. Có\u00a0thể chơi\u00a0bù ngày đã lỡ!`,
-    DailyChallengeGuide_Des4: `Win 10, 20 or all crowns of a month for coins and cups. | 一个月内赢得10顶、20顶或全部皇冠，即可获得金币和奖杯。 | 一個月內贏得10頂、20頂或全部皇冠，即可獲得金幣和獎盃。
+    DailyChallengeGuide_Des4: `Win 10, 20 or all of a month’s\u00a0crowns for coins and cups. | 一个月内赢得10顶、20顶或全部皇冠，即可获得金币和奖杯。 | 一個月內贏得10頂、20頂或全部皇冠，即可獲得金幣和獎盃。
         | Монеты и кубки — за 10, 20 или все короны месяца. | Junte 10, 20 ou todas as coroas do mês para ganhar moedas e taças. | Für 10, 20 oder alle Kronen eines Monats gibt es Münzen und Pokale.
         | 10, 20 ou toutes les couronnes du mois rapportent pièces et coupes. | Reúne 10, 20 o todas las coronas del mes y gana monedas y copas. | Zbierz 10, 20 lub wszystkie korony miesiąca, by zdobyć monety i puchary.
         | Monete e coppe per 10, 20 o tutte le corone del mese. | Met 10, 20 of alle kronen van een maand win je munten en bekers. | 月に10個、20個、すべての王冠を集めるとコインとトロフィーを獲得。

@@ -26,7 +26,7 @@ texts({
     DailyMissionLayer_Go: 'Go | 前往 | 前往 | Играть | Ir | Los | Jouer | Ir | Graj | Vai | Start | 挑戦 | 이동 | Chơi',
     Daily_Des: `The event is on! Finish missions, open chests and find its special themes. | 活动进行中！完成任务、开启宝箱，发现限定主题。 | 活動進行中！完成任務、開啟寶箱，發現限定主題。
         | Событие началось! Выполняйте задания, открывайте сундуки и особые темы. | O evento começou! Cumpra missões, abra baús e veja os temas especiais. | Das Event läuft! Es warten Missionen, Truhen und besondere Designs.
-        | L’événement est lancé ! Missions, coffres et thèmes spéciaux vous attendent. | ¡Empieza el evento! Cumple misiones, abre cofres y descubre temas especiales. | Wydarzenie trwa! Czekają misje, skrzynie i specjalne motywy.
+        | L’événement est lancé ! Missions,\u00a0coffres et\u00a0thèmes\u00a0spéciaux vous attendent. | ¡Empieza el evento! Cumple misiones, abre cofres y descubre temas especiales. | Wydarzenie trwa! Czekają misje, skrzynie i specjalne motywy.
         | L’evento è iniziato! Ti aspettano missioni, forzieri e temi speciali. | Het evenement is begonnen! Doe missies, open kisten en ontdek speciale thema’s. | イベント開催中！ミッションで宝箱を開け、特別なテーマを見つけよう。
         | 이벤트 진행 중! 미션을 완료해 상자를 열고 특별 테마를 만나 보세요. | Sự\u00a0kiện đã bắt\u00a0đầu! Làm nhiệm\u00a0vụ, mở rương và khám\u00a0phá chủ\u00a0đề đặc\u00a0biệt.`,
     NewTheme_title: 'New Themes | 新主题 | 新主題 | Новые темы | Novos temas | Neue Designs | Nouveaux thèmes | Nuevos temas | Nowe motywy | Nuovi temi | Nieuwe thema’s | 新しいテーマ | 새 테마 | Chủ\u00a0đề mới',

@@ -10,7 +10,7 @@ texts({
     GameOver_Best: 'Best score | 最高分 | 最高分 | Рекорд | Recorde | Bestwert | Record | Récord | Rekord | Record | Topscore | ベストスコア | 최고 점수 | Điểm cao\u00a0nhất',
     Victory_Des: `Today’s Wins | 今日胜局 | 今日勝局 | Победы за день | Vitórias de hoje | Siege heute | Victoires du jour | Victorias de hoy
         | Dzisiejsze wygrane | Vittorie di oggi | Zeges vandaag | 今日の勝利数 | 오늘의 승리 | Ván\u00a0thắng hôm\u00a0nay`,
-    VictoryHelp_Des1: `Win games in any mode | 任意模式下获胜 | 任意模式下獲勝 | Побеждайте в любом режиме | Vença em qualquer modo | Gewinne in jedem Modus
+    VictoryHelp_Des1: `Win games in any mode | 任意模式下获胜 | 任意模式下獲勝 | Побеждайте в любом режиме | Vença em qualquer modo | Gewinne Spiele in jedem Modus
         | Gagnez dans tous les modes | Gana en cualquier modo | Wygrywaj w każdym trybie | Vinci in ogni modalità | Win in elke modus | 好きなモードで勝とう | 어떤 모드든 승리하세요 | Thắng ván ở\u00a0mọi chế\u00a0độ`,
     VictoryHelp_Des2: `Each win today fills the bar | 当天每次获胜都会增加进度 | 當天每次獲勝都會增加進度 | Каждая победа за день заполняет шкалу | Cada vitória do dia enche a barra | Jeder Tagessieg füllt die Leiste
         | Chaque victoire du jour remplit la jauge | Cada victoria del día llena la barra | Każda wygrana wypełnia pasek | Ogni vittoria del giorno riempie la barra | Elke zege van de dag vult de balk | その日の勝利でゲージがたまる | 오늘 이길 때마다 게이지가 차요 | Mỗi ván\u00a0thắng trong ngày làm\u00a0đầy thanh`,
@@ -43,8 +43,8 @@ texts({
     GetStuckLayer_Stuck: `Stuck? | 卡住了？ | 卡住了？ | Нет ходов? | Sem saída? | Festgefahren? | Bloqué ? | ¿Sin salida? | Brak ruchów? | Bloccato? | Vastgelopen? | 手詰まり？ | 막혔나요? | Bí\u00a0nước?`,
     GetStuckLayer_Title: `A Gift for You | 送你一份礼物 | 送你一份禮物 | Подарок для вас | Um presente | Ein Geschenk | Un cadeau | Un regalo | Prezent dla ciebie | Un regalo per te | Een cadeautje | プレゼント | 선물이 왔어요 | Quà\u00a0tặng bạn`,
     GetStuckLayer_Dec: `Five magic wands! Use one to free a card when you are stuck. | 五根魔法棒！卡住时用它找出需要的牌。 | 五根魔法棒！卡住時用它找出需要的牌。
-        | Пять палочек! Они достанут карту, когда ходов нет. | Cinco varinhas! Use uma para liberar uma carta quando travar. | Fünf Zauberstäbe! Sie befreien eine Karte, wenn du festsitzt.
-        | Cinq baguettes ! Elles libèrent une carte en cas de blocage. | ¡Cinco varitas! Usa una para liberar una carta si te atascas. | Pięć różdżek! Uwolnią kartę, gdy utkniesz.
+        | Пять палочек! Они достанут карту, когда ходов нет. | Cinco varinhas! Se travar, use uma para liberar uma carta. | Fünf Zauberstäbe! Sie befreien eine Karte, wenn du festsitzt.
+        | Cinq baguettes ! Elles libèrent une carte en cas de blocage. | ¡Cinco varitas! Si te atascas, usa\u00a0una para liberar una carta. | Pięć różdżek! Uwolnią kartę, gdy utkniesz.
         | Cinque bacchette! Liberano una carta quando ti blocchi. | Vijf toverstokjes! Ze maken een kaart vrij als je vastzit. | 魔法の杖5本をプレゼント！手詰まりのときにカードを取り出せます。
         | 마법봉 5개! 막혔을 때 카드를 꺼낼 수 있어요. | Năm\u00a0đũa\u00a0phép! Dùng để lấy\u00a0ra một\u00a0lá\u00a0bài khi bí\u00a0nước.`,
     GetStuckLayer_Btn: 'Collect | 收下 | 收下 | Забрать | Resgatar | Annehmen | Récupérer | Recoger | Odbierz | Ritira | Ophalen | 受取 | 받기 | Nhận',
@@ -83,7 +83,7 @@ texts({
     // The tip's title: it tells of a feature, where the bar's Hint finds a move.
     AutoCardTipLayer_Title: 'Tip | 小贴士 | 小提示 | Совет | Dica | Tipp | Astuce | Consejo | Porada | Consiglio | Tip | ワンポイント | 팁 | Mẹo\u00a0nhỏ',
     AutoCardTipLayer_Des_1: 'Turn on | 开启 | 開啟 | Включите | Ative a | Mit | Activez la | Activa la | Włącz | Attiva la | Zet | 便利な | 편리한 | Bật',
-    AutoCardTipLayer_Des_2: 'Auto Collect | 自动收牌 | 自動收牌 | автосбор | coleta automática | Auto-Ablegen | collecte auto | recogida automática | autozbieranie | raccolta automatica | Automatisch afleggen | 自動移動 | 자동 모으기 | Tự\u00a0động thu\u00a0bài',
+    AutoCardTipLayer_Des_2: 'Auto Collect | 自动收牌 | 自動收牌 | автосбор | coleta automática | Auto-Ablegen | collecte auto | recogida automática | autozbieranie | raccolta automatica | automatisch afleggen | 自動移動 | 자동 모으기 | Tự\u00a0động thu\u00a0bài',
     AutoCardTipLayer_Des_3: `to play faster | 玩得更快 | 玩得更快 | для быстрой игры | e jogue mais rápido | spielst du schneller | pour aller plus vite | y juega más rápido
         | i graj szybciej | e gioca più veloce | aan en speel sneller | でサクサク進もう | 기능을 켜 보세요 | để chơi nhanh hơn`,
     AutoCardTipLayer_Des_4: `Cards go to the top piles by themselves. | 卡牌会自动收到上方牌堆。 | 卡牌會自動收到上方牌堆。 | Карты сами уходят в верхние стопки. | As cartas sobem sozinhas para as pilhas.

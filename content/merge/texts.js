@@ -14,7 +14,7 @@ texts({
         | Победы дают энергию. Объединяйте растения ради монет и палочек!
         | Vença para ter energia. Combine plantas e ganhe moedas e varinhas!
         | Siege bringen Energie. Kombiniere Pflanzen für Münzen und Zauberstäbe!
-        | Vos victoires donnent de l’énergie. Fusionnez des plantes pour des pièces et des baguettes !
+        | Vos victoires donnent de l’énergie. Fusionnez des plantes pour gagner pièces et baguettes !
         | Las victorias dan energía. ¡Combina plantas para ganar monedas y varitas!
         | Wygrane dają energię. Łącz rośliny, by zdobyć monety i różdżki!
         | Vinci per avere energia. Unisci le piante per monete e bacchette!
@@ -50,7 +50,7 @@ texts({
     Merge_End_Tilte: `Event Over | 活动结束 | 活動結束 | Событие окончено | Fim do evento | Event beendet
         | Événement terminé | Fin del evento | Koniec wydarzenia | Evento concluso | Evenement voorbij | イベント終了
         | 이벤트 종료 | Hết sự\u00a0kiện`,
-    Merge_End_Des: `Here is your garden’s harvest! | 这是你花园的收获！ | 這是你花園的收穫！ | Вот урожай вашего сада!
+    Merge_End_Des: `Here’s the harvest from your garden! | 这是你花园的收获！ | 這是你花園的收穫！ | Вот урожай вашего сада!
         | Eis a colheita do seu jardim! | Hier ist die Ernte aus deinem Garten! | Voici la récolte de votre jardin !
         | ¡Aquí está la cosecha de tu jardín! | Oto plony z twojego ogrodu! | Ecco il raccolto del tuo giardino!
         | Hier is de oogst uit je tuin! | 庭の収穫をどうぞ！ | 정원의 수확물이에요! | Đây là thành\u00a0quả từ khu\u00a0vườn!`,

@@ -16,7 +16,7 @@ texts({
         | Nouvelle saison ! Battez vos rivaux et visez le sommet. | ¡Nueva temporada! Supera a tus rivales y llega a la cima. | Nowy sezon! Pokonaj rywali i wejdź na szczyt.
         | Nuova stagione! Batti i rivali e arriva in vetta. | Een nieuw seizoen! Versla je rivalen en klim naar de top. | 新シーズン開幕！ライバルに勝って頂点を目指そう。
         | 새 시즌 시작! 상대를 이기고 정상에 오르세요. | Mùa\u00a0giải mới! Vượt\u00a0qua đối\u00a0thủ và vươn\u00a0lên dẫn\u00a0đầu.`,
-    LeagueRush_Help1: `Outscore your opponent in five minutes | 在五分钟内\u200b得分\u2060超过对手 | 在五分鐘內得分\u2060超過對手 | Обгоните соперника за пять минут | Vença o rival em 5 minutos | Schlage deinen Gegner in fünf Minuten
+    LeagueRush_Help1: `Outscore your opponent in five minutes | 在五分钟内\u200b得分\u2060超过对手 | 在五分鐘內得分\u2060超過對手 | Обгоните соперника за пять минут | Vença o rival em 5 minutos | Besiege deinen Gegner in fünf Minuten
         | Battez votre rival en cinq minutes | Vence al rival en 5 minutos | Pokonaj rywala w pięć minut | Batti l’avversario in cinque minuti | Versla je rivaal in vijf minuten | 5分以内に相手のスコアを超えよう | 5분 안에 상대보다 높은\u00a0점수를 내세요 | Vượt điểm đối\u00a0thủ trong năm\u00a0phút`,
     LeagueRush_Help2: `Earn points, climb the table | 赢取积分，提升排名 | 贏取積分，提升排名 | Получайте очки и поднимайтесь в таблице | Ganhe pontos e suba na tabela | Hol Ligapunkte und klettere nach oben
         | Des points pour monter au classement | Gana puntos para subir en la tabla | Zbieraj punkty i pnij się w tabeli | Vinci punti e scala la classifica | Win punten, klim in de stand | ポイントを集めて順位を上げよう | 리그\u00a0포인트를 모아 순위를 올리세요 | Ghi\u00a0điểm để leo hạng`,
@@ -24,6 +24,8 @@ texts({
         | Devenez numéro un | Asciende hasta ser el número uno | Zdobądź pierwsze miejsce | Conquista il primo posto | Promoveer tot nummer één | 昇格を重ねて1位を目指そう | 승급을 거듭해 1위가 되세요 | Thăng\u00a0hạng để lên số\u00a0một`,
     LeagueRush_GiveUpBtn: 'Give Up | 认输 | 認輸 | Сдаться | Desistir | Aufgeben | Abandonner | Rendirse | Poddaj się | Arrenditi | Opgeven | ギブアップ | 기권 | Bỏ\u00a0cuộc',
     LeagueRush_GiveUpTitle: 'Give Up? | 要认输吗？ | 要認輸嗎？ | Сдаться? | Desistir? | Aufgeben? | Abandonner ? | ¿Rendirse? | Poddać się? | Ti arrendi? | Opgeven? | ギブアップ？ | 기권할까요? | Bỏ\u00a0cuộc?',
+    // The give-up asks a question: Russian answers it with «Да», where the other languages keep their OK.
+    LeagueRush_GiveUpYes: 'OK | 确定 | 確定 | Да | OK | OK | OK | Aceptar | OK | OK | OK | OK | 확인 | OK',
     LeagueRush_PromotedDes: 'Promoted! | 晋级！ | 晉級！ | Повышение! | Promoção! | Aufstieg! | Promotion ! | ¡Ascenso! | Awans! | Promozione! | Promotie! | 昇格！ | 승급! | Thăng\u00a0hạng!',
     LeagueRush_PromotedBtn: 'Great! | 太棒了！ | 太棒了！ | Ура! | Ótimo! | Super! | Super ! | ¡Genial! | Super! | Evviva! | Top! | やった！ | 좋아요! | Tuyệt!',
     LeagueRush_EndWin: 'Victory! | 胜利！ | 勝利！ | Победа! | Vitória! | Sieg! | Victoire ! | ¡Victoria! | Zwycięstwo! | Vittoria! | Gewonnen! | 勝利！ | 승리! | Chiến\u00a0thắng!',

@@ -36,7 +36,7 @@ texts({
     LuckyThemeLayer_Des_ClickEff:
         'Tap Effect | 点击特效 | 點擊特效 | Эффект касания | Efeito de toque | Tippeffekt | Effet au toucher | Efecto al tocar | Efekt dotyku | Effetto al tocco | Tikeffect | タップエフェクト | 터치 효과 | Hiệu\u00a0ứng chạm',
     LuckyThemeLayer_Des_Unlock:
-        'Get it at 30% off, or free for a video! | 七折购买，或观看视频免费解锁！ | 七折購買，或觀看影片免費解鎖！ | Со скидкой 30% или бесплатно за видео! | Leve com 30% de desconto ou grátis com um vídeo! | 30% günstiger oder gratis für ein Video! | À -30 %, ou gratuit contre une vidéo ! | ¡Con un 30% menos o gratis con un vídeo! | 30% taniej albo gratis za film! | Scontato del 30% o gratis con un video! | Met 30% korting, of gratis voor een video! | 30%オフで購入、または動画を見て無料でゲット！ | 30% 할인가로 사거나 영상 보고 무료로 받으세요! | Mua giảm 30%, hoặc\u00a0miễn\u00a0phí khi xem\u00a0video!',
+        'Get it at 30% off, or free for a video! | 七折购买，或观看视频免费解锁！ | 七折購買，或觀看影片免費解鎖！ | Со скидкой 30% или бесплатно за видео! | Leve com 30% de desconto ou grátis com um vídeo! | 30\u00a0% günstiger oder gratis für ein Video! | À -30 %, ou gratuit contre une vidéo ! | ¡Con un 30% menos o gratis con un vídeo! | 30% taniej albo gratis za film! | Scontato del 30% o gratis con un video! | Met 30% korting, of gratis voor een video! | 30%オフで購入、または動画を見て無料でゲット！ | 30% 할인가로 사거나 영상 보고 무료로 받으세요! | Mua giảm 30%, hoặc\u00a0miễn\u00a0phí khi xem\u00a0video!',
     LuckyThemeLayer_Des_Refresh:
         'Another | 换一个 | 換一個 | Сменить | Trocar | Wechseln | Changer | Cambiar | Zmień | Cambia | Andere | 変更 | 바꾸기 | Đổi',
     LuckyThemeLayer_Des_Now:

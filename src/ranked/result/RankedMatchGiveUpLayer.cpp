@@ -13,7 +13,7 @@ bool RankedMatchGiveUpLayer::init(int points)
     QVLabel* price = bgNode_->addChildAt(paragraph("", 48, {600, 200}), belowTop(visibleSize_, 630));
     price->setLabel2String("LeagueRush_GiveUpDes1", "LeagueRush_GiveUpDes2", std::abs(points));
 
-    addChoice(*menu_, belowTop(visibleSize_, 820), {"OK", [this] { giveUpItemAction(); }},
+    addChoice(*menu_, belowTop(visibleSize_, 820), {"LeagueRush_GiveUpYes", [this] { giveUpItemAction(); }},
               {"NO", [this] { closItemAction(); }});
     menu_->addChild(closeButton(visibleSize_, [this] { closItemAction(); }));
     return true;

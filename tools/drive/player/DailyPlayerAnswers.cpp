@@ -112,7 +112,7 @@ void DailyPlayer::answer(Node* dialog)
     if (is<EvaluateLayer>(dialog) || is<ChallengeUnlockLayer>(dialog))
         driver_.press("close");
     else if (is<RankedMatchGiveUpLayer>(dialog))
-        driver_.press("OK");
+        driver_.press("LeagueRush_GiveUpYes");
     else if (is<DailyWinLayer>(dialog) && chance(70))
         driver_.press(kClaim);
     else
