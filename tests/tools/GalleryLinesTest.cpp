@@ -282,11 +282,12 @@ std::string faultOf(const nlohmann::json& label, const std::string& language, co
         std::ranges::any_of(restOfLines, [&](std::size_t start) { return reader.isPoorAt(start); }) ||
         reader.tearsAPurpose(laidOut.starts);
     const bool runsOver = reader.runsOverASentence(laidOut.starts);
+    const bool isAnAlphabet = std::ranges::find(kAlphabets, language) != std::end(kAlphabets);
     // In an alphabet a word alone under a full line reads as one dropped from it, unless it is a sentence of its own;
     // so does one whose conjunction ends the line above ("mit Münzen und / Zauberstäben").
     const std::size_t lastStart = laidOut.starts.back();
-    const bool leavesAWordAlone = std::ranges::find(kAlphabets, language) != std::end(kAlphabets) &&
-                                  lastStart >= reader.lastWordStart() && !reader.startsASentence(lastStart);
+    const bool leavesAWordAlone =
+        isAnAlphabet && lastStart >= reader.lastWordStart() && !reader.startsASentence(lastStart);
     const bool tearsASentence =
         std::ranges::find(kSpacedWords, language) != std::end(kSpacedWords) && reader.tearsASentence(laidOut.starts);
     if (!breaksPoorly && !runsOver && !leavesAWordAlone && !tearsASentence)
@@ -298,11 +299,14 @@ std::string faultOf(const nlohmann::json& label, const std::string& language, co
     }
     // The box is at least as wide as its widest line: what fits in that fits in the box.
     const float room = widest * kMeasureSlack;
-    if (breaksPoorly && reader.fitsWithoutFaults(lines.size(), room, Reader::Wanted::noPoorBreak))
+    // In an alphabet a poor break and a word alone are spared by a layout as wide as the box, where the gallery tells
+    // it ("Chaque victoire / du jour / remplit la jauge").
+    const float boxRoom = isAnAlphabet ? std::max(room, label.value("width", 0.0f) * kMeasureSlack) : room;
+    if (breaksPoorly && reader.fitsWithoutFaults(lines.size(), boxRoom, Reader::Wanted::noPoorBreak))
         return "a poor break: " + label.dump();
     if (runsOver && reader.fitsWithoutFaults(lines.size(), room, Reader::Wanted::everySentenceEnded))
         return "a sentence's end not taken: " + label.dump();
-    if (leavesAWordAlone && reader.fitsWithoutFaults(lines.size(), room, Reader::Wanted::noWordAloneAtTheEnd))
+    if (leavesAWordAlone && reader.fitsWithoutFaults(lines.size(), boxRoom, Reader::Wanted::noWordAloneAtTheEnd))
         return "a word alone on the last line: " + label.dump();
     if (tearsASentence && reader.fitsWithoutFaults(lines.size(), room, Reader::Wanted::noSentenceTorn))
         return "a word torn from its sentence: " + label.dump();
