@@ -422,7 +422,9 @@ TEST(TextLayoutTest, ANounWithItsArticleOrConjunctionIsAWordAloneOnTheLastLine)
 {
     const BoxCase cases[] = {
         // The verb goes down to its object rather than leave the object alone under it.
-        {"fr", "Chaque victoire du jour remplit la jauge", {.dimensions = {160, 30}},
+        {"fr",
+         "Chaque victoire du jour remplit la jauge",
+         {.dimensions = {160, 30}},
          "Chaquevictoire|dujour|remplitlajauge"},
         {"es", "Cada victoria del día llena la barra", {.dimensions = {140, 30}}, "Cadavictoria|deldía|llenalabarra"},
         {"fr",

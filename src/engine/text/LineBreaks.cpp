@@ -168,9 +168,9 @@ constexpr std::u32string_view kPortugueseNumbers[] = {U"dois", U"duas", U"três"
 constexpr std::u32string_view kItalianNumbers[] = {U"due", U"tre", U"quattro", U"cinque", U"sei", U"dieci"};
 constexpr std::u32string_view kDutchNumbers[] = {U"twee", U"drie", U"vier", U"vijf", U"zes", U"tien"};
 constexpr std::u32string_view kGermanNumbers[] = {U"zwei", U"drei", U"vier", U"fünf", U"sechs", U"zehn"};
-constexpr std::u32string_view kPolishNumbers[] = {U"dwa",      U"dwie",  U"dwóch",  U"trzy",  U"trzech",
-                                                  U"cztery",   U"czterech", U"pięć", U"pięciu", U"dziesięć"};
-constexpr std::u32string_view kRussianNumbers[] = {U"два",     U"две",     U"двух", U"три",  U"трёх",   U"трех",
+constexpr std::u32string_view kPolishNumbers[] = {U"dwa",    U"dwie",     U"dwóch", U"trzy",   U"trzech",
+                                                  U"cztery", U"czterech", U"pięć",  U"pięciu", U"dziesięć"};
+constexpr std::u32string_view kRussianNumbers[] = {U"два",    U"две",     U"двух",    U"три",  U"трёх", U"трех",
                                                    U"четыре", U"четырёх", U"четырех", U"пять", U"пяти", U"десять"};
 
 /// The articles, which lean on their noun more than any word: on the last line the two read as a word alone ("remplit
@@ -181,8 +181,8 @@ constexpr std::u32string_view kSpanishArticles[] = {U"el", U"la", U"los", U"las"
 constexpr std::u32string_view kPortugueseArticles[] = {U"o", U"a", U"os", U"as", U"um", U"uma", U"uns", U"umas"};
 constexpr std::u32string_view kItalianArticles[] = {U"il", U"lo", U"la", U"i", U"gli", U"le", U"un", U"uno", U"una"};
 constexpr std::u32string_view kDutchArticles[] = {U"de", U"het", U"een"};
-constexpr std::u32string_view kGermanArticles[] = {U"der",   U"die",   U"das",   U"den",   U"dem",  U"des",
-                                                   U"ein",   U"eine",  U"einen", U"einem", U"einer", U"eines"};
+constexpr std::u32string_view kGermanArticles[] = {U"der", U"die",  U"das",   U"den",   U"dem",   U"des",
+                                                   U"ein", U"eine", U"einen", U"einem", U"einer", U"eines"};
 
 /// Words that count the noun after them as a number does ("wszystkie / korony", "every / level"). Before an article
 /// they end their phrase as any word does ("tutte / le corone").
@@ -192,12 +192,12 @@ constexpr std::u32string_view kSpanishQuantifiers[] = {U"todos", U"todas", U"cad
 constexpr std::u32string_view kPortugueseQuantifiers[] = {U"todos", U"todas", U"cada", U"qualquer", U"ambos", U"ambas"};
 constexpr std::u32string_view kItalianQuantifiers[] = {U"tutti", U"tutte", U"ogni", U"qualsiasi", U"entrambi"};
 constexpr std::u32string_view kDutchQuantifiers[] = {U"alle", U"elke", U"elk", U"ieder", U"iedere", U"beide"};
-constexpr std::u32string_view kGermanQuantifiers[] = {U"alle",  U"allen",  U"aller",  U"jeder", U"jede",
-                                                      U"jedes", U"jedem",  U"jeden",  U"beide", U"beiden"};
-constexpr std::u32string_view kPolishQuantifiers[] = {U"wszystkie", U"wszystkich", U"każdy",  U"każda",
-                                                      U"każde",     U"każdym",     U"każdej", U"oba", U"obie"};
-constexpr std::u32string_view kRussianQuantifiers[] = {U"все",    U"всех",    U"каждый", U"каждая", U"каждое",
-                                                       U"каждого", U"каждом", U"каждую", U"любой",  U"любом", U"оба"};
+constexpr std::u32string_view kGermanQuantifiers[] = {U"alle",  U"allen", U"aller", U"jeder", U"jede",
+                                                      U"jedes", U"jedem", U"jeden", U"beide", U"beiden"};
+constexpr std::u32string_view kPolishQuantifiers[] = {U"wszystkie", U"wszystkich", U"każdy", U"każda", U"każde",
+                                                      U"każdym",    U"każdej",     U"oba",   U"obie"};
+constexpr std::u32string_view kRussianQuantifiers[] = {
+    U"все", U"всех", U"каждый", U"каждая", U"каждое", U"каждого", U"каждом", U"каждую", U"любой", U"любом", U"оба"};
 constexpr std::u32string_view kVietnameseQuantifiers[] = {U"mọi", U"mỗi", U"tất\u00a0cả", U"cả"};
 
 /// A word that opens a phrase of purpose, which a line had rather start with than end on. Where `closedBy` is given,
@@ -235,24 +235,39 @@ struct LeaningWords {
     /// Words that never end a line but the last: the next word goes with them, as after a no-break space.
     std::span<const std::u32string_view> bound = {};
     std::span<const PurposeWord> purpose = {};
-    std::span<const std::u32string_view> quantifiers = {};
-    std::span<const std::u32string_view> articles = {};
 };
 constexpr LeaningWords kLeaningWords[] = {
-    {"en", kEnglishLeaning, kEnglishConjunctions, kEnglishNumbers, {}, {}, kEnglishPurpose, kEnglishQuantifiers, kEnglishArticles},
-    {"fr", kFrenchLeaning, kFrenchConjunctions, kFrenchNumbers, {}, {}, kFrenchPurpose, kFrenchQuantifiers, kFrenchArticles},
-    {"es", kSpanishLeaning, kSpanishConjunctions, kSpanishNumbers, {}, {}, kSpanishPurpose, kSpanishQuantifiers, kSpanishArticles},
-    {"pt", kPortugueseLeaning, kPortugueseConjunctions, kPortugueseNumbers, {}, {}, kPortuguesePurpose,
-     kPortugueseQuantifiers, kPortugueseArticles},
-    {"it", kItalianLeaning, kItalianConjunctions, kItalianNumbers, {}, {}, kItalianPurpose, kItalianQuantifiers, kItalianArticles},
-    {"nl", kDutchLeaning, kDutchConjunctions, kDutchNumbers, {}, {}, kDutchPurpose, kDutchQuantifiers, kDutchArticles},
-    {"de", kGermanLeaning, kGermanConjunctions, kGermanNumbers, {}, {}, kGermanPurpose, kGermanQuantifiers, kGermanArticles},
-    {"pl", kPolishLeaning, kPolishConjunctions, kPolishNumbers, kPolishLeaningBack, kPolishBound, kPolishPurpose,
-     kPolishQuantifiers},
-    {"ru", kRussianLeaning, kRussianConjunctions, kRussianNumbers, kRussianLeaningBack, kRussianBound, kRussianPurpose,
-     kRussianQuantifiers},
-    {"vi", kVietnameseLeaning, kVietnameseConjunctions, {}, {}, {}, kVietnamesePurpose, kVietnameseQuantifiers},
+    {"en", kEnglishLeaning, kEnglishConjunctions, kEnglishNumbers, {}, {}, kEnglishPurpose},
+    {"fr", kFrenchLeaning, kFrenchConjunctions, kFrenchNumbers, {}, {}, kFrenchPurpose},
+    {"es", kSpanishLeaning, kSpanishConjunctions, kSpanishNumbers, {}, {}, kSpanishPurpose},
+    {"pt", kPortugueseLeaning, kPortugueseConjunctions, kPortugueseNumbers, {}, {}, kPortuguesePurpose},
+    {"it", kItalianLeaning, kItalianConjunctions, kItalianNumbers, {}, {}, kItalianPurpose},
+    {"nl", kDutchLeaning, kDutchConjunctions, kDutchNumbers, {}, {}, kDutchPurpose},
+    {"de", kGermanLeaning, kGermanConjunctions, kGermanNumbers, {}, {}, kGermanPurpose},
+    {"pl", kPolishLeaning, kPolishConjunctions, kPolishNumbers, kPolishLeaningBack, kPolishBound, kPolishPurpose},
+    {"ru", kRussianLeaning, kRussianConjunctions, kRussianNumbers, kRussianLeaningBack, kRussianBound, kRussianPurpose},
+    {"vi", kVietnameseLeaning, kVietnameseConjunctions, {}, {}, {}, kVietnamesePurpose},
     {"ko", kKoreanLeaning, kKoreanConjunctions},
+};
+
+/// The words that stand before a noun and belong to it: its articles, and the quantifiers that count it as a number
+/// does.
+struct NounWords {
+    std::string_view language;
+    std::span<const std::u32string_view> articles;
+    std::span<const std::u32string_view> quantifiers;
+};
+constexpr NounWords kNounWords[] = {
+    {"en", kEnglishArticles, kEnglishQuantifiers},
+    {"fr", kFrenchArticles, kFrenchQuantifiers},
+    {"es", kSpanishArticles, kSpanishQuantifiers},
+    {"pt", kPortugueseArticles, kPortugueseQuantifiers},
+    {"it", kItalianArticles, kItalianQuantifiers},
+    {"nl", kDutchArticles, kDutchQuantifiers},
+    {"de", kGermanArticles, kGermanQuantifiers},
+    {"pl", {}, kPolishQuantifiers},
+    {"ru", {}, kRussianQuantifiers},
+    {"vi", {}, kVietnameseQuantifiers},
 };
 /// A phrase of purpose of at most this many words is kept on one line where it fits ("to earn free spins").
 constexpr std::size_t kWordsOfAShortPurpose = 5;
@@ -467,6 +482,16 @@ LeaningWords leaningWordsOf(std::string_view language)
     return {};
 }
 
+/// The words of this language that stand before a noun.
+NounWords nounWordsOf(std::string_view language)
+{
+    for (const NounWords& words : kNounWords) {
+        if (isLanguage(language, words.language))
+            return words;
+    }
+    return {};
+}
+
 /// The small letter of a capital of the Latin alphabets that the tables use, or of Cyrillic; other letters as they are.
 char32_t smallLetter(char32_t letter)
 {
@@ -487,8 +512,8 @@ class Breaker {
 public:
     Breaker(std::u32string_view text, std::string_view language)
         : text_(text), japanese_(std::ranges::any_of(text, isKana)), marked_(isMarked(text)),
-          leaning_(leaningWordsOf(language)), insideQuotes_(text.size() + 1), opensAPurpose_(text.size() + 1),
-          insidePurposeFrom_(text.size() + 1)
+          leaning_(leaningWordsOf(language)), nouns_(nounWordsOf(language)), insideQuotes_(text.size() + 1),
+          opensAPurpose_(text.size() + 1), insidePurposeFrom_(text.size() + 1)
     {
         markQuotes();
         markPurposes();
@@ -525,7 +550,10 @@ public:
     }
 
     bool isInsideQuotes(std::size_t i) const { return insideQuotes_[i]; }
-    bool isAfterAnArticle(std::size_t i) const { return isSpace(text_[i - 1]) && isAnyOf(wordBefore(i), leaning_.articles); }
+    bool isAfterAnArticle(std::size_t i) const
+    {
+        return isSpace(text_[i - 1]) && isAnyOf(wordBefore(i), nouns_.articles);
+    }
     std::optional<std::size_t> insidePurposeFrom(std::size_t i) const { return insidePurposeFrom_[i]; }
 
 private:
@@ -741,7 +769,7 @@ private:
     /// which it ends its phrase as any word does ("tutte / le corone").
     bool countsTheNext(std::u32string_view word, std::u32string_view next) const
     {
-        return isNumber(word) || (isAnyOf(word, leaning_.quantifiers) && !isAnyOf(next, leaning_.words));
+        return isNumber(word) || (isAnyOf(word, nouns_.quantifiers) && !isAnyOf(next, leaning_.words));
     }
 
     /// Whether the conjunction that starts here joins a number to another or to a quantifier ("10, 20 or all").
@@ -751,7 +779,7 @@ private:
         while (after < text_.size() && isSpace(text_[after]))
             ++after;
         const std::u32string_view joined = after < text_.size() ? wordAt(after) : std::u32string_view();
-        return isNumber(wordBefore(conjunction)) && (isNumber(joined) || isAnyOf(joined, leaning_.quantifiers));
+        return isNumber(wordBefore(conjunction)) && (isNumber(joined) || isAnyOf(joined, nouns_.quantifiers));
     }
 
     /// A number, or one written with its counter or measure word ("10개", "10顶", "10個").
@@ -890,6 +918,7 @@ private:
     bool japanese_;
     bool marked_;
     LeaningWords leaning_;
+    NounWords nouns_;
     /// The breaks inside quotes, by the position of the letter after them.
     std::vector<bool> insideQuotes_;
     /// The words that open a phrase of purpose, by the position of their first letter, and the breaks inside a short
