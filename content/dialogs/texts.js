@@ -14,7 +14,7 @@ texts({
         | Gagnez dans tous les modes | Gana en cualquier modo | Wygrywaj w każdym trybie | Vinci in ogni modalità | Win in elke modus | 好きなモードで勝とう | 어떤 모드든 승리하세요 | Thắng ván ở\u00a0mọi chế\u00a0độ`,
     VictoryHelp_Des2: `Each win today fills the bar | 当天每次获胜都会增加进度 | 當天每次獲勝都會增加進度 | Каждая победа за день заполняет шкалу | Cada vitória do dia enche a barra | Jeder Tagessieg füllt die Leiste
         | Chaque victoire du jour remplit la jauge | Cada victoria del día llena la barra | Każda wygrana wypełnia pasek | Ogni vittoria del giorno riempie la barra | Elke zege van de dag vult de balk | その日の勝利でゲージがたまる | 오늘 이길 때마다 게이지가 차요 | Mỗi ván\u00a0thắng trong ngày làm\u00a0đầy thanh`,
-    VictoryHelp_Des3: `Open chests of coins and wands | 打开宝箱，赢取\u2060金币和魔法棒 | 打開寶箱，贏取\u2060金幣和魔法棒 | Сундуки с монетами и палочками | Abra baús com moedas e varinhas | Öffne Truhen mit Münzen und Zauberstäben
+    VictoryHelp_Des3: `Open chests of coins and wands | 打开宝箱，赢取\u2060金币和魔法棒 | 打開寶箱，贏取\u2060金幣和魔法棒 | Сундуки с монетами и палочками | Abra baús com moedas e varinhas | Öffne Truhen für Zauberstäbe und Münzen
         | Des coffres de pièces et de baguettes | Abre cofres con monedas y varitas | Skrzynie pełne monet i różdżek | Apri forzieri di monete e bacchette | Open kisten met munten en toverstokjes | 宝箱でコインや魔法の\u2060杖を獲得 | 상자에서 코인과\u00a0마법봉을 받으세요 | Mở rương nhận xu và đũa\u00a0phép`,
 });
 

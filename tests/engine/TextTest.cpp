@@ -390,6 +390,56 @@ TEST(TextLayoutTest, AWordThatLeansOnTheNextByItsNatureGoesDownWithIt)
     expectLayoutsOf(cases);
 }
 
+TEST(TextLayoutTest, ANumberOrAQuantifierStaysWithWhatItCounts)
+{
+    const BoxCase cases[] = {
+        // A number written as a word, or a quantifier, goes down with its noun; before an article it is a word as any.
+        {"pl", "Ułóż karty na czterech górnych stosach: kolorami, od asa do króla.", wrappingAt(280),
+         "Ułóżkarty|naczterechgórnychstosach:|kolorami,odasadokróla."},
+        {"de", "Die Statistik aller drei Modi löschen?", wrappingAt(240), "DieStatistik|allerdreiModilöschen?"},
+        // A list of numbers stays whole, and where it must part, it parts at its conjunction rather than its comma.
+        {"en",
+         "Win 10, 20 or all crowns of a month for coins and cups.",
+         {.dimensions = {250, 30}},
+         "Win10,20orallcrowns|ofamonth|forcoinsandcups."},
+        {"it",
+         "Monete e coppe per 10, 20 o tutte le corone del mese.",
+         {.dimensions = {270, 30}},
+         "Moneteecoppe|per10,20otutte|lecoronedelmese."},
+        {"pl",
+         "Zbierz 10, 20 lub wszystkie korony miesiąca, by zdobyć monety i puchary.",
+         {.dimensions = {270, 30}},
+         "Zbierz10,20lub|wszystkiekoronymiesiąca,|byzdobyćmonetyipuchary."},
+        {"ru",
+         "Монеты и кубки — за 10, 20 или все короны месяца.",
+         {.dimensions = {260, 20}},
+         "Монетыикубки—за10,20|иливсекоронымесяца."},
+    };
+    expectLayoutsOf(cases);
+}
+
+TEST(TextLayoutTest, ANounWithItsArticleOrConjunctionIsAWordAloneOnTheLastLine)
+{
+    const BoxCase cases[] = {
+        // The verb goes down to its object rather than leave the object alone under it.
+        {"fr",
+         "Chaque victoire du jour remplit la jauge",
+         {.dimensions = {160, 30}},
+         "Chaquevictoire|dujour|remplitlajauge"},
+        {"es", "Cada victoria del día llena la barra", {.dimensions = {140, 30}}, "Cadavictoria|deldía|llenalabarra"},
+        {"fr",
+         "Chaque tour offre des pièces ou des baguettes !",
+         {.dimensions = {290, 20}},
+         "Chaquetouroffre|despiècesoudesbaguettes!"},
+        // A conjunction is not left at the end of a line above its word alone.
+        {"de",
+         "Öffne Truhen mit Münzen und Zauberstäben",
+         {.dimensions = {160, 30}},
+         "ÖffneTruhen|mitMünzen|undZauberstäben"},
+    };
+    expectLayoutsOf(cases);
+}
+
 TEST(LineBreaksTest, ABreakIsOfTheKindThatItsWordsMakeIt)
 {
     // The bar stands where the break is weighed.
@@ -412,6 +462,13 @@ TEST(LineBreaksTest, ABreakIsOfTheKindThatItsWordsMakeIt)
         {"nl", "Win |om ze te houden", BreakKind::beforePurpose},
         {"nl", "Stapel |om en om rood en zwart.", BreakKind::beforePhrase},
         {"ru", "Победите, чтобы |забрать их", BreakKind::afterLeaningWord, true},
+        // A quantifier counts its noun as a number does, but ends its phrase before an article; a list of numbers
+        // holds together at its conjunction, which is no list where a verb follows it.
+        {"pl", "lub wszystkie |korony miesiąca", BreakKind::afterNumber},
+        {"it", "o tutte |le corone", BreakKind::beforePhrase},
+        {"en", "Win 10, 20 |or all crowns", BreakKind::inNumberList},
+        {"en", "Win 10, 20 or |all crowns", BreakKind::inNumberList},
+        {"es", "Reúne 48 |y completa", BreakKind::beforeConjunction},
         // A long phrase is no longer weighed as one, nor is the clause after its stop.
         {"fr", "Fusionnez pour gagner des pièces et des |baguettes", BreakKind::afterLeaningWord},
         {"es", "Gana para tener energía. |Combina", BreakKind::sentenceEnd},

@@ -89,11 +89,13 @@ LaidOut asWritten(const LaidOut& drawn, const std::string& key, const std::strin
 }
 
 /// What a reader stumbles over at a break: a word that leans on the next at the end of a line, a word that leans on
-/// the one before or a number that ends a sentence at the start of one, a number torn from what it counts, a name in
-/// quotes torn in two. A conjunction at the end of a line is only weighed against the lines about it.
+/// the one before or a number that ends a sentence at the start of one, a number or a quantifier torn from what it
+/// counts, a list of numbers torn at its conjunction, a name in quotes torn in two. A conjunction at the end of a line
+/// is only weighed against the lines about it.
 bool isPoor(const LineBreak& place)
 {
-    constexpr BreakKind kPoor[] = {BreakKind::afterLeaningWord, BreakKind::afterBoundWord, BreakKind::afterNumber,
+    constexpr BreakKind kPoor[] = {BreakKind::afterLeaningWord,    BreakKind::afterBoundWord,
+                                   BreakKind::afterNumber,         BreakKind::inNumberList,
                                    BreakKind::beforeClosingNumber, BreakKind::beforeLeaningBack};
     return place.isInsideQuotes || std::ranges::find(kPoor, place.kind) != std::end(kPoor);
 }
@@ -164,12 +166,14 @@ public:
         return layOutText(text_.substr(start, end - start), {}, font_).size.width;
     }
 
-    /// Where the last word starts, after a space and with a conjunction that joins it to the word before ("coins / and
-    /// wands!"): a last line that starts there holds one word alone.
+    /// Where the last word starts, after a space and with the conjunction that joins it to the word before or the
+    /// article that leans on it ("coins / and wands!", "remplit / la jauge"): a last line that starts there, or after
+    /// it, holds one word alone.
     std::size_t lastWordStart() const
     {
         const auto last = std::ranges::find_if(breaks_.rbegin(), breaks_.rend(), [&](const LineBreak& place) {
-            return isSpace(text_[place.position - 1]) && place.kind != BreakKind::afterConjunction;
+            return isSpace(text_[place.position - 1]) && place.kind != BreakKind::afterConjunction &&
+                   !place.isAfterAnArticle;
         });
         return last == breaks_.rend() ? 0 : last->position;
     }
@@ -278,10 +282,12 @@ std::string faultOf(const nlohmann::json& label, const std::string& language, co
         std::ranges::any_of(restOfLines, [&](std::size_t start) { return reader.isPoorAt(start); }) ||
         reader.tearsAPurpose(laidOut.starts);
     const bool runsOver = reader.runsOverASentence(laidOut.starts);
-    // In an alphabet a word alone under a full line reads as one dropped from it, unless it is a sentence of its own.
+    const bool isAnAlphabet = std::ranges::find(kAlphabets, language) != std::end(kAlphabets);
+    // In an alphabet a word alone under a full line reads as one dropped from it, unless it is a sentence of its own;
+    // so does one whose conjunction ends the line above ("mit Münzen und / Zauberstäben").
     const std::size_t lastStart = laidOut.starts.back();
-    const bool leavesAWordAlone = std::ranges::find(kAlphabets, language) != std::end(kAlphabets) &&
-                                  lastStart == reader.lastWordStart() && !reader.startsASentence(lastStart);
+    const bool leavesAWordAlone =
+        isAnAlphabet && lastStart >= reader.lastWordStart() && !reader.startsASentence(lastStart);
     const bool tearsASentence =
         std::ranges::find(kSpacedWords, language) != std::end(kSpacedWords) && reader.tearsASentence(laidOut.starts);
     if (!breaksPoorly && !runsOver && !leavesAWordAlone && !tearsASentence)
@@ -293,11 +299,14 @@ std::string faultOf(const nlohmann::json& label, const std::string& language, co
     }
     // The box is at least as wide as its widest line: what fits in that fits in the box.
     const float room = widest * kMeasureSlack;
-    if (breaksPoorly && reader.fitsWithoutFaults(lines.size(), room, Reader::Wanted::noPoorBreak))
+    // In an alphabet a poor break and a word alone are spared by a layout as wide as the box, where the gallery tells
+    // it ("Chaque victoire / du jour / remplit la jauge").
+    const float boxRoom = isAnAlphabet ? std::max(room, label.value("width", 0.0f) * kMeasureSlack) : room;
+    if (breaksPoorly && reader.fitsWithoutFaults(lines.size(), boxRoom, Reader::Wanted::noPoorBreak))
         return "a poor break: " + label.dump();
     if (runsOver && reader.fitsWithoutFaults(lines.size(), room, Reader::Wanted::everySentenceEnded))
         return "a sentence's end not taken: " + label.dump();
-    if (leavesAWordAlone && reader.fitsWithoutFaults(lines.size(), room, Reader::Wanted::noWordAloneAtTheEnd))
+    if (leavesAWordAlone && reader.fitsWithoutFaults(lines.size(), boxRoom, Reader::Wanted::noWordAloneAtTheEnd))
         return "a word alone on the last line: " + label.dump();
     if (tearsASentence && reader.fitsWithoutFaults(lines.size(), room, Reader::Wanted::noSentenceTorn))
         return "a word torn from its sentence: " + label.dump();

@@ -31,9 +31,14 @@ nlohmann::ordered_json textsOf(const std::vector<drive::SeenNode>& tree)
         const auto* label = dynamic_cast<const TextNode*>(seen.node);
         if (!label || std::ranges::all_of(seen.facts.lines, &std::string::empty) || isACopy(*label))
             continue;
-        texts.push_back({{"key", keyOf(seen)},
-                         {"lines", seen.facts.lines},
-                         {"size", std::round(*seen.facts.fontSize * 10.0) / 10}});
+        nlohmann::ordered_json text = {
+            {"key", keyOf(seen)}, {"lines", seen.facts.lines}, {"size", std::round(*seen.facts.fontSize * 10.0) / 10}};
+        // The width its lines wrap at, in the points of its letters as drawn.
+        const float wraps = label->getDimensions().width > 0 ? label->getDimensions().width : label->getMaxLineWidth();
+        const Transform world = label->getWorldTransform();
+        if (wraps > 0)
+            text["width"] = std::floor(static_cast<double>(wraps) * std::hypot(world.c, world.d) * 10) / 10;
+        texts.push_back(std::move(text));
     }
     return texts;
 }

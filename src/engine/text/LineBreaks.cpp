@@ -168,9 +168,37 @@ constexpr std::u32string_view kPortugueseNumbers[] = {U"dois", U"duas", U"três"
 constexpr std::u32string_view kItalianNumbers[] = {U"due", U"tre", U"quattro", U"cinque", U"sei", U"dieci"};
 constexpr std::u32string_view kDutchNumbers[] = {U"twee", U"drie", U"vier", U"vijf", U"zes", U"tien"};
 constexpr std::u32string_view kGermanNumbers[] = {U"zwei", U"drei", U"vier", U"fünf", U"sechs", U"zehn"};
-constexpr std::u32string_view kPolishNumbers[] = {U"dwa", U"dwie", U"trzy", U"cztery", U"pięć", U"trzech", U"dziesięć"};
-constexpr std::u32string_view kRussianNumbers[] = {U"два",  U"две",    U"двух", U"три",   U"трёх",
-                                                   U"трех", U"четыре", U"пять", U"десять"};
+constexpr std::u32string_view kPolishNumbers[] = {U"dwa",    U"dwie",     U"dwóch", U"trzy",   U"trzech",
+                                                  U"cztery", U"czterech", U"pięć",  U"pięciu", U"dziesięć"};
+constexpr std::u32string_view kRussianNumbers[] = {U"два",    U"две",     U"двух",    U"три",  U"трёх", U"трех",
+                                                   U"четыре", U"четырёх", U"четырех", U"пять", U"пяти", U"десять"};
+
+/// The articles, which lean on their noun more than any word: on the last line the two read as a word alone ("remplit
+/// / la jauge").
+constexpr std::u32string_view kEnglishArticles[] = {U"a", U"an", U"the"};
+constexpr std::u32string_view kFrenchArticles[] = {U"le", U"la", U"les", U"un", U"une", U"des"};
+constexpr std::u32string_view kSpanishArticles[] = {U"el", U"la", U"los", U"las", U"un", U"una", U"unos", U"unas"};
+constexpr std::u32string_view kPortugueseArticles[] = {U"o", U"a", U"os", U"as", U"um", U"uma", U"uns", U"umas"};
+constexpr std::u32string_view kItalianArticles[] = {U"il", U"lo", U"la", U"i", U"gli", U"le", U"un", U"uno", U"una"};
+constexpr std::u32string_view kDutchArticles[] = {U"de", U"het", U"een"};
+constexpr std::u32string_view kGermanArticles[] = {U"der", U"die",  U"das",   U"den",   U"dem",   U"des",
+                                                   U"ein", U"eine", U"einen", U"einem", U"einer", U"eines"};
+
+/// Words that count the noun after them as a number does ("wszystkie / korony", "every / level"). Before an article
+/// they end their phrase as any word does ("tutte / le corone").
+constexpr std::u32string_view kEnglishQuantifiers[] = {U"all", U"every", U"each", U"both", U"any"};
+constexpr std::u32string_view kFrenchQuantifiers[] = {U"tous", U"toutes", U"chaque"};
+constexpr std::u32string_view kSpanishQuantifiers[] = {U"todos", U"todas", U"cada", U"cualquier", U"ambos", U"ambas"};
+constexpr std::u32string_view kPortugueseQuantifiers[] = {U"todos", U"todas", U"cada", U"qualquer", U"ambos", U"ambas"};
+constexpr std::u32string_view kItalianQuantifiers[] = {U"tutti", U"tutte", U"ogni", U"qualsiasi", U"entrambi"};
+constexpr std::u32string_view kDutchQuantifiers[] = {U"alle", U"elke", U"elk", U"ieder", U"iedere", U"beide"};
+constexpr std::u32string_view kGermanQuantifiers[] = {U"alle",  U"allen", U"aller", U"jeder", U"jede",
+                                                      U"jedes", U"jedem", U"jeden", U"beide", U"beiden"};
+constexpr std::u32string_view kPolishQuantifiers[] = {U"wszystkie", U"wszystkich", U"każdy", U"każda", U"każde",
+                                                      U"każdym",    U"każdej",     U"oba",   U"obie"};
+constexpr std::u32string_view kRussianQuantifiers[] = {
+    U"все", U"всех", U"каждый", U"каждая", U"каждое", U"каждого", U"каждом", U"каждую", U"любой", U"любом", U"оба"};
+constexpr std::u32string_view kVietnameseQuantifiers[] = {U"mọi", U"mỗi", U"tất\u00a0cả", U"cả"};
 
 /// A word that opens a phrase of purpose, which a line had rather start with than end on. Where `closedBy` is given,
 /// only in a clause that holds that word as well ("um … zu", "om … te"), if only inside its last word
@@ -221,6 +249,26 @@ constexpr LeaningWords kLeaningWords[] = {
     {"vi", kVietnameseLeaning, kVietnameseConjunctions, {}, {}, {}, kVietnamesePurpose},
     {"ko", kKoreanLeaning, kKoreanConjunctions},
 };
+
+/// The words that stand before a noun and belong to it: its articles, and the quantifiers that count it as a number
+/// does.
+struct NounWords {
+    std::string_view language;
+    std::span<const std::u32string_view> articles;
+    std::span<const std::u32string_view> quantifiers;
+};
+constexpr NounWords kNounWords[] = {
+    {"en", kEnglishArticles, kEnglishQuantifiers},
+    {"fr", kFrenchArticles, kFrenchQuantifiers},
+    {"es", kSpanishArticles, kSpanishQuantifiers},
+    {"pt", kPortugueseArticles, kPortugueseQuantifiers},
+    {"it", kItalianArticles, kItalianQuantifiers},
+    {"nl", kDutchArticles, kDutchQuantifiers},
+    {"de", kGermanArticles, kGermanQuantifiers},
+    {"pl", {}, kPolishQuantifiers},
+    {"ru", {}, kRussianQuantifiers},
+    {"vi", {}, kVietnameseQuantifiers},
+};
 /// A phrase of purpose of at most this many words is kept on one line where it fits ("to earn free spins").
 constexpr std::size_t kWordsOfAShortPurpose = 5;
 
@@ -255,6 +303,7 @@ constexpr KindCost kAlphabetCosts[] = {
     {BreakKind::afterConjunction, 4.5f},
     {BreakKind::afterBoundWord, 25},
     {BreakKind::afterNumber, 6},
+    {BreakKind::inNumberList, 5.9f},
     {BreakKind::beforeClosingNumber, 5},
     {BreakKind::beforeLeaningBack, 25},
     {BreakKind::forced, 30},
@@ -433,6 +482,16 @@ LeaningWords leaningWordsOf(std::string_view language)
     return {};
 }
 
+/// The words of this language that stand before a noun.
+NounWords nounWordsOf(std::string_view language)
+{
+    for (const NounWords& words : kNounWords) {
+        if (isLanguage(language, words.language))
+            return words;
+    }
+    return {};
+}
+
 /// The small letter of a capital of the Latin alphabets that the tables use, or of Cyrillic; other letters as they are.
 char32_t smallLetter(char32_t letter)
 {
@@ -453,8 +512,8 @@ class Breaker {
 public:
     Breaker(std::u32string_view text, std::string_view language)
         : text_(text), japanese_(std::ranges::any_of(text, isKana)), marked_(isMarked(text)),
-          leaning_(leaningWordsOf(language)), insideQuotes_(text.size() + 1), opensAPurpose_(text.size() + 1),
-          insidePurposeFrom_(text.size() + 1)
+          leaning_(leaningWordsOf(language)), nouns_(nounWordsOf(language)), insideQuotes_(text.size() + 1),
+          opensAPurpose_(text.size() + 1), insidePurposeFrom_(text.size() + 1)
     {
         markQuotes();
         markPurposes();
@@ -491,6 +550,10 @@ public:
     }
 
     bool isInsideQuotes(std::size_t i) const { return insideQuotes_[i]; }
+    bool isAfterAnArticle(std::size_t i) const
+    {
+        return isSpace(text_[i - 1]) && isAnyOf(wordBefore(i), nouns_.articles);
+    }
     std::optional<std::size_t> insidePurposeFrom(std::size_t i) const { return insidePurposeFrom_[i]; }
 
 private:
@@ -629,13 +692,17 @@ private:
             return BreakKind::afterQuotes;
         if (isAnyOf(before, leaning_.bound))
             return BreakKind::afterBoundWord;
+        if (isAnyOf(before, leaning_.conjunctions) && joinsAList(end - before.size()))
+            return BreakKind::inNumberList;
         if (isAnyOf(before, leaning_.words) && !opensAPurpose_[end - before.size()])
             return isAnyOf(before, leaning_.conjunctions) ? BreakKind::afterConjunction : BreakKind::afterLeaningWord;
         // The word that opens a phrase of purpose leans on the words after it as an article does.
         if (opensAPurpose_[end - before.size()])
             return BreakKind::afterLeaningWord;
         const bool beforeConjunction = isAnyOf(wordAt(i), leaning_.conjunctions);
-        if (isNumber(before) && !beforeConjunction && !opensAPurpose_[i])
+        if (beforeConjunction && joinsAList(i))
+            return BreakKind::inNumberList;
+        if (countsTheNext(before, wordAt(i)) && !beforeConjunction && !opensAPurpose_[i])
             return BreakKind::afterNumber;
         if (isAnyOf(wordAt(i), leaning_.leaningBack))
             return BreakKind::beforeLeaningBack;
@@ -696,6 +763,23 @@ private:
     bool isNumber(std::u32string_view word) const
     {
         return (!word.empty() && std::ranges::all_of(word, isDigit)) || isAnyOf(word, leaning_.numbers);
+    }
+
+    /// Whether a word counts the next: a number, or a quantifier before its noun, though not before an article, after
+    /// which it ends its phrase as any word does ("tutte / le corone").
+    bool countsTheNext(std::u32string_view word, std::u32string_view next) const
+    {
+        return isNumber(word) || (isAnyOf(word, nouns_.quantifiers) && !isAnyOf(next, leaning_.words));
+    }
+
+    /// Whether the conjunction that starts here joins a number to another or to a quantifier ("10, 20 or all").
+    bool joinsAList(std::size_t conjunction) const
+    {
+        std::size_t after = conjunction + wordAt(conjunction).size();
+        while (after < text_.size() && isSpace(text_[after]))
+            ++after;
+        const std::u32string_view joined = after < text_.size() ? wordAt(after) : std::u32string_view();
+        return isNumber(wordBefore(conjunction)) && (isNumber(joined) || isAnyOf(joined, nouns_.quantifiers));
     }
 
     /// A number, or one written with its counter or measure word ("10개", "10顶", "10個").
@@ -834,6 +918,7 @@ private:
     bool japanese_;
     bool marked_;
     LeaningWords leaning_;
+    NounWords nouns_;
     /// The breaks inside quotes, by the position of the letter after them.
     std::vector<bool> insideQuotes_;
     /// The words that open a phrase of purpose, by the position of their first letter, and the breaks inside a short
@@ -889,7 +974,8 @@ std::vector<LineBreak> findLineBreaks(std::u32string_view paragraph, std::string
     std::vector<LineBreak> breaks;
     for (std::size_t i = 1; i < paragraph.size(); ++i) {
         if (const std::optional<BreakKind> kind = breaker.before(i))
-            breaks.push_back({i, *kind, breaker.isInsideQuotes(i), breaker.insidePurposeFrom(i)});
+            breaks.push_back(
+                {i, *kind, breaker.isInsideQuotes(i), breaker.insidePurposeFrom(i), breaker.isAfterAnArticle(i)});
     }
     return breaks;
 }

@@ -48,8 +48,11 @@ enum class BreakKind {
     afterConjunction,
     /// After a word that the language never leaves at the end of a line (Polish "i", "w"; Russian "в", "на").
     afterBoundWord,
-    /// After a number that counts the word after it ("mất 2 / điểm hạng").
+    /// After a number or a quantifier that counts the word after it ("mất 2 / điểm hạng", "wszystkie / korony").
     afterNumber,
+    /// At the conjunction that joins a list of numbers ("10, 20 / or all crowns"), which keeps them together less than
+    /// a comma does but still parts them.
+    inNumberList,
     /// Before a number that ends a sentence, which belongs to the words before it ("очки лиги: / 2.").
     beforeClosingNumber,
     /// Before a word that leans on the one before it ("pnij / się").
@@ -68,6 +71,9 @@ struct LineBreak {
     /// Inside a short phrase of purpose ("para tener / energía"), which a reader takes in as one where it fits a
     /// line: where it starts.
     std::optional<std::size_t> insidePurposeFrom = {};
+    /// After an article, which goes down with its noun: on the last line the two are a word alone ("remplit / la
+    /// jauge").
+    bool isAfterAnArticle = false;
 };
 
 /// U+2060, the word joiner: written between two letters, it keeps them on one line. It takes no room.
@@ -90,8 +96,8 @@ struct Typesetting {
     /// The last line's room weighs this share as much, for a last line ends where its sentence does.
     float lastLineWeight;
     /// A last line of at most this many letters that leaves more than this share of its width empty is a stub, which
-    /// the eye falls on first; so is a last line of one word, where `loneWordIsAStub`, unless it is a sentence of its
-    /// own ("Enjoy!").
+    /// the eye falls on first; so is a last line of one word, or of one with its article or conjunction ("la jauge",
+    /// "and wands"), where `loneWordIsAStub`, unless it is a sentence of its own ("Enjoy!").
     int stubLetters;
     float stubRoom;
     bool loneWordIsAStub;

@@ -132,8 +132,9 @@ private:
         /// Where a line may start: the paragraph's start, its breaks, and its end.
         std::vector<LineBreak> places;
         /// How many breaks between words stand up to each place, and how many letters stand before each character:
-        /// what a last line is weighed by.
-        std::vector<std::size_t> wordBreaks;
+        /// what a last line is weighed by. A word that its article leans on makes one with it there ("remplit / la
+        /// jauge"), as a conjunction does with the word it joins.
+        std::vector<std::size_t> wordBreaks, lastLineWordBreaks;
         std::vector<std::size_t> letters;
         /// The first place at or after each, and the last at or before it, where a sentence ends: the paragraph's ends
         /// stand for such places.
@@ -197,10 +198,13 @@ private:
         paragraph.places.push_back({end, BreakKind::sentenceEnd});
         // A bound word is a word of its own on a last line, though no line ends after it.
         auto next = breaks.places.begin();
-        for (std::size_t words = 0; const LineBreak& place : paragraph.places) {
-            for (; next != breaks.places.end() && next->position <= place.position; ++next)
+        for (std::size_t words = 0, lastLineWords = 0; const LineBreak& place : paragraph.places) {
+            for (; next != breaks.places.end() && next->position <= place.position; ++next) {
                 words += isBetweenWords(*next) ? 1 : 0;
+                lastLineWords += isBetweenWords(*next) && !next->isAfterAnArticle ? 1 : 0;
+            }
             paragraph.wordBreaks.push_back(words);
+            paragraph.lastLineWordBreaks.push_back(lastLineWords);
         }
         markSentenceEnds(paragraph);
         paragraph.fewest = fewestLines(paragraph);
@@ -313,7 +317,11 @@ private:
             return costs.cost(paragraph.places[to]) + ragged;
         if (start == paragraph.begin || (costs.loneWordIsAStub && startsASentence(paragraph, start)))
             return 0;
-        const std::size_t words = 1 + paragraph.wordBreaks[to] - paragraph.wordBreaks[from];
+        // A noun with its article is a word alone, unless a short phrase of purpose torn before it has paid for that
+        // already ("to get / the prize").
+        const std::vector<std::size_t>& breaks =
+            paragraph.places[from].insidePurposeFrom ? paragraph.wordBreaks : paragraph.lastLineWordBreaks;
+        const std::size_t words = 1 + breaks[to] - breaks[from];
         const std::size_t letters =
             paragraph.letters[end - paragraph.begin] - paragraph.letters[start - paragraph.begin];
         const bool isStub = (costs.loneWordIsAStub && words == 1) ||
