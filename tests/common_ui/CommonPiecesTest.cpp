@@ -1,13 +1,16 @@
+#include "common_ui/Buttons.h"
 #include "common_ui/Countdown.h"
 #include "common_ui/Effects.h"
 #include "common_ui/GameBgFitSprite.h"
 #include "common_ui/GoldSprite.h"
 #include "common_ui/HintSprite.h"
+#include "common_ui/TimePlate.h"
 #include "common_ui/fish/FishSprite.h"
 #include "platform/Notifications.h"
 #include "profile/DataSource.h"
 #include "support/GameTest.h"
 #include "toolkit/core/language/QVLanguageHelper.h"
+#include "toolkit/widgets/QVLabel.h"
 
 namespace {
 
@@ -39,6 +42,68 @@ TEST_F(CommonPiecesTest, DaysAndHoursLeftReadAsTheLanguageShortensThemWhereDigit
         EXPECT_EQ(countdownText(2 * 86400 + 1800), days) << language;
         EXPECT_EQ(countdownText(3725), "01:02:05") << language;
         EXPECT_EQ(countdownDigits(13 * 86400 + 23 * 3600), "13d 23h") << language;
+    }
+}
+
+/// Where time left is shown: the home screen's caption plate, the timer of an event and that of the themes' discount,
+/// and a plate too narrow for any words.
+enum class Place { homePlate, event, discount, narrow };
+
+QVLabel* timeLeftIn(Place place, Node* stage, double seconds)
+{
+    const auto onAPlate = [&](const std::string& frame, TimePlateLook look) {
+        return stage->addChild(TimePlate::create(now() + seconds, frame, look))->getLabel();
+    };
+    const auto onItsOwn = [&](float width) {
+        QVLabel* label = stage->addChild(plainLabel("", 28, width));
+        showCountdown(label, seconds);
+        return label;
+    };
+    switch (place) {
+    case Place::homePlate: return onItsOwn(110);
+    case Place::event: return onAPlate(TimePlate::kCommonFrame, {});
+    case Place::discount: return onAPlate(TimePlate::kCommonFrame, TimePlate::kThemesLook);
+    case Place::narrow: return onItsOwn(40);
+    }
+    return nullptr;
+}
+
+TEST_F(CommonPiecesTest, TimeLeftTakesTheFullestWordsThatDrawAtFourFifthsOfTheLettersInTheirPlace)
+{
+    constexpr double kDaysAndHours = 13 * 86400 + 23 * 3600 + 59;
+    const struct {
+        QVLanguageType language;
+        Place place;
+        const char* shown;
+        double seconds = kDaysAndHours;
+    } cases[] = {
+        {kQVLanguageEnglish, Place::homePlate, "13d 23h"},
+        {kQVLanguageVietnamese, Place::homePlate, "13\u00a0ngày"},
+        {kQVLanguageVietnamese, Place::event, "13\u00a0ngày"},
+        {kQVLanguageVietnamese, Place::event, "1\u00a0ngày 23h", 86400 + 23 * 3600},
+        {kQVLanguageVietnamese, Place::homePlate, "2\u00a0ngày", 2 * 86400 + 1800},
+        {kQVLanguageVietnamese, Place::narrow, "2d", 2 * 86400 + 1800},  // the letters, where words would not read
+        {kQVLanguageChinese, Place::homePlate, "13天"},
+        {kQVLanguageChinese, Place::event, "13天23小时"},
+        {kQVLanguageChinese, Place::discount, "13天"},
+        {kQVLanguageJapanese, Place::homePlate, "13日"},
+        {kQVLanguageKorean, Place::discount, "13일"},
+        {kQVLanguageKorean, Place::event, "13일 23시간"},
+        {kQVLanguageRussian, Place::homePlate, "13д 23ч"},
+        {kQVLanguageRussian, Place::event, "13\u00a0д 23\u00a0ч"},  // the spaces cost less than they give
+        {kQVLanguageRussian, Place::discount, "13\u00a0д 23\u00a0ч"},
+        {kQVLanguageSpanish, Place::homePlate, "13d 23h"},
+        {kQVLanguageSpanish, Place::discount, "13\u00a0d 23\u00a0h"},
+        {kQVLanguageItalian, Place::homePlate, "13g 23h"},
+        {kQVLanguagePolish, Place::homePlate, "13\u00a0d 23\u00a0h"},
+        {kQVLanguagePolish, Place::homePlate, "2\u00a0d", 2 * 86400 + 1800},
+        {kQVLanguageGerman, Place::homePlate, "13\u00a0T. 23\u00a0h"},
+        {kQVLanguageChinese, Place::homePlate, "23:59:59", 86399},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.language << " in place " << static_cast<int>(each.place));
+        QVLanguageHelper::setCurrentLanguage(each.language);
+        EXPECT_EQ(timeLeftIn(each.place, showStage(), each.seconds)->getText(), each.shown);
     }
 }
 
