@@ -45,27 +45,25 @@ TEST_F(CommonPiecesTest, DaysAndHoursLeftReadAsTheLanguageShortensThemWhereDigit
     }
 }
 
-/// Where time left is shown: the home screen's caption plate, the timer of an event and that of the themes' discount,
-/// and a plate too narrow for any words.
-enum class Place { homePlate, event, discount, narrow };
+/// Where time left is shown: on a timer's plate, or as a caption of a width in art pixels as on the home screen.
+struct Place {
+    const char* name;
+    const char* frame = nullptr;
+    TimePlateLook look{};
+    float captionWidth = 0;
+};
+constexpr Place kHomePlate{"the home screen's plate", nullptr, {28}, 110};
+constexpr Place kEvent{"an event's timer", TimePlate::kCommonFrame};
+constexpr Place kDiscount{"the themes' discount", TimePlate::kCommonFrame, TimePlate::kThemesLook};
+constexpr Place kNarrow{"a plate too narrow for words", nullptr, {28}, 40};
 
-QVLabel* timeLeftIn(Place place, Node* stage, double seconds)
+QVLabel* timeLeftIn(const Place& place, Node* stage, double seconds)
 {
-    const auto onAPlate = [&](const std::string& frame, TimePlateLook look) {
-        return stage->addChild(TimePlate::create(now() + seconds, frame, look))->getLabel();
-    };
-    const auto onItsOwn = [&](float width) {
-        QVLabel* label = stage->addChild(plainLabel("", 28, width));
-        showCountdown(label, seconds);
-        return label;
-    };
-    switch (place) {
-    case Place::homePlate: return onItsOwn(110);
-    case Place::event: return onAPlate(TimePlate::kCommonFrame, {});
-    case Place::discount: return onAPlate(TimePlate::kCommonFrame, TimePlate::kThemesLook);
-    case Place::narrow: return onItsOwn(40);
-    }
-    return nullptr;
+    if (place.frame)
+        return stage->addChild(TimePlate::create(now() + seconds, place.frame, place.look))->getLabel();
+    QVLabel* caption = stage->addChild(plainLabel("", place.look.size, place.captionWidth));
+    showCountdown(caption, seconds);
+    return caption;
 }
 
 TEST_F(CommonPiecesTest, TimeLeftTakesTheFullestWordsThatDrawAtFourFifthsOfTheLettersInTheirPlace)
@@ -77,31 +75,31 @@ TEST_F(CommonPiecesTest, TimeLeftTakesTheFullestWordsThatDrawAtFourFifthsOfTheLe
         const char* shown;
         double seconds = kDaysAndHours;
     } cases[] = {
-        {kQVLanguageEnglish, Place::homePlate, "13d 23h"},
-        {kQVLanguageVietnamese, Place::homePlate, "13\u00a0ngày"},
-        {kQVLanguageVietnamese, Place::event, "13\u00a0ngày"},
-        {kQVLanguageVietnamese, Place::event, "1\u00a0ngày 23h", 86400 + 23 * 3600},
-        {kQVLanguageVietnamese, Place::homePlate, "2\u00a0ngày", 2 * 86400 + 1800},
-        {kQVLanguageVietnamese, Place::narrow, "2d", 2 * 86400 + 1800},  // the letters, where words would not read
-        {kQVLanguageChinese, Place::homePlate, "13天"},
-        {kQVLanguageChinese, Place::event, "13天23小时"},
-        {kQVLanguageChinese, Place::discount, "13天"},
-        {kQVLanguageJapanese, Place::homePlate, "13日"},
-        {kQVLanguageKorean, Place::discount, "13일"},
-        {kQVLanguageKorean, Place::event, "13일 23시간"},
-        {kQVLanguageRussian, Place::homePlate, "13д 23ч"},
-        {kQVLanguageRussian, Place::event, "13\u00a0д 23\u00a0ч"},  // the spaces cost less than they give
-        {kQVLanguageRussian, Place::discount, "13\u00a0д 23\u00a0ч"},
-        {kQVLanguageSpanish, Place::homePlate, "13d 23h"},
-        {kQVLanguageSpanish, Place::discount, "13\u00a0d 23\u00a0h"},
-        {kQVLanguageItalian, Place::homePlate, "13g 23h"},
-        {kQVLanguagePolish, Place::homePlate, "13\u00a0d 23\u00a0h"},
-        {kQVLanguagePolish, Place::homePlate, "2\u00a0d", 2 * 86400 + 1800},
-        {kQVLanguageGerman, Place::homePlate, "13\u00a0T. 23\u00a0h"},
-        {kQVLanguageChinese, Place::homePlate, "23:59:59", 86399},
+        {kQVLanguageEnglish, kHomePlate, "13d 23h"},
+        {kQVLanguageVietnamese, kHomePlate, "13\u00a0ngày"},
+        {kQVLanguageVietnamese, kEvent, "13\u00a0ngày"},
+        {kQVLanguageVietnamese, kEvent, "1\u00a0ngày 23h", 86400 + 23 * 3600},
+        {kQVLanguageVietnamese, kHomePlate, "2\u00a0ngày", 2 * 86400 + 1800},
+        {kQVLanguageVietnamese, kNarrow, "2d", 2 * 86400 + 1800},  // the letters, where words would not read
+        {kQVLanguageChinese, kHomePlate, "13天"},
+        {kQVLanguageChinese, kEvent, "13天23小时"},
+        {kQVLanguageChinese, kDiscount, "13天"},
+        {kQVLanguageJapanese, kHomePlate, "13日"},
+        {kQVLanguageKorean, kDiscount, "13일"},
+        {kQVLanguageKorean, kEvent, "13일 23시간"},
+        {kQVLanguageRussian, kHomePlate, "13д 23ч"},
+        {kQVLanguageRussian, kEvent, "13\u00a0д 23\u00a0ч"},  // the spaces cost less than they give
+        {kQVLanguageRussian, kDiscount, "13\u00a0д 23\u00a0ч"},
+        {kQVLanguageSpanish, kHomePlate, "13d 23h"},
+        {kQVLanguageSpanish, kDiscount, "13\u00a0d 23\u00a0h"},
+        {kQVLanguageItalian, kHomePlate, "13g 23h"},
+        {kQVLanguagePolish, kHomePlate, "13\u00a0d 23\u00a0h"},
+        {kQVLanguagePolish, kHomePlate, "2\u00a0d", 2 * 86400 + 1800},
+        {kQVLanguageGerman, kHomePlate, "13\u00a0T. 23\u00a0h"},
+        {kQVLanguageChinese, kHomePlate, "23:59:59", 86399},
     };
     for (const auto& each : cases) {
-        SCOPED_TRACE(testing::Message() << each.language << " in place " << static_cast<int>(each.place));
+        SCOPED_TRACE(testing::Message() << each.language << " on " << each.place.name);
         QVLanguageHelper::setCurrentLanguage(each.language);
         EXPECT_EQ(timeLeftIn(each.place, showStage(), each.seconds)->getText(), each.shown);
     }
