@@ -25,9 +25,13 @@ texts({
     // The time left from a day on, as each language shortens days and hours; the clock below a day needs no words.
     // No line parts a number from its unit.
     Countdown_DaysHours: `{0}d {1}h | {0}天{1}小时 | {0}天{1}小時 | {0}\u00a0д {1}\u00a0ч | {0}d {1}h | {0}\u00a0T. {1}\u00a0h
-        | {0}\u00a0j {1}\u00a0h | {0}\u00a0d {1}\u00a0h | {0}\u00a0d. {1}\u00a0h | {0}\u00a0g {1}\u00a0h | {0}\u00a0d {1}\u00a0u
+        | {0}\u00a0j {1}\u00a0h | {0}\u00a0d {1}\u00a0h | {0}\u00a0d {1}\u00a0h | {0}\u00a0g {1}\u00a0h | {0}\u00a0d {1}\u00a0u
         | {0}日{1}時間 | {0}일 {1}시간 | {0}\u00a0ngày {1}\u00a0giờ`,
-    Countdown_Days: `{0}d | {0}天 | {0}天 | {0}\u00a0д | {0}d | {0}\u00a0T. | {0}\u00a0j | {0}\u00a0d | {0}\u00a0d. | {0}\u00a0g | {0}\u00a0d
+    // The same as a native game writes it where room is short, or the same where a language has no shorter form.
+    Countdown_DaysHoursCompact: `{0}d {1}h | {0}天{1}小时 | {0}天{1}小時 | {0}д {1}ч | {0}d {1}h | {0}\u00a0T. {1}\u00a0h
+        | {0}\u00a0j {1}\u00a0h | {0}d {1}h | {0}\u00a0d {1}\u00a0h | {0}g {1}h | {0}\u00a0d {1}\u00a0u | {0}日{1}時間
+        | {0}일 {1}시간 | {0}\u00a0ngày {1}h`,
+    Countdown_Days: `{0}d | {0}天 | {0}天 | {0}\u00a0д | {0}d | {0}\u00a0T. | {0}\u00a0j | {0}\u00a0d | {0}\u00a0d | {0}\u00a0g | {0}\u00a0d
         | {0}日 | {0}일 | {0}\u00a0ngày`,
     GetStuckLayer_Tap: `Tap to continue | 点击继续 | 點擊繼續 | Нажмите, чтобы продолжить | Toque para continuar
         | Zum Fortfahren tippen | Touchez pour continuer | Toca para continuar | Dotknij, aby kontynuować

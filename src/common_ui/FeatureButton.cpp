@@ -1,6 +1,7 @@
 #include "common_ui/FeatureButton.h"
 
 #include "common_ui/Buttons.h"
+#include "common_ui/Countdown.h"
 #include "common_ui/Effects.h"
 #include "platform/GameSound.h"
 #include "toolkit/core/QVRandomHelper.h"
@@ -24,14 +25,24 @@ Action* bounceInto(Node* node, float fromScale, float scale)
 
 }  // namespace
 
-void FeatureButton::showCaption(const std::string& text)
+QVLabel* FeatureButton::caption()
 {
     if (!caption_) {
         const Point foot{getContentCenter().x, resNumber(10)};
         addChildAt(Sprite::createWithFrame("HomeLayer/numBg.png"), foot, 3);
         caption_ = addChildAt(plainLabel("", 28, 110, kCaptionColor), foot, 4);
     }
-    caption_->setPlainText(text);
+    return caption_;
+}
+
+void FeatureButton::showCaption(const std::string& text)
+{
+    caption()->setPlainText(text);
+}
+
+void FeatureButton::showTimeLeft(double seconds)
+{
+    showCountdown(caption(), seconds);
 }
 
 void FeatureButton::showCountMark(int count)

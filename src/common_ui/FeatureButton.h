@@ -8,8 +8,10 @@ class QVLabel;
 /// was earned flies into it.
 class FeatureButton : public SideButton {
 protected:
-    /// A figure or a countdown, on a plate at the button's foot.
+    /// A figure on a plate at the button's foot.
     void showCaption(const std::string& text);
+    /// The time left until the feature ends, on the same plate.
+    void showTimeLeft(double seconds);
     /// The red mark with a number on it, at most 99.
     void showCountMark(int count);
 
@@ -24,6 +26,7 @@ protected:
     bool isReceiving() const { return isReceiving_; }
 
 private:
+    QVLabel* caption();
     void hopIn(const std::string& frame, Point from, int index);
     void showBreakParticular();
     void showLandingFlash();

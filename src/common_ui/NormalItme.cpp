@@ -1,6 +1,5 @@
 #include "common_ui/NormalItme.h"
 
-#include "common_ui/Countdown.h"
 #include "profile/DataSource.h"
 #include "profile/features/DataCfg.h"
 #include "profile/features/ThemesData.h"
@@ -104,7 +103,7 @@ void NormalItme::updateTime()
     if (!isVisible() || secondsLeft < 1)
         unschedule(kCountdown);
     else
-        showCaption(countdownText(secondsLeft));
+        showTimeLeft(secondsLeft);
 }
 
 float NormalItme::startCollectionAction()

@@ -44,7 +44,7 @@ void TimePlate::updateTime()
 {
     // A tick that lands on the end itself still shows nought, not the second before it.
     const double left = end_ - now();
-    label_->setPlainText(countdownText(left));
+    showCountdown(label_, left);
     if (left <= 0)
         stopUpdateTime();
 }

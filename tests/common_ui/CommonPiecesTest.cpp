@@ -1,13 +1,16 @@
+#include "common_ui/Buttons.h"
 #include "common_ui/Countdown.h"
 #include "common_ui/Effects.h"
 #include "common_ui/GameBgFitSprite.h"
 #include "common_ui/GoldSprite.h"
 #include "common_ui/HintSprite.h"
+#include "common_ui/TimePlate.h"
 #include "common_ui/fish/FishSprite.h"
 #include "platform/Notifications.h"
 #include "profile/DataSource.h"
 #include "support/GameTest.h"
 #include "toolkit/core/language/QVLanguageHelper.h"
+#include "toolkit/widgets/QVLabel.h"
 
 namespace {
 
@@ -39,6 +42,66 @@ TEST_F(CommonPiecesTest, DaysAndHoursLeftReadAsTheLanguageShortensThemWhereDigit
         EXPECT_EQ(countdownText(2 * 86400 + 1800), days) << language;
         EXPECT_EQ(countdownText(3725), "01:02:05") << language;
         EXPECT_EQ(countdownDigits(13 * 86400 + 23 * 3600), "13d 23h") << language;
+    }
+}
+
+/// Where time left is shown: on a timer's plate, or as a caption of a width in art pixels as on the home screen.
+struct Place {
+    const char* name;
+    const char* frame = nullptr;
+    TimePlateLook look{};
+    float captionWidth = 0;
+};
+constexpr Place kHomePlate{"the home screen's plate", nullptr, {28}, 110};
+constexpr Place kEvent{"an event's timer", TimePlate::kCommonFrame};
+constexpr Place kDiscount{"the themes' discount", TimePlate::kCommonFrame, TimePlate::kThemesLook};
+constexpr Place kNarrow{"a plate too narrow for words", nullptr, {28}, 40};
+
+QVLabel* timeLeftIn(const Place& place, Node* stage, double seconds)
+{
+    if (place.frame)
+        return stage->addChild(TimePlate::create(now() + seconds, place.frame, place.look))->getLabel();
+    QVLabel* caption = stage->addChild(plainLabel("", place.look.size, place.captionWidth));
+    showCountdown(caption, seconds);
+    return caption;
+}
+
+TEST_F(CommonPiecesTest, TimeLeftTakesTheFullestWordsThatDrawAtFourFifthsOfTheLettersInTheirPlace)
+{
+    constexpr double kDaysAndHours = 13 * 86400 + 23 * 3600 + 59;
+    const struct {
+        QVLanguageType language;
+        Place place;
+        const char* shown;
+        double seconds = kDaysAndHours;
+    } cases[] = {
+        {kQVLanguageEnglish, kHomePlate, "13d 23h"},
+        {kQVLanguageVietnamese, kHomePlate, "13\u00a0ngày"},
+        {kQVLanguageVietnamese, kEvent, "13\u00a0ngày"},
+        {kQVLanguageVietnamese, kEvent, "1\u00a0ngày 23h", 86400 + 23 * 3600},
+        {kQVLanguageVietnamese, kHomePlate, "2\u00a0ngày", 2 * 86400 + 1800},
+        {kQVLanguageVietnamese, kNarrow, "2d", 2 * 86400 + 1800},  // the letters, where words would not read
+        {kQVLanguageChinese, kHomePlate, "13天"},
+        {kQVLanguageChinese, kEvent, "13天23小时"},
+        {kQVLanguageChinese, kDiscount, "13天"},
+        {kQVLanguageJapanese, kHomePlate, "13日"},
+        {kQVLanguageKorean, kDiscount, "13일"},
+        {kQVLanguageKorean, kEvent, "13일 23시간"},
+        {kQVLanguageRussian, kHomePlate, "13д 23ч"},
+        {kQVLanguageRussian, kEvent, "13\u00a0д 23\u00a0ч"},  // the spaces cost less than they give
+        {kQVLanguageRussian, kDiscount, "13\u00a0д 23\u00a0ч"},
+        {kQVLanguageSpanish, kHomePlate, "13d 23h"},
+        {kQVLanguageSpanish, kDiscount, "13\u00a0d 23\u00a0h"},
+        {kQVLanguageItalian, kHomePlate, "13g 23h"},
+        {kQVLanguagePolish, kHomePlate, "13\u00a0d 23\u00a0h"},
+        {kQVLanguagePolish, kHomePlate, "2\u00a0d", 2 * 86400 + 1800},
+        {kQVLanguageGerman, kHomePlate, "13\u00a0T. 23\u00a0h"},
+        {kQVLanguageChinese, kHomePlate, "23:59:59", 86399},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.language << " on " << each.place.name);
+        QVLanguageHelper::setCurrentLanguage(each.language);
+        EXPECT_EQ(timeLeftIn(each.place, showStage(), each.seconds)->getText(), each.shown);
     }
 }
 

@@ -407,6 +407,51 @@ std::vector<std::string> unevenRows(const std::map<std::string, nlohmann::json>&
     return faults;
 }
 
+/// Time left reads in every language at this share at least of the size of the English letters in its place, less the
+/// rounding of sizes to a tenth.
+constexpr float kLeastOfTheLetters = 0.8f;
+constexpr float kSizeRounding = 0.05f;
+
+/// Whether a label without a key reads as days and hours in letters: "13d 23h", "2d".
+bool isLetteredTimeLeft(const nlohmann::json& label)
+{
+    const nlohmann::json& lines = label.at("lines");
+    if (label.value("key", std::string()) != "" || lines.size() != 1)
+        return false;
+    const std::string text = lines[0].get<std::string>();
+    return text.find('d') != std::string::npos && std::isdigit(static_cast<unsigned char>(text[0])) &&
+           text.find_first_not_of("0123456789dh ") == std::string::npos;
+}
+
+/// Each time left drawn under its share of the English letters in the same view and place, where the views list their
+/// labels alike in every language.
+std::vector<std::string> smallTimesLeft(const std::map<std::string, nlohmann::json>& languages)
+{
+    std::vector<std::string> faults;
+    std::size_t found = 0;
+    for (const auto& [view, labels] : languages.at(kFirstLanguage).items()) {
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            if (!isLetteredTimeLeft(labels[i]))
+                continue;
+            ++found;
+            const float least = kLeastOfTheLetters * labels[i].at("size").get<float>() - kSizeRounding;
+            for (const auto& [language, views] : languages) {
+                const nlohmann::json own =
+                    views.contains(view) && views.at(view).size() > i ? views.at(view)[i] : nullptr;
+                if (own.is_null() || own.value("key", std::string()) != "")
+                    faults.push_back(language + " " + view + " shows no time left where English shows " +
+                                     labels[i].dump());
+                else if (own.at("size").get<float>() < least)
+                    faults.push_back(language + " " + view + ", time left under " + std::to_string(least) + ": " +
+                                     own.dump());
+            }
+        }
+    }
+    if (found == 0)
+        faults.push_back("no view shows time left");
+    return faults;
+}
+
 using GalleryLinesTest = EngineTest;
 
 TEST_F(GalleryLinesTest, NoLineBreaksPoorlyWhereAsManyLinesCanAvoidItAndNoLabelStandsFarBelowItsRow)
@@ -441,6 +486,8 @@ TEST_F(GalleryLinesTest, NoLineBreaksPoorlyWhereAsManyLinesCanAvoidItAndNoLabelS
     }
     // Drawn once for both checks: the galleries of fourteen languages are the dearest part of the tests.
     for (const std::string& fault : unevenRows(languages))
+        ADD_FAILURE() << fault;
+    for (const std::string& fault : smallTimesLeft(languages))
         ADD_FAILURE() << fault;
 }
 

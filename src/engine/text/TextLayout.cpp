@@ -14,9 +14,6 @@ constexpr char32_t kReplacement = 0xfffd;
 constexpr char32_t kLastCodePoint = 0x10ffff;
 /// Widths are sums of floats, so a text must still fit a box of its own measured width.
 constexpr float kFitTolerance = 0.01f;
-/// One step of shrinking: a text shrinks by these until it fits its box, and by one more at most where that spares
-/// its poorer breaks.
-constexpr float kShrinkStep = 0.97f;
 constexpr float kSmallestScale = 0.25f;
 /// A box that grows with its text may take this many lines beyond the fewest, where its language's table pays for
 /// them.

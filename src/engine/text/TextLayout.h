@@ -8,6 +8,10 @@
 
 namespace engine {
 
+/// One step of shrinking: a text shrinks by these until it fits its box, and by one more at most where that spares
+/// its poorer breaks. A size smaller by less than a step is seen as the same.
+constexpr float kShrinkStep = 0.97f;
+
 enum class Align { left, center, right };
 enum class VerticalAlign { top, center, bottom };
 

@@ -1,6 +1,5 @@
 #include "shell/home/buttons/MergeMainItemSprite.h"
 
-#include "common_ui/Countdown.h"
 #include "profile/DataSource.h"
 #include "profile/features/merge/MergeGameData.h"
 
@@ -47,7 +46,7 @@ void MergeMainItemSprite::updateTime()
 {
     const double secondsLeft = gameUser()->getActivityTime() - now();
     if (secondsLeft > 0)
-        return showCaption(countdownText(secondsLeft));
+        return showTimeLeft(secondsLeft);
     stopUpdateTime();
     mergeGame()->setMergeGameStatus(kMergeGameStatusTimeUp);
     gameUser()->setUserDataChanged(true);
