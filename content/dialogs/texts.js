@@ -79,7 +79,7 @@ texts({
     guide_4: `Nothing to move? Tap the deck to turn over new cards. | 无牌可动？点击牌库翻出新牌。 | 無牌可動？點擊牌庫翻出新牌。 | Нет хода? Нажмите на колоду — откроются новые карты.
         | Sem jogadas? Toque no monte para virar novas cartas. | Kein Zug? Tippe auf den Nachziehstapel, um neue Karten aufzudecken. | Rien à jouer ? Touchez la pioche pour retourner des cartes.
         | ¿Sin jugadas? Toca el mazo para sacar más cartas. | Brak ruchu? Dotknij talii, aby odkryć nowe karty. | Nessuna mossa? Tocca il mazzo per girare nuove carte.
-        | Geen zet? Tik op de trekstapel voor nieuwe kaarten. | 動かせないときは、山札をタップしてめくりましょう。 | 옮길 카드가 없으면 덱을 눌러 새 카드를 뒤집으세요. | Hết nước\u00a0đi? Chạm vào bộ\u00a0bài để lật lá mới.`,
+        | Geen zet? Tik op de trekstapel voor nieuwe kaarten. | 動かせないときは、山札をタップして\u200bめくりましょう。 | 옮길 카드가 없으면 덱을 눌러 새 카드를 뒤집으세요. | Hết nước\u00a0đi? Chạm vào bộ\u00a0bài để lật lá mới.`,
     // The tip's title: it tells of a feature, where the bar's Hint finds a move.
     AutoCardTipLayer_Title: 'Tip | 小贴士 | 小提示 | Совет | Dica | Tipp | Astuce | Consejo | Porada | Consiglio | Tip | ワンポイント | 팁 | Mẹo\u00a0nhỏ',
     AutoCardTipLayer_Des_1: 'Turn on | 开启 | 開啟 | Включите | Ative a | Mit | Activez la | Activa la | Włącz | Attiva la | Zet | 便利な | 편리한 | Bật',

@@ -418,6 +418,33 @@ TEST(TextLayoutTest, ANumberOrAQuantifierStaysWithWhatItCounts)
     expectLayoutsOf(cases);
 }
 
+TEST(TextLayoutTest, APossessiveStaysWithItsNounAndAClauseStartsItsLine)
+{
+    const BoxCase cases[] = {
+        // A Japanese noun in "の" goes down with the noun it belongs to; a word that points at a noun never leaves it,
+        // though the text shrinks a step for that.
+        {"ja",
+         "3つの\u200bモードすべての\u200b成績を\u200b消去しますか？",
+         {.dimensions = {136, 20}},
+         "3つのモードすべての成績を|消去しますか？"},
+        {"ja",
+         "クラウドの\u200bデータを\u200bこの\u200b端末の\u200bデータで\u200b上書きします。",
+         {.dimensions = {136, 20}, .shrinksToFit = true},
+         "クラウドのデータをこの端末の|データで上書きします。",
+         0.97f},
+        // A clause after a comma starts its line, where the lines allow it, or where the box holds a line more.
+        {"ja",
+         "やめると、\u200bこの\u200bゲームの\u200bピースは\u200b失われます。",
+         {.dimensions = {164, 20}},
+         "やめると、|このゲームのピースは失われます。"},
+        {"ja",
+         "動かせない\u200bときは、\u200b山札を\u200bタップして\u200bめくりましょう。",
+         {.dimensions = {139, 30}},
+         "動かせないときは、|山札をタップして|めくりましょう。"},
+    };
+    expectLayoutsOf(cases);
+}
+
 TEST(TextLayoutTest, ANounWithItsArticleOrConjunctionIsAWordAloneOnTheLastLine)
 {
     const BoxCase cases[] = {
@@ -436,6 +463,30 @@ TEST(TextLayoutTest, ANounWithItsArticleOrConjunctionIsAWordAloneOnTheLastLine)
          "Öffne Truhen mit Münzen und Zauberstäben",
          {.dimensions = {160, 30}},
          "ÖffneTruhen|mitMünzen|undZauberstäben"},
+    };
+    expectLayoutsOf(cases);
+}
+
+TEST(TextLayoutTest, TwoSentencesOfChineseThatFillALineTakeALineEachWhereTheBoxHoldsThem)
+{
+    const BoxCase cases[] = {
+        {"zh",
+         "无牌\u200b可动？\u200b点击牌库\u200b翻出\u200b新牌。",
+         {.dimensions = {139, 30}},
+         "无牌可动？|点击牌库翻出新牌。"},
+        {"zh-Hant",
+         "要\u200b登出\u200b嗎？\u200b進度\u200b仍\u200b保留\u200b在\u200b本機。",
+         {.dimensions = {136, 20}},
+         "要登出嗎？|進度仍保留在本機。"},
+        // A box of one line keeps them so, and a line with room to spare reads well as it is.
+        {"zh",
+         "无牌\u200b可动？\u200b点击牌库\u200b翻出\u200b新牌。",
+         {.dimensions = {139, 10}},
+         "无牌可动？点击牌库翻出新牌。"},
+        {"zh",
+         "无牌\u200b可动？\u200b点击牌库\u200b翻出\u200b新牌。",
+         {.dimensions = {170, 30}},
+         "无牌可动？点击牌库翻出新牌。"},
     };
     expectLayoutsOf(cases);
 }
@@ -499,8 +550,8 @@ TEST(LineBreaksTest, ABreakIsOfTheKindThatItsWordsMakeIt)
         {"ko", "30% 할인가로 사거나 |영상 보고", BreakKind::clauseEnd},
         {"ko", "왕관을 10개, |20개, 전부", BreakKind::afterNumber},
         {"zh", "赢得\u200b10顶、\u200b|20顶\u200b或", BreakKind::afterNumber},
-        {"ja", "クラウドの\u200bデータを\u200bこの\u200b|端末の", BreakKind::afterLeaningWord},
-        {"ja", "その日の\u200b|ゲームに", BreakKind::phrase},
+        {"ja", "クラウドの\u200bデータを\u200bこの\u200b|端末の", BreakKind::afterBoundWord},
+        {"ja", "その日の\u200b|ゲームに", BreakKind::afterLeaningWord},
         {"ja", "魔法の\u2060杖で\u200b必要な\u200b|カードを", BreakKind::afterLeaningWord},
         {"ja", "手詰まりの\u200bときに\u200b|カードを", BreakKind::clauseEnd},
         {"ja", "勝利して\u200b|カギを", BreakKind::clauseEnd},
@@ -508,6 +559,18 @@ TEST(LineBreaksTest, ABreakIsOfTheKindThatItsWordsMakeIt)
         {"ja", "黄金の\u200b木を\u200b育て\u200b|よう！", BreakKind::phrase},
         {"zh", "红黑交替、\u200b|从大到小", BreakKind::phrase},
         {"ja", "動かせないときは、\u200b|山札を", BreakKind::clauseEnd},
+        // A Japanese or Korean possessive leans on its noun, after a noun, a quotation or a count; after a verb or an
+        // adjective "の" makes a noun of them, and a few Korean nouns end in "의" themselves.
+        {"ja", "やめると、\u200bこの\u200bゲームの\u200b|ピースは", BreakKind::afterLeaningWord},
+        {"ja", "3つの\u200bモードすべての\u200b|成績を", BreakKind::afterLeaningWord},
+        {"ja", "3つの\u200b|モード", BreakKind::afterLeaningWord},
+        {"ja", "「春の訪れ」の\u200b|テーマ", BreakKind::afterLeaningWord},
+        {"ja", "空いた列に\u200b置けるの\u200b|は、", BreakKind::phrase},
+        {"ja", "新しいの\u200b|を", BreakKind::phrase},
+        {"ko", "이 게임의 |퍼즐 조각이", BreakKind::afterLeaningWord},
+        {"ko", "‘아버지의 |날’", BreakKind::afterLeaningWord},
+        {"ko", "주의 |사항", BreakKind::word},
+        {"ko", "회의 |시간", BreakKind::word},
     };
     for (const auto& [language, text, kind, isInsidePurpose] : cases) {
         std::u32string letters = decodeUtf8(text);

@@ -166,6 +166,16 @@ public:
         return layOutText(text_.substr(start, end - start), {}, font_).size.width;
     }
 
+    /// The width as a line in a box takes it: a full-width stop at its end reaches its empty half past the box.
+    float widthInABox(std::size_t start, std::size_t end) const
+    {
+        while (end > start && isSpace(text_[end - 1]))
+            --end;
+        const float width = this->width(start, end);
+        return end - start > 1 && drawsInItsLeftHalf(text_[end - 1]) ? width - font_.advance(text_[end - 1]) / 2
+                                                                     : width;
+    }
+
     /// Where the last word starts, after a space and with the conjunction that joins it to the word before or the
     /// article that leans on it ("coins / and wands!", "remplit / la jauge"): a last line that starts there, or after
     /// it, holds one word alone.
@@ -216,15 +226,61 @@ public:
         return false;
     }
 
+    /// Whether a break follows a comma, a colon or a semicolon that the text writes.
+    bool isAComma(const LineBreak& place) const
+    {
+        std::size_t end = place.position;
+        while (end > 0 && isSpace(text_[end - 1]))
+            --end;
+        return place.kind == BreakKind::clauseEnd && end > 0 && isClosingMark(text_[end - 1]) &&
+               !endsASentence(text_[end - 1]);
+    }
+
+    /// Whether a line from here to there holds a comma and runs the clause after it on past its end, within its
+    /// sentence ("やめると、このゲームの / ピースは").
+    bool runsOnAClause(std::size_t start, std::size_t end) const
+    {
+        const LineBreak* comma = nullptr;
+        const LineBreak* ending = nullptr;
+        for (const LineBreak& place : breaks_) {
+            if (place.position > start && place.position < end && isAComma(place))
+                comma = &place;
+            else if (place.position > start && place.position < end && place.kind == BreakKind::sentenceEnd)
+                comma = nullptr;
+            if (place.position == end)
+                ending = &place;
+        }
+        const bool endsAClause =
+            ending && (ending->kind == BreakKind::clauseEnd || ending->kind == BreakKind::sentenceEnd);
+        return comma && end < text_.size() && !endsAClause;
+    }
+
+    bool runsOnAClause(const std::vector<std::size_t>& starts) const
+    {
+        for (std::size_t i = 0; i + 1 < starts.size(); ++i) {
+            if (runsOnAClause(starts[i], starts[i + 1]))
+                return true;
+        }
+        return false;
+    }
+
+    /// Whether the text holds a sentence's end before its last.
+    bool holdsTwoSentences() const
+    {
+        return std::ranges::any_of(breaks_,
+                                   [](const LineBreak& place) { return place.kind == BreakKind::sentenceEnd; });
+    }
+
     /// What another layout must do better.
-    enum class Wanted { noPoorBreak, everySentenceEnded, noWordAloneAtTheEnd, noSentenceTorn };
+    enum class Wanted { noPoorBreak, everySentenceEnded, noWordAloneAtTheEnd, noSentenceTorn, noClauseRunOn };
 
     /// Whether the text goes on this many lines, none wider than this, with no poor break, and, where asked, a break
     /// at every sentence's end or more than one word on the last line.
-    bool fitsWithoutFaults(std::size_t lines, float width, Wanted wanted) const
+    bool fitsWithoutFaults(std::size_t lines, float width, Wanted wanted, bool isInABox = false) const
     {
         const bool breaksAtSentences = wanted == Wanted::everySentenceEnded;
         const bool keepsSentences = wanted == Wanted::noSentenceTorn;
+        const bool keepsClauses = wanted == Wanted::noClauseRunOn;
         const std::size_t lastWord = wanted == Wanted::noWordAloneAtTheEnd ? lastWordStart() : text_.size();
         std::vector<const LineBreak*> places{nullptr};
         for (const LineBreak& place : breaks_) {
@@ -240,13 +296,17 @@ public:
         reached[0] = 0;
         for (std::size_t i = 0; i + 1 < places.size(); ++i) {
             for (std::size_t j = i + 1; j < places.size() && reached[i] < lines; ++j) {
-                if (this->width(positionOf(i), positionOf(j)) > width)
+                const float taken =
+                    isInABox ? widthInABox(positionOf(i), positionOf(j)) : this->width(positionOf(i), positionOf(j));
+                if (taken > width)
                     break;
                 if (places[j] && tearsAPurpose(positionOf(i), *places[j]))
                     continue;
                 if (j + 1 == places.size() && positionOf(i) >= lastWord)
                     continue;
                 if (keepsSentences && tearsASentence(positionOf(i), positionOf(j)))
+                    continue;
+                if (keepsClauses && runsOnAClause(positionOf(i), positionOf(j)))
                     continue;
                 reached[j] = std::min(reached[j], reached[i] + 1);
                 if (breaksAtSentences && places[j] && places[j]->kind == BreakKind::sentenceEnd)
@@ -262,15 +322,54 @@ private:
     std::vector<LineBreak> breaks_;
 };
 
+/// The languages whose lines are also weighed against their box, for their letters fill their squares and the width a
+/// line takes is all that a layout needs to know: the box's width, and the lines it holds.
+constexpr std::string_view kSquareLetters[] = {"zh", "zh-Hant", "ja", "ko"};
+/// Chinese, whose two sentences on a line that they fill to within this share of its width run edge to edge.
+constexpr std::string_view kChinese[] = {"zh", "zh-Hant"};
+constexpr float kCrowdedRoom = 0.1f;
+
+/// What is wrong with a label of Chinese, Japanese or Korean that another layout of as many lines in its box avoids: a
+/// poor break, a clause run on past a comma; or two sentences of Chinese on one line edge to edge, where the box holds
+/// a line each. Or nothing.
+std::string faultInItsBox(const nlohmann::json& label, const LaidOut& laidOut, const Reader& reader,
+                          const std::string& language)
+{
+    if (std::ranges::find(kSquareLetters, language) == std::end(kSquareLetters) || !label.contains("width"))
+        return {};
+    const std::size_t lines = laidOut.starts.size();
+    const auto holds = label.at("holds").get<std::size_t>();
+    const float width = label.at("width").get<float>();
+    if (lines == 1) {
+        const bool isCrowded = std::ranges::find(kChinese, language) != std::end(kChinese) && holds >= 2 &&
+                               reader.holdsTwoSentences() &&
+                               reader.widthInABox(0, laidOut.text.size()) > (1 - kCrowdedRoom) * width;
+        return isCrowded ? "two sentences edge to edge on one line: " + label.dump() : std::string();
+    }
+    const float room = width * kMeasureSlack;
+    const bool breaksPoorly = std::ranges::any_of(std::span(laidOut.starts).subspan(1),
+                                                  [&](std::size_t start) { return reader.isPoorAt(start); });
+    if (breaksPoorly && reader.fitsWithoutFaults(lines, room, Reader::Wanted::noPoorBreak, true))
+        return "a poor break that its box avoids: " + label.dump();
+    if (reader.runsOnAClause(laidOut.starts) &&
+        reader.fitsWithoutFaults(lines, room, Reader::Wanted::noClauseRunOn, true))
+        return "a clause run on past a line's end: " + label.dump();
+    return {};
+}
+
 /// What is wrong with a label's lines that another layout of as many lines, within the width of its widest, avoids;
 /// or nothing.
 std::string faultOf(const nlohmann::json& label, const std::string& language, const StringTable& texts)
 {
     const nlohmann::json& lines = label.at("lines");
-    if (lines.size() < 2)
+    if (lines.empty())
         return {};
     const LaidOut laidOut = asWritten(join(lines), label.value("key", std::string()), language, texts);
     const Reader reader(laidOut, label.at("size").get<float>(), language);
+    if (const std::string fault = faultInItsBox(label, laidOut, reader, language); !fault.empty())
+        return fault;
+    if (lines.size() < 2)
+        return {};
     const auto restOfLines = std::span(laidOut.starts).subspan(1);
     // No line starts with a closing mark or ends with an opening one, whatever that costs.
     if (!std::ranges::all_of(restOfLines, [&](std::size_t start) { return reader.mayStartAt(start); }))

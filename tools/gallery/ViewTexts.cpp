@@ -1,5 +1,7 @@
 #include "gallery/ViewTexts.h"
 
+#include <cmath>
+
 namespace gallery {
 namespace {
 
@@ -22,6 +24,23 @@ std::string keyOf(const drive::SeenNode& seen)
     return facts.text.empty() ? facts.key : std::string();
 }
 
+/// The width a label's lines may take and the lines its box holds at the size drawn, in the units of that size; or
+/// nothing for a label that does not wrap. A box without a height holds as many lines as its text takes.
+void addBox(const TextNode& label, nlohmann::ordered_json& text)
+{
+    const float width = label.getDimensions().width > 0 ? label.getDimensions().width : label.getMaxLineWidth();
+    const int lines = label.getLineCount();
+    if (width <= 0 || lines == 0)
+        return;
+    const Transform world = label.getWorldTransform();
+    const float scale = std::hypot(world.a, world.b);
+    // Rounded down, so that what fits in it fits in the box.
+    text["width"] = std::floor(width * scale * 10.0) / 10;
+    const float height = label.getDimensions().height;
+    const float step = (label.getTextBox().size.height + label.getLineSpacing()) / static_cast<float>(lines);
+    text["holds"] = height > 0 ? static_cast<int>((height + label.getLineSpacing() + 0.01f) / step) : lines;
+}
+
 }  // namespace
 
 nlohmann::ordered_json textsOf(const std::vector<drive::SeenNode>& tree)
@@ -33,11 +52,7 @@ nlohmann::ordered_json textsOf(const std::vector<drive::SeenNode>& tree)
             continue;
         nlohmann::ordered_json text = {
             {"key", keyOf(seen)}, {"lines", seen.facts.lines}, {"size", std::round(*seen.facts.fontSize * 10.0) / 10}};
-        // The width its lines wrap at, in the points of its letters as drawn.
-        const float wraps = label->getDimensions().width > 0 ? label->getDimensions().width : label->getMaxLineWidth();
-        const Transform world = label->getWorldTransform();
-        if (wraps > 0)
-            text["width"] = std::floor(static_cast<double>(wraps) * std::hypot(world.c, world.d) * 10) / 10;
+        addBox(*label, text);
         texts.push_back(std::move(text));
     }
     return texts;

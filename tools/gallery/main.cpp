@@ -26,8 +26,8 @@ Fails on missing content, on a button off the screen, and on a text that leaves 
 
 DIR/texts.json holds what the labels of each view drawn read, back to front, with the font size in points as
 drawn and the lines as laid out: {"shell-home-full-short": [{"key": "HomeBottomItem_Play", "lines": ["Play"],
-"size": 51.5}, ...], ...}. A label that shows no text key has "" for one; one that wraps its lines has the width it
-wraps at, in the same points, as "width".
+"size": 51.5}, ...], ...}. A label that shows no text key has "" for one. A label that wraps also tells the width
+its lines may take, in the units of its size, and how many lines its box holds: "width": 375.0, "holds": 2.
 )";
 
 std::optional<std::string> readFile(const std::filesystem::path& path)

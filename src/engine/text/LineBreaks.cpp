@@ -45,8 +45,12 @@ constexpr std::u32string_view kJapaneseAdverbsInTe[] = {U"すべて", U"全て",
 constexpr std::u32string_view kJapaneseVerbEndings[] = {U"よう", U"ます", U"ない", U"る", U"た", U"い", U"ください"};
 /// The words that close a Japanese clause of time ("手詰まりの / ときに").
 constexpr std::u32string_view kJapaneseTimes[] = {U"とき", U"ときに", U"ときは"};
-/// Japanese words that point at the noun after them and lean on it ("この / 端末").
+/// Japanese words that point at the noun after them, without which they never stand: they go down with it as a word
+/// bound to the next does ("この端末"), and part from it only where the two are wider than a line.
 constexpr std::u32string_view kJapaneseDemonstratives[] = {U"この", U"その", U"あの", U"どの"};
+/// The kana that end a Japanese verb or adjective, after which "の" makes a noun of it ("置けるのは", "新しいの")
+/// rather than joining a noun to the next as a possessive does ("ゲームの / ピース").
+constexpr std::u32string_view kJapaneseNominalised = U"うくすつぬふむゆるぐずづぶぷたいだ";
 /// Chinese words that end a phrase (的) or start one (都, 也, 才, 并, 或), whatever stands beside them.
 constexpr std::u32string_view kChineseEndsPhrase = U"的";
 constexpr std::u32string_view kChineseStartsPhrase = U"都也才并並或";
@@ -154,6 +158,10 @@ constexpr std::u32string_view kKoreanLeaning[] = {U"이", U"그", U"저", U"모�
 /// particle, and a few nouns end so too.
 constexpr std::u32string_view kKoreanClauseEndings[] = {U"고", U"면", U"서", U"며", U"거나", U"지만"};
 constexpr std::u32string_view kKoreanNounsInAnd[] = {U"효과", U"결과", U"사과", U"과"};
+/// Korean nouns that end in "의" as the possessive does ("주의", caution; "회의", a meeting).
+constexpr std::u32string_view kKoreanNounsInOf[] = {U"주의", U"회의", U"동의", U"의의", U"합의", U"논의",
+                                                    U"정의", U"결의", U"모의", U"편의", U"예의", U"호의",
+                                                    U"건의", U"문의", U"강의", U"유의", U"제의", U"창의"};
 constexpr std::u32string_view kKoreanNounsLikeAnEnding[] = {U"최고", U"광고", U"앞면", U"뒷면", U"화면", U"어서"};
 
 /// Words that lean on the word before them, with which no line starts ("pnij się").
@@ -340,6 +348,9 @@ constexpr Typesetting kAlphabet = withCosts(
         .runOnSentence = 6,
         .tornSentence = 5.5f,
         .tornSentenceShare = 0.4f,
+        .runOnClause = 0,
+        .crowdedSentences = 0,
+        .crowdedRoom = 0,
         .loneWordIsTorn = true,
         .extraLine = 3,
         .extraLineInAGrowingBox = 10,
@@ -381,6 +392,7 @@ constexpr Typesetting kWordsMarked = [] {
     marked.loneWordIsAStub = false;
     marked.stub = 0;
     marked.loneWordIsTorn = false;
+    marked.runOnClause = 4;
     marked.extraLineInAGrowingBox = std::numeric_limits<float>::infinity();
     return marked;
 }();
@@ -392,6 +404,8 @@ constexpr Typesetting kChineseMarked = [] {
     chinese.costOf[static_cast<int>(BreakKind::word)] = 2.5f;
     // The clause that 即可 opens follows its condition as one after a comma would.
     chinese.costOf[static_cast<int>(BreakKind::beforeConjunction)] = 0.3f;
+    chinese.crowdedSentences = 6;
+    chinese.crowdedRoom = 0.1f;
     return chinese;
 }();
 
@@ -403,6 +417,8 @@ constexpr Typesetting kChinese = [] {
     chinese.costOf[static_cast<int>(BreakKind::clauseEnd)] = 0;
     chinese.lastLineWeight = 0;
     chinese.stubLetters = 0;
+    chinese.crowdedSentences = 6;
+    chinese.crowdedRoom = 0.1f;
     return chinese;
 }();
 
@@ -581,6 +597,19 @@ private:
                isNoun(next);
     }
 
+    /// Whether the Japanese particle here is "の" after a noun, which joins it to the next as a possessive ("ゲームの /
+    /// ピース", "3つの / モード"); after a verb or an adjective it makes a noun of them ("置けるのは"). A number's
+    /// counter "つ" ends no verb.
+    bool isPossessive(std::size_t particle) const
+    {
+        if (particle == 0 || text_[particle] != U'の')
+            return false;
+        const char32_t before = text_[particle - 1];
+        const bool isCounter = before == U'つ' && particle >= 2 &&
+                               (isDigit(text_[particle - 2]) || isIn(kChineseNumerals, text_[particle - 2]));
+        return isCounter || !isIn(kJapaneseNominalised, before);
+    }
+
     /// Marks the breaks inside each name in quotes, from its opening mark to its closing one.
     void markQuotes()
     {
@@ -727,7 +756,9 @@ private:
         // A noun joined to the next by "과" or "와" (and) leans on it, as a Japanese one on "や".
         const bool joinsNouns = before.size() >= 2 && (before.back() == U'과' || before.back() == U'와') &&
                                 !isAnyOf(before, kKoreanNounsInAnd);
-        if (joinsNouns)
+        // So does a noun in "의" (of), the possessive, on the noun it belongs to ("이 게임의 / 퍼즐").
+        const bool possesses = before.size() >= 2 && before.back() == U'의' && !isAnyOf(before, kKoreanNounsInOf);
+        if (joinsNouns || possesses)
             return BreakKind::afterLeaningWord;
         return before.size() == 1 ? BreakKind::afterSyllable : BreakKind::word;
     }
@@ -872,8 +903,11 @@ private:
     {
         const char32_t last = text_[end - 1];
         const std::u32string_view phrase = wordBefore(i);
-        // An adjective before its noun ("必要な / カード") leans on it, as a word that points at it does.
-        if (joinsTwoNouns(end - 1, i) || isAnyOf(phrase, kJapaneseDemonstratives) || phrase.ends_with(U'な'))
+        // A word that points at a noun never stands without it.
+        if (isAnyOf(phrase, kJapaneseDemonstratives))
+            return BreakKind::afterBoundWord;
+        // An adjective before its noun ("必要な / カード") leans on it, as a possessive does.
+        if (joinsTwoNouns(end - 1, i) || isPossessive(end - 1) || phrase.ends_with(U'な'))
             return BreakKind::afterLeaningWord;
         // A verb in て joins its clause to the next ("勝利して / カギを"), but not "すべて" (all), nor a stem that the
         // segmenter parted from its ending ("育て / よう").

@@ -42,11 +42,13 @@ enum class BreakKind {
     unmarked,
     /// After an article, a possessive, a short preposition or a word that opens a phrase of purpose ("the", "pour",
     /// "zum", "чтобы"); after a Vietnamese word that stands before its verb ("đã / sẵn sàng"); after a Japanese
-    /// particle that joins two nouns of a list ("コインか / 魔法の杖"); inside a Korean range ("A부터 / K까지").
+    /// particle that joins two nouns of a list ("コインか / 魔法の杖"), or after a Japanese or Korean possessive
+    /// ("ゲームの / ピース", "게임의 / 퍼즐"); inside a Korean range ("A부터 / K까지").
     afterLeaningWord,
     /// After a conjunction, which a reader minds less there than an article ("und", "y").
     afterConjunction,
-    /// After a word that the language never leaves at the end of a line (Polish "i", "w"; Russian "в", "на").
+    /// After a word that the language never leaves at the end of a line (Polish "i", "w"; Russian "в", "на"; Japanese
+    /// "この").
     afterBoundWord,
     /// After a number or a quantifier that counts the word after it ("mất 2 / điểm hạng", "wszystkie / korony").
     afterNumber,
@@ -111,6 +113,16 @@ struct Typesetting {
     /// words are nearer the rest of their sentence, and cost nothing from half that share.
     float tornSentence;
     float tornSentenceShare;
+    /// A clause that starts after a comma inside a line and runs on past its end, within its sentence, passes over the
+    /// break the comma offers ("やめると、このゲームの / ピースは"): the line costs this. Chinese, Japanese and Korean
+    /// start such a clause on a line of its own, even a line more where the box holds it; the alphabets weigh their
+    /// commas, which part lists as often as clauses, by the break alone.
+    float runOnClause;
+    /// A line that holds a sentence's end inside it and leaves less than `crowdedRoom` of its width runs its sentences
+    /// edge to edge, where they would read better a line each ("无牌可动？ / 点击牌库翻出新牌。"): in a box that holds
+    /// a line more, it costs this.
+    float crowdedSentences;
+    float crowdedRoom;
     /// A piece of one word is torn whatever its width, where spaces part the words.
     bool loneWordIsTorn;
     /// A line more than the fewest, in a box tall enough for it, or in one that grows with its text.

@@ -105,6 +105,7 @@ private:
     /// Spare lines in a box that grows with its text.
     static constexpr std::size_t kGrowing = std::numeric_limits<std::size_t>::max();
     static constexpr float kUnreached = std::numeric_limits<float>::infinity();
+    static constexpr std::size_t kNoPlace = std::numeric_limits<std::size_t>::max();
 
     struct Line {
         std::size_t start, end;
@@ -136,10 +137,14 @@ private:
         /// The first place at or after each, and the last at or before it, where a sentence ends: the paragraph's ends
         /// stand for such places.
         std::vector<std::size_t> nextSentenceEnd, lastSentenceEnd;
+        /// The last place at or before each where a comma ends a clause, or `kNoPlace`.
+        std::vector<std::size_t> lastComma;
         const Typesetting* typesetting = nullptr;
         /// steps[n][j]: the cheapest way to lay out the text up to place j in n lines.
         std::vector<std::vector<Step>> steps;
         std::size_t fewest = 1;
+        /// Whether the box holds a line more than the fewest for it.
+        bool mayTakeALineMore = false;
         std::vector<std::size_t> ends;
 
         /// From the first letter to the last one that is not a space.
@@ -215,7 +220,7 @@ private:
                place.kind != BreakKind::afterConjunction;
     }
 
-    static void markSentenceEnds(Paragraph& paragraph)
+    void markSentenceEnds(Paragraph& paragraph) const
     {
         const std::vector<LineBreak>& places = paragraph.places;
         const std::size_t last = places.size() - 1;
@@ -224,10 +229,23 @@ private:
         };
         paragraph.lastSentenceEnd.assign(places.size(), 0);
         paragraph.nextSentenceEnd.assign(places.size(), last);
-        for (std::size_t k = 1; k <= last; ++k)
+        paragraph.lastComma.assign(places.size(), kNoPlace);
+        for (std::size_t k = 1; k <= last; ++k) {
             paragraph.lastSentenceEnd[k] = endsASentence(k) ? k : paragraph.lastSentenceEnd[k - 1];
+            paragraph.lastComma[k] = k < last && isAComma(places[k]) ? k : paragraph.lastComma[k - 1];
+        }
         for (std::size_t k = last; k-- > 0;)
             paragraph.nextSentenceEnd[k] = endsASentence(k) ? k : paragraph.nextSentenceEnd[k + 1];
+    }
+
+    /// A break after a comma, colon or semicolon that the text writes, as against a clause that its words close.
+    bool isAComma(const LineBreak& place) const
+    {
+        std::size_t end = place.position;
+        while (end > 0 && isSpace(text_[end - 1]))
+            --end;
+        return place.kind == BreakKind::clauseEnd && end > 0 && isClosingMark(text_[end - 1]) &&
+               !endsASentence(text_[end - 1]);
     }
 
     /// As many lines as the paragraph needs, each as long as it can be: no layout takes fewer.
@@ -309,11 +327,16 @@ private:
         const std::size_t end = paragraph.places[to].position;
         const float room = std::max(0.0f, wrapWidth_ - paragraph.inkWidth(start, end)) / wrapWidth_;
         // On the last line, a piece of a sentence weighs as its room does.
-        const float ragged = costs.raggedness * room * room + tornSentences(paragraph, from, to);
+        const float ragged =
+            costs.raggedness * room * room + tornSentences(paragraph, from, to) + runOnClause(paragraph, from, to);
+        // Two sentences on a line filled to its frame, where the box would give each a line.
+        const bool isCrowded =
+            paragraph.mayTakeALineMore && room < costs.crowdedRoom && paragraph.nextSentenceEnd[from + 1] < to;
+        const float crowded = isCrowded ? costs.crowdedSentences : 0;
         if (to + 1 < paragraph.places.size())
-            return costs.cost(paragraph.places[to]) + ragged;
+            return costs.cost(paragraph.places[to]) + ragged + crowded;
         if (start == paragraph.begin || (costs.loneWordIsAStub && startsASentence(paragraph, start)))
-            return 0;
+            return crowded;
         // A noun with its article is a word alone, unless a short phrase of purpose torn before it has paid for that
         // already ("to get / the prize").
         const std::vector<std::size_t>& breaks =
@@ -323,7 +346,7 @@ private:
             paragraph.letters[end - paragraph.begin] - paragraph.letters[start - paragraph.begin];
         const bool isStub = (costs.loneWordIsAStub && words == 1) ||
                             (room > costs.stubRoom && letters <= static_cast<std::size_t>(costs.stubLetters));
-        return isStub ? costs.stub + ragged : costs.lastLineWeight * ragged;
+        return (isStub ? costs.stub + ragged : costs.lastLineWeight * ragged) + crowded;
     }
 
     /// What a line costs for the pieces of sentences about a sentence's end inside it or at its end: the last words of
@@ -358,6 +381,22 @@ private:
                     piece(paragraph.lastSentenceEnd[to - 1], leans ? to - 1 : to, costs.tornSentenceShare);
         }
         return cost;
+    }
+
+    /// What a line costs for a clause that starts after a comma inside it and runs on past its end, within its
+    /// sentence. The last line ends its clause.
+    float runOnClause(const Paragraph& paragraph, std::size_t from, std::size_t to) const
+    {
+        const Typesetting& costs = *paragraph.typesetting;
+        const std::vector<LineBreak>& places = paragraph.places;
+        if (costs.runOnClause == 0 || to + 1 == places.size() || to <= from + 1)
+            return 0;
+        const std::size_t comma = paragraph.lastComma[to - 1];
+        const BreakKind end = places[to].kind;
+        if (comma == kNoPlace || comma <= from || end == BreakKind::clauseEnd || end == BreakKind::sentenceEnd ||
+            paragraph.nextSentenceEnd[comma] < to)
+            return 0;
+        return costs.runOnClause;
     }
 
     /// Whether the text before this letter ends a sentence.
@@ -416,6 +455,7 @@ private:
         const std::size_t extra = extraLine == kUnreached ? 0
                                                           : std::min(grows ? kMostExtraLinesInAGrowingBox : spareLines,
                                                                      paragraph.places.size() - 1 - paragraph.fewest);
+        paragraph.mayTakeALineMore = extra > 0;
         std::size_t lines = paragraph.fewest;
         float least = reach(paragraph, lines);
         // Where no break earns anything, another line pays off only while it costs less than what it would spare.
