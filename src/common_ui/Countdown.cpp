@@ -91,8 +91,10 @@ void showCountdown(QVLabel* label, double seconds)
     std::string text = inWords(days, hours);
     float scale = scaleOf(label, text);
     if (scale < 1) {
+        // The spaces are worth a size, but never the hours.
         const std::string compact = inWords("Countdown_DaysHoursCompact", days, hours);
-        if (const float compactScale = scaleOf(label, compact); scale < kWorthOfTheSpaces * compactScale) {
+        const float compactScale = scaleOf(label, compact);
+        if (scale < kWorthOfTheSpaces * compactScale || (scale < least && compactScale >= least)) {
             text = compact;
             scale = compactScale;
         }
