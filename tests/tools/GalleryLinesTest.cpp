@@ -226,16 +226,6 @@ public:
         return false;
     }
 
-    /// Whether a break follows a comma, a colon or a semicolon that the text writes.
-    bool isAComma(const LineBreak& place) const
-    {
-        std::size_t end = place.position;
-        while (end > 0 && isSpace(text_[end - 1]))
-            --end;
-        return place.kind == BreakKind::clauseEnd && end > 0 && isClosingMark(text_[end - 1]) &&
-               !endsASentence(text_[end - 1]);
-    }
-
     /// Whether a line from here to there holds a comma and runs the clause after it on past its end, within its
     /// sentence ("やめると、このゲームの / ピースは").
     bool runsOnAClause(std::size_t start, std::size_t end) const
@@ -243,7 +233,7 @@ public:
         const LineBreak* comma = nullptr;
         const LineBreak* ending = nullptr;
         for (const LineBreak& place : breaks_) {
-            if (place.position > start && place.position < end && isAComma(place))
+            if (place.position > start && place.position < end && followsAComma(text_, place))
                 comma = &place;
             else if (place.position > start && place.position < end && place.kind == BreakKind::sentenceEnd)
                 comma = nullptr;

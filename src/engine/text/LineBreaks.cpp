@@ -988,6 +988,15 @@ bool isInvisible(char32_t letter)
     return isSpace(letter) || isJoiner(letter);
 }
 
+bool followsAComma(std::u32string_view text, const LineBreak& place)
+{
+    std::size_t end = place.position;
+    while (end > 0 && isSpace(text[end - 1]))
+        --end;
+    return place.kind == BreakKind::clauseEnd && end > 0 && isClosingMark(text[end - 1]) &&
+           !endsASentence(text[end - 1]);
+}
+
 const Typesetting& typesettingOf(std::u32string_view paragraph, std::string_view language)
 {
     if (std::ranges::any_of(paragraph,

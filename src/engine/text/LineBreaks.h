@@ -155,5 +155,8 @@ bool isClosingMark(char32_t letter);
 bool endsASentence(char32_t letter);
 /// Spaces, the zero-width space and the word joiner are not drawn.
 bool isInvisible(char32_t letter);
+/// Whether the break follows a comma, a colon or a semicolon that the text writes, as against a clause that its words
+/// close.
+bool followsAComma(std::u32string_view text, const LineBreak& place);
 
 }  // namespace engine

@@ -232,20 +232,10 @@ private:
         paragraph.lastComma.assign(places.size(), kNoPlace);
         for (std::size_t k = 1; k <= last; ++k) {
             paragraph.lastSentenceEnd[k] = endsASentence(k) ? k : paragraph.lastSentenceEnd[k - 1];
-            paragraph.lastComma[k] = k < last && isAComma(places[k]) ? k : paragraph.lastComma[k - 1];
+            paragraph.lastComma[k] = k < last && followsAComma(text_, places[k]) ? k : paragraph.lastComma[k - 1];
         }
         for (std::size_t k = last; k-- > 0;)
             paragraph.nextSentenceEnd[k] = endsASentence(k) ? k : paragraph.nextSentenceEnd[k + 1];
-    }
-
-    /// A break after a comma, colon or semicolon that the text writes, as against a clause that its words close.
-    bool isAComma(const LineBreak& place) const
-    {
-        std::size_t end = place.position;
-        while (end > 0 && isSpace(text_[end - 1]))
-            --end;
-        return place.kind == BreakKind::clauseEnd && end > 0 && isClosingMark(text_[end - 1]) &&
-               !endsASentence(text_[end - 1]);
     }
 
     /// As many lines as the paragraph needs, each as long as it can be: no layout takes fewer.
