@@ -20,8 +20,8 @@ texts({
         | Ophalen | 受取 | 받기 | Nhận`,
     AutoCardTipLayer_Btn_Later: `Later | 稍后 | 稍後 | Позже | Depois | Später | Plus tard | Más tarde | Później
         | Più tardi | Later | あとで | 나중에 | Để sau`,
-    AutoCardTipLayer_Btn_TryNow: `Turn On | 立即体验 | 立即體驗 | Включить | Ativar | Testen | Activer
-        | Activar | Wypróbuj | Attiva | Proberen | 今すぐ試す | 지금 해보기 | Thử ngay`,
+    AutoCardTipLayer_Btn_TryNow: `Turn On | 立即体验 | 立即體驗 | Включить | Ativar | Einschalten | Activer
+        | Activar | Włącz | Attiva | Aanzetten | 今すぐ試す | 지금 해보기 | Thử ngay`,
     // The time left from a day on, as each language shortens days and hours; the clock below a day needs no words.
     // No line parts a number from its unit.
     Countdown_DaysHours: `{0}d {1}h | {0}天{1}小时 | {0}天{1}小時 | {0}\u00a0д {1}\u00a0ч | {0}d {1}h | {0}\u00a0T. {1}\u00a0h
@@ -32,7 +32,7 @@ texts({
         | {0}\u00a0j {1}\u00a0h | {0}d {1}h | {0}\u00a0d {1}\u00a0h | {0}g {1}h | {0}\u00a0d {1}\u00a0u | {0}日{1}時間
         | {0}일 {1}시간 | {0}\u00a0ngày {1}h`,
     Countdown_Days: `{0}d | {0}天 | {0}天 | {0}\u00a0д | {0}d | {0}\u00a0T. | {0}\u00a0j | {0}\u00a0d | {0}\u00a0d | {0}\u00a0g | {0}\u00a0d
-        | {0}日 | {0}일 | {0}\u00a0ngày`,
+        | あと{0}日 | {0}일 | {0}\u00a0ngày`,
     GetStuckLayer_Tap: `Tap to continue | 点击继续 | 點擊繼續 | Нажмите, чтобы продолжить | Toque para continuar
         | Zum Fortfahren tippen | Touchez pour continuer | Toca para continuar | Dotknij, aby kontynuować
         | Tocca per continuare | Tik om door te gaan | タップして続ける | 탭하여 계속하기 | Chạm để tiếp\u00a0tục`,

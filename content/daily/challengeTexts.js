@@ -18,6 +18,23 @@ const months = [
     'December | 12月 | 12月 | Декабрь | Dezembro | Dezember | Décembre | Diciembre | Grudzień | Dicembre | December | 12月 | 12월 | Tháng 12',
 ];
 
+// The months as a date writes them after its day: in the genitive where the language declines them, in small letters
+// where it writes them so. Chinese, Japanese, Korean and Vietnamese write the month's number.
+const monthsInADate = [
+    'January | 1月 | 1月 | января | janeiro | Januar | janvier | enero | stycznia | gennaio | januari | 1月 | 1월 | Tháng 1',
+    'February | 2月 | 2月 | февраля | fevereiro | Februar | février | febrero | lutego | febbraio | februari | 2月 | 2월 | Tháng 2',
+    'March | 3月 | 3月 | марта | março | März | mars | marzo | marca | marzo | maart | 3月 | 3월 | Tháng 3',
+    'April | 4月 | 4月 | апреля | abril | April | avril | abril | kwietnia | aprile | april | 4月 | 4월 | Tháng 4',
+    'May | 5月 | 5月 | мая | maio | Mai | mai | mayo | maja | maggio | mei | 5月 | 5월 | Tháng 5',
+    'June | 6月 | 6月 | июня | junho | Juni | juin | junio | czerwca | giugno | juni | 6月 | 6월 | Tháng 6',
+    'July | 7月 | 7月 | июля | julho | Juli | juillet | julio | lipca | luglio | juli | 7月 | 7월 | Tháng 7',
+    'August | 8月 | 8月 | августа | agosto | August | août | agosto | sierpnia | agosto | augustus | 8月 | 8월 | Tháng 8',
+    'September | 9月 | 9月 | сентября | setembro | September | septembre | septiembre | września | settembre | september | 9月 | 9월 | Tháng 9',
+    'October | 10月 | 10月 | октября | outubro | Oktober | octobre | octubre | października | ottobre | oktober | 10月 | 10월 | Tháng 10',
+    'November | 11月 | 11月 | ноября | novembro | November | novembre | noviembre | listopada | novembre | november | 11月 | 11월 | Tháng 11',
+    'December | 12月 | 12月 | декабря | dezembro | Dezember | décembre | diciembre | grudnia | dicembre | december | 12月 | 12월 | Tháng 12',
+];
+
 const weekdays = [
     'Mon | 一 | 一 | Пн | Seg | Mo | Lun | Lun | Pn | Lun | Ma | 月 | 월 | T2',
     'Tue | 二 | 二 | Вт | Ter | Di | Mar | Mar | Wt | Mar | Di | 火 | 화 | T3',
@@ -31,11 +48,14 @@ const weekdays = [
 texts({
     ...numbered('DailyChallenge_month', months),
     ...numbered('DailyChallenge_wee_', weekdays),
-    // The calendar's title, from the month's name {0} and the year {1}, and the selected date, from the month's name
-    // {0}, the day {1} and the month's number {2}. A space parts two labels by the calendar's gap; a no-break space is
-    // a space within a label.
+    ...numbered('DailyChallenge_dateMonth', monthsInADate),
+    // The calendar's title, from the month's name {0} and the year {1}, and the selected date, from the month as a
+    // date writes it {0}, the day in two figures {1}, the month's number {2} and the day as a date writes it {3}. A
+    // space parts two labels by the calendar's gap; a no-break space is a space within a label.
     DailyChallenge_monthYear: '{0} {1} | {1}年{0} | {1}年{0} | {0} {1} | {0} {1} | {0} {1} | {0} {1} | {0} {1} | {0} {1} | {0} {1} | {0} {1} | {1}年{0} | {1}년\u00a0{0} | {0}/{1}',
-    DailyChallenge_date: '{0} {1} | {0} {1} | {0} {1} | {0} {1} | {0} {1} | {0} {1} | {0} {1} | {0} {1} | {0} {1} | {0} {1} | {0} {1} | {0} {1} | {0} {1} | {1}\u00a0tháng\u00a0{2}',
+    DailyChallenge_date: '{0} {1} | {2}月{3}日 | {2}月{3}日 | {3} {0} | {3} de {0} | {3}. {0} | {3} {0} | {3} de {0} | {3} {0} | {3} {0} | {3} {0} | {2}月{3}日 | {2}월\u00a0{3}일 | {3}\u00a0tháng\u00a0{2}',
+    // The first day of a month as a date writes it, where the language makes an ordinal of it.
+    DailyChallenge_firstDay: '1 | 1 | 1 | 1 | 1º | 1 | 1er | 1 | 1 | 1º | 1 | 1 | 1 | 1',
     DailyChallenge_Title: 'Daily Challenge | 每日挑战 | 每日挑戰 | Вызов дня | Desafio diário | Tages-Challenge | Défi du jour | Reto diario | Wyzwanie dnia | Sfida del giorno | Daguitdaging | デイリーチャレンジ | 일일\u00a0도전 | Thử\u00a0thách\u00a0hằng\u00a0ngày',
     DailyChallenge_Begin_Btn: 'Play | 开始 | 開始 | Играть | Jogar | Spielen | Jouer | Jugar | Graj | Gioca | Spelen | プレイ | 시작 | Chơi',
     DailyChallenge_Again_Btn: 'Play Again | 再玩一次 | 再玩一次 | Ещё раз | Jogar de novo | Noch einmal | Rejouer | Repetir | Jeszcze raz | Rigioca | Opnieuw | もう一度 | 다시 하기 | Chơi\u00a0lại',

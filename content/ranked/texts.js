@@ -24,8 +24,9 @@ texts({
         | Devenez numéro un | Asciende hasta ser el número uno | Zdobądź pierwsze miejsce | Conquista il primo posto | Promoveer tot nummer één | 昇格を重ねて1位を目指そう | 승급을 거듭해 1위가 되세요 | Thăng\u00a0hạng để lên số\u00a0một`,
     LeagueRush_GiveUpBtn: 'Give Up | 认输 | 認輸 | Сдаться | Desistir | Aufgeben | Abandonner | Rendirse | Poddaj się | Arrenditi | Opgeven | ギブアップ | 기권 | Bỏ\u00a0cuộc',
     LeagueRush_GiveUpTitle: 'Give Up? | 要认输吗？ | 要認輸嗎？ | Сдаться? | Desistir? | Aufgeben? | Abandonner ? | ¿Rendirse? | Poddać się? | Ti arrendi? | Opgeven? | ギブアップ？ | 기권할까요? | Bỏ\u00a0cuộc?',
-    // The give-up asks a question: Russian answers it with «Да», where the other languages keep their OK.
-    LeagueRush_GiveUpYes: 'OK | 确定 | 確定 | Да | OK | OK | OK | Aceptar | OK | OK | OK | OK | 확인 | OK',
+    // The give-up asks a question, answered as the cloud's confirmations answer theirs; Chinese, Japanese, Korean and
+    // Vietnamese confirm it as they confirm an action.
+    LeagueRush_GiveUpYes: 'Yes | 确定 | 確定 | Да | Sim | Ja | Oui | Sí | Tak | Sì | Ja | OK | 확인 | OK',
     LeagueRush_PromotedDes: 'Promoted! | 晋级！ | 晉級！ | Повышение! | Promoção! | Aufstieg! | Promotion ! | ¡Ascenso! | Awans! | Promozione! | Promotie! | 昇格！ | 승급! | Thăng\u00a0hạng!',
     LeagueRush_PromotedBtn: 'Great! | 太棒了！ | 太棒了！ | Ура! | Ótimo! | Super! | Super ! | ¡Genial! | Super! | Evviva! | Top! | やった！ | 좋아요! | Tuyệt!',
     LeagueRush_EndWin: 'Victory! | 胜利！ | 勝利！ | Победа! | Vitória! | Sieg! | Victoire ! | ¡Victoria! | Zwycięstwo! | Vittoria! | Gewonnen! | 勝利！ | 승리! | Chiến\u00a0thắng!',

@@ -32,7 +32,7 @@ TEST_F(CommonPiecesTest, DaysAndHoursLeftReadAsTheLanguageShortensThemWhereDigit
     const std::tuple<QVLanguageType, const char*, const char*> cases[] = {
         {kQVLanguageEnglish, "13d 23h", "2d"},
         {kQVLanguageChinese, "13天23小时", "2天"},
-        {kQVLanguageJapanese, "13日23時間", "2日"},
+        {kQVLanguageJapanese, "13日23時間", "あと2日"},  // a bare day count reads as a date
         {kQVLanguageKorean, "13일 23시간", "2일"},
         {kQVLanguageVietnamese, "13\u00a0ngày 23\u00a0giờ", "2\u00a0ngày"},
     };
@@ -84,7 +84,8 @@ TEST_F(CommonPiecesTest, TimeLeftTakesTheFullestWordsThatDrawAtFourFifthsOfTheLe
         {kQVLanguageChinese, kHomePlate, "13天"},
         {kQVLanguageChinese, kEvent, "13天23小时"},
         {kQVLanguageChinese, kDiscount, "13天"},
-        {kQVLanguageJapanese, kHomePlate, "13日"},
+        {kQVLanguageJapanese, kHomePlate, "あと13日"},
+        {kQVLanguageJapanese, kDiscount, "あと13日"},
         {kQVLanguageKorean, kDiscount, "13일"},
         {kQVLanguageKorean, kEvent, "13일 23시간"},
         {kQVLanguageRussian, kHomePlate, "13д 23ч"},

@@ -14,6 +14,8 @@
 #include "toolkit/core/archive/QVKeyedArchiver.h"
 #include "toolkit/core/language/QVLanguageHelper.h"
 
+#include <set>
+
 namespace {
 
 using Date = std::array<int, 3>;
@@ -260,15 +262,26 @@ TEST_F(ChallengeTest, WinningTheTwentiethDayOfAnEarlierMonthPaysItsBox)
     EXPECT_EQ(coinsGained(), 100 + 500);
 }
 
-/// The calendar's title and its selected date in each language: the month and the year, or the year first, and the
-/// month and the day, or the day first, where the language writes them so.
-class ChallengeTitleTest : public DailyTest,
-                           public testing::WithParamInterface<std::tuple<const char*, const char*, const char*>> {
-protected:
-    ChallengeTitleTest() : DailyTest({.clock = "2024-03-15T12:00:00", .language = std::get<0>(GetParam())}) {}
+/// The calendar's title and its selected date in each language, on a day: the month and the year, or the year first,
+/// and the day and the month, or the month first, as the language writes them.
+struct DateCase {
+    const char* language;
+    const char* clock;
+    const char* title;
+    const char* date;
+};
 
-    /// The texts on a band, from left to right, with a bar between them; on its left half alone when `leftHalf`.
-    std::string textsOn(std::string_view frame, bool leftHalf = false) const
+void PrintTo(const DateCase& date, std::ostream* out)
+{
+    *out << date.language << " on " << date.clock;
+}
+
+class ChallengeTitleTest : public DailyTest, public testing::WithParamInterface<DateCase> {
+protected:
+    ChallengeTitleTest() : DailyTest({.clock = GetParam().clock, .language = GetParam().language}) {}
+
+    /// The labels on a band, from left to right; on its left half alone when `leftHalf`.
+    std::vector<drive::SeenNode> labelsOn(std::string_view frame, bool leftHalf = false) const
     {
         const std::vector<drive::SeenNode> seen = tree();
         Rect band;
@@ -276,16 +289,22 @@ protected:
             if (node.facts.frame.ends_with(frame))
                 band = node.box;
         }
-        std::vector<std::pair<float, std::string>> texts;
+        std::vector<drive::SeenNode> labels;
         for (const drive::SeenNode& node : seen) {
             if (!node.facts.text.empty() && node.box.intersects(band) &&
                 (!leftHalf || node.box.right() < band.left() + band.size.width / 2))
-                texts.emplace_back(node.box.left(), node.facts.text);
+                labels.push_back(node);
         }
-        std::ranges::sort(texts);
+        std::ranges::sort(labels, {}, [](const drive::SeenNode& node) { return node.box.left(); });
+        return labels;
+    }
+
+    /// Their texts, with a bar between them.
+    std::string textsOn(std::string_view frame, bool leftHalf = false) const
+    {
         std::string line;
-        for (const auto& [x, text] : texts)
-            line += (line.empty() ? "" : "|") + text;
+        for (const drive::SeenNode& label : labelsOn(frame, leftHalf))
+            line += (line.empty() ? "" : "|") + label.facts.text;
         return line;
     }
 };
@@ -294,18 +313,39 @@ TEST_P(ChallengeTitleTest, WritesTheDateAsTheLanguageDoes)
 {
     open<DailyChallengeLayer>(false);
     wait(0.6f);
-    EXPECT_EQ(textsOn("DailyChallengeLayer/timeBg.png"), std::get<1>(GetParam()));
-    EXPECT_EQ(textsOn("DailyChallengeLayer/textBg.png", true), std::get<2>(GetParam()));
+    EXPECT_EQ(textsOn("DailyChallengeLayer/timeBg.png"), GetParam().title);
+    EXPECT_EQ(textsOn("DailyChallengeLayer/textBg.png", true), GetParam().date);
+    // However long the language writes the date, it stands at the size of the total beside it.
+    std::set<float> sizes;
+    for (const drive::SeenNode& label : labelsOn("DailyChallengeLayer/textBg.png"))
+        sizes.insert(std::round(label.facts.fontSize.value_or(0) * 10) / 10);
+    EXPECT_EQ(sizes.size(), 1u) << testing::PrintToString(sizes);
 }
+
+constexpr char kIdes[] = "2024-03-15T12:00:00";
+constexpr char kFirst[] = "2024-03-01T12:00:00";
+constexpr char kAutumn[] = "2024-09-05T12:00:00";
+constexpr char kAutumnsEnd[] = "2024-09-30T12:00:00";
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, ChallengeTitleTest,
-    testing::Values(std::tuple{"en", "March|2024", "March|15"}, std::tuple{"de", "März|2024", "März|15"},
-                    std::tuple{"vi", "Tháng 3/2024", "15\u00a0tháng\u00a03"}, std::tuple{"ja", "2024年3月", "3月|15"},
-                    std::tuple{"zh", "2024年3月", "3月|15"}, std::tuple{"zh-Hant", "2024年3月", "3月|15"},
-                    std::tuple{"ko", "2024년\u00a03월", "3월|15"}),
+    testing::Values(DateCase{"en", kIdes, "March|2024", "March|15"}, DateCase{"en", kFirst, "March|2024", "March|01"},
+                    DateCase{"zh", kIdes, "2024年3月", "3月15日"}, DateCase{"zh-Hant", kAutumn, "2024年9月", "9月5日"},
+                    DateCase{"ru", kIdes, "Март|2024", "15|марта"},
+                    DateCase{"ru", kAutumn, "Сентябрь|2024", "5|сентября"},
+                    DateCase{"pt", kIdes, "Março|2024", "15|de|março"},
+                    DateCase{"pt", kFirst, "Março|2024", "1º|de|março"}, DateCase{"de", kIdes, "März|2024", "15.|März"},
+                    DateCase{"fr", kIdes, "Mars|2024", "15|mars"}, DateCase{"fr", kFirst, "Mars|2024", "1er|mars"},
+                    DateCase{"es", kAutumnsEnd, "Septiembre|2024", "30|de|septiembre"},
+                    DateCase{"pl", kIdes, "Marzec|2024", "15|marca"},
+                    DateCase{"pl", kAutumn, "Wrzesień|2024", "5|września"},
+                    DateCase{"it", kIdes, "Marzo|2024", "15|marzo"}, DateCase{"it", kFirst, "Marzo|2024", "1º|marzo"},
+                    DateCase{"nl", kIdes, "Maart|2024", "15|maart"}, DateCase{"ja", kIdes, "2024年3月", "3月15日"},
+                    DateCase{"ko", kAutumn, "2024년\u00a09월", "9월\u00a05일"},
+                    DateCase{"vi", kIdes, "Tháng 3/2024", "15\u00a0tháng\u00a03"},
+                    DateCase{"vi", kAutumn, "Tháng 9/2024", "5\u00a0tháng\u00a09"}),
     [](const auto& info) {
-        std::string name = std::get<0>(info.param);
+        std::string name = std::string(info.param.language) + "_" + std::string(info.param.clock).substr(5, 5);
         std::ranges::replace(name, '-', '_');
         return name;
     });

@@ -445,7 +445,11 @@ const Row kRows[] = {
                                                "SetLaley_Des_Quit"}},
     {"the settings' second lines", "settings-", {"SetLaley_Des_CardMoveTip1", "SetLaley_Des_AutoCard1"}},
     {"the rescue's answers", "flow-rescue", {"MagicWand_TryNow", "MagicWand_Later"}},
-    {"the auto-move tip's answers", "flow-auto-move", {"AutoCardTipLayer_Btn_Later", "AutoCardTipLayer_Btn_TryNow"}},
+    // German switches on with one long word, «Einschalten», which fills its button at 0.83 of the English letters.
+    {"the auto-move tip's answers",
+     "flow-auto-move",
+     {"AutoCardTipLayer_Btn_Later", "AutoCardTipLayer_Btn_TryNow"},
+     0.82f},
     {"the one-more-game answers", "flow-one-more-game", {"OneMoreGame_Menu", "OneMoreGame_Random"}},
     helpCards("the daily help's cards", "flow-daily-help", "VictoryHelp_Des"),
     helpCards("the pass help's cards", "pass-help", "Pass_HelpDes"),

@@ -35,6 +35,11 @@ std::string monthNameKey(int month)
     return format("DailyChallenge_month%d", month);
 }
 
+std::string monthInADateKey(int month)
+{
+    return format("DailyChallenge_dateMonth%d", month);
+}
+
 float challengePageHeight()
 {
     return windowSize().height - QVGameCommon::getiPhoneXFringeHeight() - resNumber(kShownBandHeight);

@@ -17,6 +17,8 @@ QVDate* challengeToday();
 int monthNumber(int year, int month);
 int presentMonthNumber();
 std::string monthNameKey(int month);
+/// The month as a date writes it after its day ("20 марта", "20 de marzo").
+std::string monthInADateKey(int month);
 
 /// Fills a window-sized panel with the green page, its title band and the cross.
 void addChallengePage(Node* panel, Menu* menu, const std::string& titleKey, MenuCallback close);

@@ -24,11 +24,18 @@ Point columnOffset(int column)
     return resPoint({104 * (column - kDaysInWeek / 2), 0});
 }
 
-/// Replaces what a holder shows by a row of nodes.
+/// Replaces what a holder shows by a row of nodes, in points.
 void writeLine(Node* holder, Point anchor, float maxWidth, float gap, const std::vector<Node*>& nodes)
 {
     holder->removeAllChildren();
-    holder->addChild(rowOf(nodes, resNumber(gap), resNumber(maxWidth)))->setAnchorPoint(anchor);
+    holder->addChild(rowOf(nodes, gap, maxWidth))->setAnchorPoint(anchor);
+}
+
+/// The width of the row a holder shows.
+float lineWidth(const Node* holder)
+{
+    const auto& rows = holder->getChildren();
+    return rows.empty() ? 0 : rows.front()->getScaledSize().width;
 }
 
 constexpr float kMonthYearGap = 30;
@@ -36,9 +43,13 @@ constexpr float kTitleSize = 54;
 // The selected date and the crown count on the band under the calendar.
 constexpr float kBandTextSize = 38;
 constexpr float kDateGap = 12;
+constexpr float kHistoryWidth = 380;
+/// Between the selected date and the total, where a long date would come nearest.
+constexpr float kDateToHistory = 40;
 
-/// A date as the language writes it, from its pattern ("{0} {1}", "{1}年{0}"): each word of the pattern is a label
-/// with its places filled in, and the words stand the gap apart, as the month's name and the year do in "March 2025".
+/// A date as the language writes it, from its pattern ("{0} {1}", "{3} de {0}", "{1}年{0}"): each word of the pattern
+/// is a label with its places filled in, and the words stand the gap apart, as the month's name and the year do in
+/// "March 2025".
 std::vector<Node*> dateLabels(std::string_view patternKey, const std::vector<std::string>& values, float size,
                               Color color)
 {
@@ -57,7 +68,7 @@ std::vector<Node*> dateLabels(std::string_view patternKey, const std::vector<std
 /// The month's name and the year ("March 2025", "2025年3月", "Tháng 3/2025").
 void writeMonthTitle(Node* holder, int year, int month)
 {
-    writeLine(holder, kAnchorCenter, 370, kMonthYearGap,
+    writeLine(holder, kAnchorCenter, resNumber(370), resNumber(kMonthYearGap),
               dateLabels("DailyChallenge_monthYear", {localized(monthNameKey(month)), std::to_string(year)}, kTitleSize,
                          kTextColor));
 }
@@ -182,16 +193,20 @@ void DailyChallengeLayer::showHistoryCount(int days)
 {
     Sprite* crown = Sprite::create(kCrownPicture);
     crown->setScale(0.16f);
-    writeLine(historyLine_, kAnchorRight, 380, 10,
+    writeLine(historyLine_, kAnchorRight, resNumber(kHistoryWidth), resNumber(10),
               {crown, boldLabel("DailyChallenge_HistoryCont", kBandTextSize, 0, kChallengeGold),
                plainLabel(std::to_string(days), kBandTextSize, 0, kChallengeGold)});
 }
 
 void DailyChallengeLayer::refreshSelectBtnUi()
 {
-    writeLine(dateLine_, kAnchorLeft, 280, kDateGap,
+    // The date takes the room that the total leaves it, and keeps its size where a language writes it long.
+    const float room =
+        historyLine_->getPositionX() - lineWidth(historyLine_) - resNumber(kDateToHistory) - dateLine_->getPositionX();
+    writeLine(dateLine_, kAnchorLeft, room, resNumber(kDateGap),
               dateLabels("DailyChallenge_date",
-                         {localized(monthNameKey(month_)), format("%02d", selectedDay_), std::to_string(month_)},
+                         {localized(monthInADateKey(month_)), format("%02d", selectedDay_), std::to_string(month_),
+                          selectedDay_ == 1 ? localized("DailyChallenge_firstDay") : std::to_string(selectedDay_)},
                          kBandTextSize, kChallengeGold));
 
     const DailyChItemData* record = dayItems_[selectedDay_ - 1]->getDailyData();

@@ -94,10 +94,10 @@ void DailyChallengeLayer::countNewSolves()
     const QVDate* played = data_->getLastDate();
     const bool isPlayedMonth = played && played->getYear() == year_ && played->getMonth() == month_;
     showNowMonthItem(year_, month_, isPlayedMonth ? data_->getNewDate(false)->getDay() : selectedDay_);
+    showHistoryCount(data_->getHistoryCont());
     refreshSelectBtnUi();
 
     progress_->showCount(solvedCount_);
-    showHistoryCount(data_->getHistoryCont());
     growProgress();
 }
 
