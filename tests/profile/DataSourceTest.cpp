@@ -201,6 +201,32 @@ TEST_F(DataSourceTest, TheLanguageIsKeptUntilTheAccountIsDeletedWithAllItsFiles)
     EXPECT_EQ(saved()["appSetting"]["CodingValue"]["CurLanguageType"], kQVLanguageGerman);
 }
 
+TEST_F(DataSourceTest, ABackupLeftAloneIsTheProfileUntilTheAccountIsDeleted)
+{
+    relaunchWithUser({{"WinCard1Num", 31}});
+    saved();
+    Files::remove(mainFile());
+    relaunch();
+    EXPECT_EQ(gameUser()->getWinLevelNum(), 31);
+    EXPECT_TRUE(files().read(mainFile()) == files().read(backupFile())) << "the file is back";
+
+    DataSource::sharedDataSource()->deleteAccount();
+    relaunch();
+    EXPECT_EQ(gameUser()->getWinLevelNum(), 0) << "a relaunch before any save starts afresh";
+
+    // A new player's first save, cut after the backup: the file's draft cannot be made.
+    gameUser()->addGoldCoinsNum(250);
+    appInfo()->setIsNewUser(false);
+    ASSERT_TRUE(Files::createFolders(mainFile() + ".new"));
+    EXPECT_FALSE(DataSource::saveDataSource());
+    ASSERT_TRUE(files().exists(backupFile()));
+    ASSERT_FALSE(files().exists(mainFile()));
+    std::filesystem::remove(mainFile() + ".new");
+    relaunch();
+    EXPECT_EQ(gameUser()->getGoldCoinsNum(), 250);
+    EXPECT_FALSE(appInfo()->getIsNewUser());
+}
+
 TEST_F(DataSourceTest, APurchaseIsDeliveredOnceAcrossLaunches)
 {
     const auto bought = [](const char* transaction) {

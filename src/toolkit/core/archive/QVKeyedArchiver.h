@@ -12,8 +12,9 @@ class QVKeyedArchiver {
 public:
     /// Saves values and records, first to path + ".bk" and then over the path, so one of the two is always whole.
     static bool archiveDictionarytoFile(const Dictionary* dictionary, std::string_view key, const std::string& path);
-    /// What was saved, with a `QVCoder` for every record. An unusable file is repaired from its backup.
-    /// Null with `ok` true when there is no file; null with `ok` false when neither copy is usable.
+    /// What was saved, with a `QVCoder` for every record. An unusable or missing file is restored from a whole backup.
+    /// Null with `ok` true when there is neither a file nor a whole backup; null with `ok` false when there is a file
+    /// and neither copy is usable.
     static Dictionary* unarchiveFromFile(std::string_view key, const std::string& path, bool* ok = nullptr);
 
     // The same file at the level of its JSON text.
