@@ -67,8 +67,10 @@ bool DataSource::save()
 
 void DataSource::deleteAccount()
 {
-    Files::remove(getArchivePath());
+    // The backup stands in for a missing file, so it goes first: a cut between the two leaves the account whole,
+    // never the backup alone to bring it back.
     Files::remove(getArchivePath() + ".bk");
+    Files::remove(getArchivePath());
     makeRoots(nullptr);
 
     gameUser_->setIsLoginSaveProgress(QVFirebaseHelper::canLogin());

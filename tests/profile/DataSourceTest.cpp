@@ -9,6 +9,8 @@
 
 #include <csignal>
 #include <filesystem>
+#include <gmock/gmock.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
@@ -17,6 +19,7 @@
 namespace {
 
 using Path = Json::json_pointer;
+using testing::ElementsAre;
 
 /// The flags and numbers of a record and of the records it holds, but not those inside collections.
 void listPlainFields(const Json& fields, const Path& at, std::vector<Path>& found)
@@ -34,6 +37,25 @@ Json another(const Json& value)
     if (value.is_boolean())
         return !value.get<bool>();
     return value.is_number_integer() ? Json(value.get<long>() + 1) : Json(std::floor(value.get<double>()) + 1.5);
+}
+
+/// The names that left the folder while `work` ran, in the order they went.
+std::vector<std::string> removedDuring(const std::string& folder, const std::function<void()>& work)
+{
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    EXPECT_GE(inotify_add_watch(watch, folder.c_str(), IN_DELETE), 0);
+    work();
+    std::vector<std::string> removed;
+    alignas(inotify_event) char events[4096];
+    for (ssize_t size; (size = read(watch, events, sizeof events)) > 0;) {
+        for (ssize_t at = 0; at < size;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            removed.emplace_back(event->name);
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    close(watch);
+    return removed;
 }
 
 std::string differences(const Json& expected, const Json& actual)
@@ -194,7 +216,9 @@ TEST_F(DataSourceTest, TheLanguageIsKeptUntilTheAccountIsDeletedWithAllItsFiles)
     EXPECT_EQ(QVLanguageHelper::getCurrentLanguage(), kQVLanguagePortuguese);
     EXPECT_FALSE(saveInChild([] { limitFiles(1000, true); })) << "which leaves half a save behind";
 
-    DataSource::sharedDataSource()->deleteAccount();
+    // The file goes last: until it does, the account stands whole, and no cut leaves the backup alone to stand in.
+    EXPECT_THAT(removedDuring(folder(), [] { DataSource::sharedDataSource()->deleteAccount(); }),
+                ElementsAre("userdata.bin.bk.new", "userdata.bin.bk", "userdata.bin"));
     EXPECT_TRUE(std::filesystem::is_empty(folder()));
     EXPECT_EQ(gameUser()->getGoldCoinsNum(), 0);
     EXPECT_NE(gameUser()->getGameData(), shownDeal);
