@@ -67,10 +67,7 @@ bool DataSource::save()
 
 void DataSource::deleteAccount()
 {
-    // The backup stands in for a missing file, so it goes first: a cut between the two leaves the account whole,
-    // never the backup alone to bring it back.
-    Files::remove(getArchivePath() + ".bk");
-    Files::remove(getArchivePath());
+    QVKeyedArchiver::removeArchive(kProfileArchiveKey, getArchivePath());
     makeRoots(nullptr);
 
     gameUser_->setIsLoginSaveProgress(QVFirebaseHelper::canLogin());

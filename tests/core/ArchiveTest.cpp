@@ -228,6 +228,13 @@ TEST_F(ArchiveTest, AMissingFileIsReadFromAWholeBackupOrIsAFirstLaunchAndAWrongK
     EXPECT_EQ(record->score, 31);
     EXPECT_EQ(files().read(path), whole);
 
+    // A file that holds no records is read as it is, whole backup or not: so an account's deletion leaves it first.
+    ASSERT_TRUE(QVKeyedArchiver::writeJson("{}", kKey, folder() + "nothing"));
+    ASSERT_TRUE(QVKeyedArchiver::copyFileWithPosixWay(folder() + "nothing", path));
+    const Record* nothing = load();
+    ASSERT_TRUE(nothing && ok);
+    EXPECT_EQ(nothing->score, 7);
+
     // Beside anything less whole, the player is a new one, and nothing is written.
     std::string edited = whole;
     edited[whole.find("<string>") + 20] ^= 1;

@@ -39,23 +39,24 @@ Json another(const Json& value)
     return value.is_number_integer() ? Json(value.get<long>() + 1) : Json(std::floor(value.get<double>()) + 1.5);
 }
 
-/// The names that left the folder while `work` ran, in the order they went.
-std::vector<std::string> removedDuring(const std::string& folder, const std::function<void()>& work)
+/// The names that came into the folder whole ("+userdata.bin") or left it ("-userdata.bin") while `work` ran, in
+/// their order.
+std::vector<std::string> changedDuring(const std::string& folder, const std::function<void()>& work)
 {
     const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    EXPECT_GE(inotify_add_watch(watch, folder.c_str(), IN_DELETE), 0);
+    EXPECT_GE(inotify_add_watch(watch, folder.c_str(), IN_DELETE | IN_MOVED_TO), 0);
     work();
-    std::vector<std::string> removed;
+    std::vector<std::string> changes;
     alignas(inotify_event) char events[4096];
     for (ssize_t size; (size = read(watch, events, sizeof events)) > 0;) {
         for (ssize_t at = 0; at < size;) {
             const auto* event = reinterpret_cast<const inotify_event*>(events + at);
-            removed.emplace_back(event->name);
+            changes.push_back((event->mask & IN_DELETE ? "-" : "+") + std::string(event->name));
             at += sizeof(inotify_event) + event->len;
         }
     }
     close(watch);
-    return removed;
+    return changes;
 }
 
 std::string differences(const Json& expected, const Json& actual)
@@ -216,9 +217,10 @@ TEST_F(DataSourceTest, TheLanguageIsKeptUntilTheAccountIsDeletedWithAllItsFiles)
     EXPECT_EQ(QVLanguageHelper::getCurrentLanguage(), kQVLanguagePortuguese);
     EXPECT_FALSE(saveInChild([] { limitFiles(1000, true); })) << "which leaves half a save behind";
 
-    // The file goes last: until it does, the account stands whole, and no cut leaves the backup alone to stand in.
-    EXPECT_THAT(removedDuring(folder(), [] { DataSource::sharedDataSource()->deleteAccount(); }),
-                ElementsAre("userdata.bin.bk.new", "userdata.bin.bk", "userdata.bin"));
+    // First the file says that nothing is saved, so that no cut leaves the backup to stand in for it; then the
+    // backup goes, and the file last.
+    EXPECT_THAT(changedDuring(folder(), [] { DataSource::sharedDataSource()->deleteAccount(); }),
+                ElementsAre("+userdata.bin", "-userdata.bin.bk.new", "-userdata.bin.bk", "-userdata.bin"));
     EXPECT_TRUE(std::filesystem::is_empty(folder()));
     EXPECT_EQ(gameUser()->getGoldCoinsNum(), 0);
     EXPECT_NE(gameUser()->getGameData(), shownDeal);

@@ -33,6 +33,15 @@ bool isDamaged(std::string_view xml, std::string_view base64)
     return comment != xml.npos && !xml.substr(comment).starts_with(checksumComment(base64));
 }
 
+/// What the file holds for this JSON text.
+std::string fileText(std::string_view json, std::string_view key)
+{
+    String* base64 = String::create(QVEncryptRC4::encrypt(json, key));
+    Dictionary* file = Dictionary::create();
+    file->set(kArchiveEntry, base64);
+    return formatPropertyList(*file) + checksumComment(base64->getValue()) + '\n';
+}
+
 Dictionary* readRoot(std::string_view key, const std::string& path)
 {
     const auto json = QVKeyedArchiver::readJson(key, path);
@@ -75,14 +84,19 @@ Dictionary* QVKeyedArchiver::unarchiveFromFile(std::string_view key, const std::
     return root;
 }
 
+bool QVKeyedArchiver::removeArchive(std::string_view key, const std::string& path)
+{
+    // While the backup could stand in for a missing file, the file says that nothing is saved.
+    Files::replace(path, fileText("{}", key));
+    Files::remove(backupOf(path));
+    return Files::remove(path);
+}
+
 bool QVKeyedArchiver::writeJson(std::string_view json, std::string_view key, const std::string& path)
 {
     if (key.empty() || path.empty())
         return false;
-    String* base64 = String::create(QVEncryptRC4::encrypt(json, key));
-    Dictionary* file = Dictionary::create();
-    file->set(kArchiveEntry, base64);
-    const std::string xml = formatPropertyList(*file) + checksumComment(base64->getValue()) + '\n';
+    const std::string xml = fileText(json, key);
     return Files::replace(backupOf(path), xml) && Files::replace(path, xml);
 }
 

@@ -16,6 +16,9 @@ public:
     /// Null with `ok` true when there is neither a file nor a whole backup; null with `ok` false when there is a file
     /// and neither copy is usable.
     static Dictionary* unarchiveFromFile(std::string_view key, const std::string& path, bool* ok = nullptr);
+    /// Removes the file and its backup, so that a cut anywhere on the way leaves nothing saved, never the backup alone
+    /// to stand in for the file. False when there was no file.
+    static bool removeArchive(std::string_view key, const std::string& path);
 
     // The same file at the level of its JSON text.
     static bool writeJson(std::string_view json, std::string_view key, const std::string& path);
