@@ -67,8 +67,7 @@ bool DataSource::save()
 
 void DataSource::deleteAccount()
 {
-    Files::remove(getArchivePath());
-    Files::remove(getArchivePath() + ".bk");
+    QVKeyedArchiver::removeArchive(kProfileArchiveKey, getArchivePath());
     makeRoots(nullptr);
 
     gameUser_->setIsLoginSaveProgress(QVFirebaseHelper::canLogin());

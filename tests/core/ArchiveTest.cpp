@@ -6,6 +6,8 @@
 #include "toolkit/core/archive/QVJSON.h"
 #include "toolkit/core/archive/QVKeyedArchiver.h"
 
+#include <filesystem>
+
 namespace {
 
 enum Mood : int { kCalm = 1, kEager = 2 };
@@ -211,15 +213,51 @@ TEST_F(ArchiveTest, AFileWithoutAChecksumIsRead)
     EXPECT_EQ(load()->score, 250);
 }
 
-TEST_F(ArchiveTest, AMissingFileIsAFirstLaunchAndAWrongKeyIsNot)
+TEST_F(ArchiveTest, AMissingFileIsReadFromAWholeBackupOrIsAFirstLaunchAndAWrongKeyIsNot)
 {
     ASSERT_TRUE(saveScore(1));
     EXPECT_EQ(QVKeyedArchiver::unarchiveFromFile("another key", path, &ok), nullptr);
     EXPECT_FALSE(ok);
 
+    // A first save cut between its two writes leaves the backup alone.
+    ASSERT_TRUE(saveScore(31));
+    const std::string whole = *files().read(backup);
     Files::remove(path);
-    EXPECT_EQ(load(), nullptr);
-    EXPECT_TRUE(ok);
+    const Record* record = load();
+    ASSERT_TRUE(record && ok);
+    EXPECT_EQ(record->score, 31);
+    EXPECT_EQ(files().read(path), whole);
+
+    // A file that holds no records is read as it is, whole backup or not: so an account's deletion leaves it first.
+    ASSERT_TRUE(QVKeyedArchiver::writeJson("{}", kKey, folder() + "nothing"));
+    ASSERT_TRUE(QVKeyedArchiver::copyFileWithPosixWay(folder() + "nothing", path));
+    const Record* nothing = load();
+    ASSERT_TRUE(nothing && ok);
+    EXPECT_EQ(nothing->score, 7);
+
+    // Beside anything less whole, the player is a new one, and nothing is written.
+    std::string edited = whole;
+    edited[whole.find("<string>") + 20] ^= 1;
+    ASSERT_TRUE(QVKeyedArchiver::writeJson(kFullJson, "another key", folder() + "other"));
+    const std::string otherKey = *files().read(folder() + "other");
+    const std::pair<const char*, std::function<void()>> unusable[] = {
+        {"none", [] {}},
+        {"torn", [&] { Files::write(backup, whole.substr(0, whole.size() / 2)); }},
+        {"empty", [&] { Files::write(backup, ""); }},
+        {"edited", [&] { Files::write(backup, edited); }},
+        {"without the entry", [&] { Files::write(backup, formatPropertyList(*Dictionary::create())); }},
+        {"under another key", [&] { Files::write(backup, otherKey); }},
+        {"a folder", [&] { Files::createFolders(backup + "/inside"); }},
+    };
+    for (const auto& [what, make] : unusable) {
+        Files::remove(path);
+        std::filesystem::remove_all(backup);
+        make();
+        ok = false;
+        EXPECT_EQ(load(), nullptr) << what;
+        EXPECT_TRUE(ok) << what;
+        EXPECT_FALSE(std::filesystem::exists(path)) << what;
+    }
 }
 
 TEST_F(ArchiveTest, FailuresAreReportedAndLoseNothing)

@@ -9,6 +9,8 @@
 
 #include <csignal>
 #include <filesystem>
+#include <gmock/gmock.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
@@ -17,6 +19,7 @@
 namespace {
 
 using Path = Json::json_pointer;
+using testing::ElementsAre;
 
 /// The flags and numbers of a record and of the records it holds, but not those inside collections.
 void listPlainFields(const Json& fields, const Path& at, std::vector<Path>& found)
@@ -34,6 +37,26 @@ Json another(const Json& value)
     if (value.is_boolean())
         return !value.get<bool>();
     return value.is_number_integer() ? Json(value.get<long>() + 1) : Json(std::floor(value.get<double>()) + 1.5);
+}
+
+/// The names that came into the folder whole ("+userdata.bin") or left it ("-userdata.bin") while `work` ran, in
+/// their order.
+std::vector<std::string> changedDuring(const std::string& folder, const std::function<void()>& work)
+{
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    EXPECT_GE(inotify_add_watch(watch, folder.c_str(), IN_DELETE | IN_MOVED_TO), 0);
+    work();
+    std::vector<std::string> changes;
+    alignas(inotify_event) char events[4096];
+    for (ssize_t size; (size = read(watch, events, sizeof events)) > 0;) {
+        for (ssize_t at = 0; at < size;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            changes.push_back((event->mask & IN_DELETE ? "-" : "+") + std::string(event->name));
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    close(watch);
+    return changes;
 }
 
 std::string differences(const Json& expected, const Json& actual)
@@ -194,11 +217,40 @@ TEST_F(DataSourceTest, TheLanguageIsKeptUntilTheAccountIsDeletedWithAllItsFiles)
     EXPECT_EQ(QVLanguageHelper::getCurrentLanguage(), kQVLanguagePortuguese);
     EXPECT_FALSE(saveInChild([] { limitFiles(1000, true); })) << "which leaves half a save behind";
 
-    DataSource::sharedDataSource()->deleteAccount();
+    // First the file says that nothing is saved, so that no cut leaves the backup to stand in for it; then the
+    // backup goes, and the file last.
+    EXPECT_THAT(changedDuring(folder(), [] { DataSource::sharedDataSource()->deleteAccount(); }),
+                ElementsAre("+userdata.bin", "-userdata.bin.bk.new", "-userdata.bin.bk", "-userdata.bin"));
     EXPECT_TRUE(std::filesystem::is_empty(folder()));
     EXPECT_EQ(gameUser()->getGoldCoinsNum(), 0);
     EXPECT_NE(gameUser()->getGameData(), shownDeal);
     EXPECT_EQ(saved()["appSetting"]["CodingValue"]["CurLanguageType"], kQVLanguageGerman);
+}
+
+TEST_F(DataSourceTest, ABackupLeftAloneIsTheProfileUntilTheAccountIsDeleted)
+{
+    relaunchWithUser({{"WinCard1Num", 31}});
+    saved();
+    Files::remove(mainFile());
+    relaunch();
+    EXPECT_EQ(gameUser()->getWinLevelNum(), 31);
+    EXPECT_TRUE(files().read(mainFile()) == files().read(backupFile())) << "the file is back";
+
+    DataSource::sharedDataSource()->deleteAccount();
+    relaunch();
+    EXPECT_EQ(gameUser()->getWinLevelNum(), 0) << "a relaunch before any save starts afresh";
+
+    // A new player's first save, cut after the backup: the file's draft cannot be made.
+    gameUser()->addGoldCoinsNum(250);
+    appInfo()->setIsNewUser(false);
+    ASSERT_TRUE(Files::createFolders(mainFile() + ".new"));
+    EXPECT_FALSE(DataSource::saveDataSource());
+    ASSERT_TRUE(files().exists(backupFile()));
+    ASSERT_FALSE(files().exists(mainFile()));
+    std::filesystem::remove(mainFile() + ".new");
+    relaunch();
+    EXPECT_EQ(gameUser()->getGoldCoinsNum(), 250);
+    EXPECT_FALSE(appInfo()->getIsNewUser());
 }
 
 TEST_F(DataSourceTest, APurchaseIsDeliveredOnceAcrossLaunches)

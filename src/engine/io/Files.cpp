@@ -97,7 +97,10 @@ bool Files::remove(const std::string& path)
 {
     std::error_code ignored;
     std::filesystem::remove(path + kDraftSuffix, ignored);  // a crash inside `replace` leaves one behind
-    return std::filesystem::remove(path, ignored);
+    if (!std::filesystem::remove(path, ignored))
+        return false;
+    syncFolderOf(path);
+    return true;
 }
 
 bool Files::createFolders(const std::string& path)

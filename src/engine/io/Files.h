@@ -30,6 +30,8 @@ public:
     static bool write(const std::string& path, std::string_view bytes);
     /// The same, but a failure or a crash leaves the old file whole.
     static bool replace(const std::string& path, std::string_view bytes);
+    /// Removes a file and waits until that is on the disk, so removals reach it in the order they were made.
+    /// False when nothing was removed.
     static bool remove(const std::string& path);
     static bool createFolders(const std::string& path);
 

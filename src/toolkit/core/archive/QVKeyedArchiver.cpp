@@ -10,10 +10,11 @@ namespace {
 
 constexpr char kArchiveEntry[] = "kQVKeyedArchiverKey";
 constexpr char kChecksumMark[] = "<!-- checksum ";
+constexpr std::string_view kBackupSuffix = ".bk";
 
 std::string backupOf(const std::string& path)
 {
-    return path + ".bk";
+    return path + std::string(kBackupSuffix);
 }
 
 /// One damaged character of the Base64 changes one of the JSON, which may well still parse. So a comment after the
@@ -32,17 +33,31 @@ bool isDamaged(std::string_view xml, std::string_view base64)
     return comment != xml.npos && !xml.substr(comment).starts_with(checksumComment(base64));
 }
 
+/// What the file holds for this JSON text.
+std::string fileText(std::string_view json, std::string_view key)
+{
+    String* base64 = String::create(QVEncryptRC4::encrypt(json, key));
+    Dictionary* file = Dictionary::create();
+    file->set(kArchiveEntry, base64);
+    return formatPropertyList(*file) + checksumComment(base64->getValue()) + '\n';
+}
+
 Dictionary* readRoot(std::string_view key, const std::string& path)
 {
     const auto json = QVKeyedArchiver::readJson(key, path);
     return json ? dynamic_cast<Dictionary*>(QVJSON::create()->objectWithString(json->c_str())) : nullptr;
 }
 
+/// Reads the backup and, when it is whole, copies it over the file, or where the missing file belongs beside it.
 Dictionary* restoreFromBackup(std::string_view key, const std::string& path)
 {
-    Dictionary* root = readRoot(key, backupOf(path));
-    if (root)
-        QVKeyedArchiver::copyFileWithPosixWay(backupOf(path), files().find(path));
+    const std::string backup = files().find(backupOf(path));
+    Dictionary* root = backup.empty() ? nullptr : readRoot(key, backup);
+    if (root) {
+        const std::string file = files().find(path);
+        const std::string beside = backup.substr(0, backup.size() - kBackupSuffix.size());
+        QVKeyedArchiver::copyFileWithPosixWay(backup, file.empty() ? beside : file);
+    }
     return root;
 }
 
@@ -57,9 +72,10 @@ bool QVKeyedArchiver::archiveDictionarytoFile(const Dictionary* dictionary, std:
 
 Dictionary* QVKeyedArchiver::unarchiveFromFile(std::string_view key, const std::string& path, bool* ok)
 {
+    // A first save cut between its two writes leaves the backup alone, and it is the player's progress.
     const bool exists = files().exists(path);
-    Dictionary* root = readRoot(key, path);
-    if (exists && !root)
+    Dictionary* root = exists ? readRoot(key, path) : nullptr;
+    if (!root)
         root = restoreFromBackup(key, path);
     if (ok)
         *ok = root || !exists;
@@ -68,14 +84,19 @@ Dictionary* QVKeyedArchiver::unarchiveFromFile(std::string_view key, const std::
     return root;
 }
 
+bool QVKeyedArchiver::removeArchive(std::string_view key, const std::string& path)
+{
+    // While the backup could stand in for a missing file, the file says that nothing is saved.
+    Files::replace(path, fileText("{}", key));
+    Files::remove(backupOf(path));
+    return Files::remove(path);
+}
+
 bool QVKeyedArchiver::writeJson(std::string_view json, std::string_view key, const std::string& path)
 {
     if (key.empty() || path.empty())
         return false;
-    String* base64 = String::create(QVEncryptRC4::encrypt(json, key));
-    Dictionary* file = Dictionary::create();
-    file->set(kArchiveEntry, base64);
-    const std::string xml = formatPropertyList(*file) + checksumComment(base64->getValue()) + '\n';
+    const std::string xml = fileText(json, key);
     return Files::replace(backupOf(path), xml) && Files::replace(path, xml);
 }
 
