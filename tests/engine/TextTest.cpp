@@ -414,6 +414,11 @@ TEST(TextLayoutTest, ANumberOrAQuantifierStaysWithWhatItCounts)
          "Монеты и кубки — за 10, 20 или все короны месяца.",
          {.dimensions = {260, 20}},
          "Монетыикубки—за10,20|иливсекоронымесяца."},
+        // A comparative keeps its noun too.
+        {"en",
+         "Win card games to get more energy for your garden!",
+         {.dimensions = {300, 30}},
+         "Wincardgamestoget|moreenergyforyourgarden!"},
     };
     expectLayoutsOf(cases);
 }
@@ -520,6 +525,20 @@ TEST(LineBreaksTest, ABreakIsOfTheKindThatItsWordsMakeIt)
         {"en", "Win 10, 20 |or all crowns", BreakKind::inNumberList},
         {"en", "Win 10, 20 or |all crowns", BreakKind::inNumberList},
         {"es", "Reúne 48 |y completa", BreakKind::beforeConjunction},
+        // A comparative counts its noun as a quantifier does, but ends its phrase before a word that leans on the next;
+        // French "plus" counts through "de", and alone it compares an adjective or ends a negation.
+        {"en", "Win card games to get more |energy for your garden!", BreakKind::afterNumber},
+        {"nl", "Win potjes voor meer |energie in je tuin!", BreakKind::afterNumber},
+        {"de", "desto mehr |Schätze", BreakKind::afterNumber},
+        {"es", "Reúne más |llaves", BreakKind::afterNumber},
+        {"it", "Più alto è il livello, più |tesori", BreakKind::afterNumber},
+        {"ru", "Соберите больше |ключей", BreakKind::afterNumber},
+        {"pl", "zdobyć więcej |energii", BreakKind::afterNumber},
+        {"fr", "Gagnez plus |de clés", BreakKind::afterNumber},
+        {"fr", "obtenir plus |d’énergie", BreakKind::afterNumber},
+        {"fr", "Ne plus |afficher", BreakKind::word},
+        {"es", "se ajustarán más |a tus gustos", BreakKind::beforePhrase},
+        {"ru", "Больше |не показывать", BreakKind::beforePhrase},
         // A long phrase is no longer weighed as one, nor is the clause after its stop.
         {"fr", "Fusionnez pour gagner des pièces et des |baguettes", BreakKind::afterLeaningWord},
         {"es", "Gana para tener energía. |Combina", BreakKind::sentenceEnd},

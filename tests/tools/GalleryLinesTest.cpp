@@ -5,6 +5,7 @@
 #include "engine/io/StringTable.h"
 #include "engine/text/LineBreaks.h"
 #include "engine/text/SystemFont.h"
+#include "engine/text/TextLayout.h"
 #include "support/EngineTest.h"
 #include "support/Process.h"
 
@@ -393,6 +394,12 @@ std::string faultOf(const nlohmann::json& label, const std::string& language, co
     const float boxRoom = isAnAlphabet ? std::max(room, label.value("width", 0.0f) * kMeasureSlack) : room;
     if (breaksPoorly && reader.fitsWithoutFaults(lines.size(), boxRoom, Reader::Wanted::noPoorBreak))
         return "a poor break: " + label.dump();
+    // A step smaller spares it as well, and the typesetter takes that step for it ("to get more / energy"): at the size
+    // drawn, a layout within the box's width widened by the step.
+    const float stepSmaller = label.value("width", 0.0f) / kShrinkStep;
+    if (isAnAlphabet && breaksPoorly &&
+        reader.fitsWithoutFaults(lines.size(), stepSmaller, Reader::Wanted::noPoorBreak))
+        return "a poor break one step smaller: " + label.dump();
     if (runsOver && reader.fitsWithoutFaults(lines.size(), room, Reader::Wanted::everySentenceEnded))
         return "a sentence's end not taken: " + label.dump();
     if (leavesAWordAlone && reader.fitsWithoutFaults(lines.size(), boxRoom, Reader::Wanted::noWordAloneAtTheEnd))

@@ -208,6 +208,24 @@ constexpr std::u32string_view kRussianQuantifiers[] = {
     U"все", U"всех", U"каждый", U"каждая", U"каждое", U"каждого", U"каждом", U"каждую", U"любой", U"любом", U"оба"};
 constexpr std::u32string_view kVietnameseQuantifiers[] = {U"mọi", U"mỗi", U"tất\u00a0cả", U"cả"};
 
+/// A comparative counts the noun after it as a quantifier does ("more keys", "mehr Energie", "больше ключей"), and
+/// before a word that leans on the next it ends its phrase as any word does ("más / a tus gustos"). French counts with
+/// "plus de": its noun follows "de" or "d’" ("plus de clés", "plus d’énergie"), and "plus" alone compares an adjective
+/// or ends a negation ("plus vite", "Ne plus afficher"). Portuguese "mais" leans on any word after it already.
+struct Comparative {
+    std::u32string_view word;
+    /// The word after it through which it reaches its noun, written whole or elided before a vowel.
+    std::u32string_view through = {};
+};
+constexpr Comparative kEnglishComparatives[] = {{U"more"}};
+constexpr Comparative kFrenchComparatives[] = {{U"plus", U"de"}};
+constexpr Comparative kSpanishComparatives[] = {{U"más"}};
+constexpr Comparative kItalianComparatives[] = {{U"più"}};
+constexpr Comparative kDutchComparatives[] = {{U"meer"}};
+constexpr Comparative kGermanComparatives[] = {{U"mehr"}};
+constexpr Comparative kPolishComparatives[] = {{U"więcej"}};
+constexpr Comparative kRussianComparatives[] = {{U"больше"}};
+
 /// A word that opens a phrase of purpose, which a line had rather start with than end on. Where `closedBy` is given,
 /// only in a clause that holds that word as well ("um … zu", "om … te"), if only inside its last word
 /// ("aufzudecken"); where `verbs` are given, only before one of them: English tells the infinitive ("to earn") from
@@ -258,23 +276,24 @@ constexpr LeaningWords kLeaningWords[] = {
     {"ko", kKoreanLeaning, kKoreanConjunctions},
 };
 
-/// The words that stand before a noun and belong to it: its articles, and the quantifiers that count it as a number
-/// does.
+/// The words that stand before a noun and belong to it: its articles, and the quantifiers and comparatives that count
+/// it as a number does.
 struct NounWords {
     std::string_view language;
     std::span<const std::u32string_view> articles;
     std::span<const std::u32string_view> quantifiers;
+    std::span<const Comparative> comparatives = {};
 };
 constexpr NounWords kNounWords[] = {
-    {"en", kEnglishArticles, kEnglishQuantifiers},
-    {"fr", kFrenchArticles, kFrenchQuantifiers},
-    {"es", kSpanishArticles, kSpanishQuantifiers},
+    {"en", kEnglishArticles, kEnglishQuantifiers, kEnglishComparatives},
+    {"fr", kFrenchArticles, kFrenchQuantifiers, kFrenchComparatives},
+    {"es", kSpanishArticles, kSpanishQuantifiers, kSpanishComparatives},
     {"pt", kPortugueseArticles, kPortugueseQuantifiers},
-    {"it", kItalianArticles, kItalianQuantifiers},
-    {"nl", kDutchArticles, kDutchQuantifiers},
-    {"de", kGermanArticles, kGermanQuantifiers},
-    {"pl", {}, kPolishQuantifiers},
-    {"ru", {}, kRussianQuantifiers},
+    {"it", kItalianArticles, kItalianQuantifiers, kItalianComparatives},
+    {"nl", kDutchArticles, kDutchQuantifiers, kDutchComparatives},
+    {"de", kGermanArticles, kGermanQuantifiers, kGermanComparatives},
+    {"pl", {}, kPolishQuantifiers, kPolishComparatives},
+    {"ru", {}, kRussianQuantifiers, kRussianComparatives},
     {"vi", {}, kVietnameseQuantifiers},
 };
 /// A phrase of purpose of at most this many words is kept on one line where it fits ("to earn free spins").
@@ -731,7 +750,7 @@ private:
         const bool beforeConjunction = isAnyOf(wordAt(i), leaning_.conjunctions);
         if (beforeConjunction && joinsAList(i))
             return BreakKind::inNumberList;
-        if (countsTheNext(before, wordAt(i)) && !beforeConjunction && !opensAPurpose_[i])
+        if (countsTheNext(before, i) && !beforeConjunction && !opensAPurpose_[i])
             return BreakKind::afterNumber;
         if (isAnyOf(wordAt(i), leaning_.leaningBack))
             return BreakKind::beforeLeaningBack;
@@ -796,11 +815,35 @@ private:
         return (!word.empty() && std::ranges::all_of(word, isDigit)) || isAnyOf(word, leaning_.numbers);
     }
 
-    /// Whether a word counts the next: a number, or a quantifier before its noun, though not before an article, after
-    /// which it ends its phrase as any word does ("tutte / le corone").
-    bool countsTheNext(std::u32string_view word, std::u32string_view next) const
+    /// Whether a word counts the next: a number, or a quantifier or a comparative before its noun, though not before
+    /// an article, after which it ends its phrase as any word does ("tutte / le corone").
+    bool countsTheNext(std::u32string_view word, std::size_t next) const
     {
-        return isNumber(word) || (isAnyOf(word, nouns_.quantifiers) && !isAnyOf(next, leaning_.words));
+        return isNumber(word) || (isAnyOf(word, nouns_.quantifiers) && !isAnyOf(wordAt(next), leaning_.words)) ||
+               comparesTheNext(word, next);
+    }
+
+    /// Whether a comparative counts the word after it: its noun, or the word through which it reaches one ("plus /
+    /// de clés", "plus / d’énergie").
+    bool comparesTheNext(std::u32string_view word, std::size_t next) const
+    {
+        const auto comparative = std::ranges::find_if(nouns_.comparatives, [word](const Comparative& listed) {
+            return std::ranges::equal(word, listed.word, {}, smallLetter);
+        });
+        if (comparative == nouns_.comparatives.end())
+            return false;
+        if (comparative->through.empty())
+            return !isAnyOf(wordAt(next), leaning_.words);
+        return isAnyOf(wordAt(next), std::span(&comparative->through, 1)) || isElided(next, comparative->through);
+    }
+
+    /// Whether the word that starts here is this one elided before a vowel, with its apostrophe ("d’énergie" of "de").
+    bool isElided(std::size_t start, std::u32string_view elided) const
+    {
+        const std::size_t apostrophe = start + elided.size() - 1;
+        return apostrophe + 1 < text_.size() && (text_[apostrophe] == U'’' || text_[apostrophe] == U'\'') &&
+               std::ranges::equal(text_.substr(start, elided.size() - 1), elided.substr(0, elided.size() - 1), {},
+                                  smallLetter);
     }
 
     /// Whether the conjunction that starts here joins a number to another or to a quantifier ("10, 20 or all").

@@ -50,7 +50,8 @@ enum class BreakKind {
     /// After a word that the language never leaves at the end of a line (Polish "i", "w"; Russian "в", "на"; Japanese
     /// "この").
     afterBoundWord,
-    /// After a number or a quantifier that counts the word after it ("mất 2 / điểm hạng", "wszystkie / korony").
+    /// After a number, a quantifier or a comparative that counts the word after it ("mất 2 / điểm hạng", "wszystkie /
+    /// korony", "more / energy").
     afterNumber,
     /// At the conjunction that joins a list of numbers ("10, 20 / or all crowns"), which keeps them together less than
     /// a comma does but still parts them.
