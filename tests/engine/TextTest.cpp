@@ -419,6 +419,17 @@ TEST(TextLayoutTest, ANumberOrAQuantifierStaysWithWhatItCounts)
          "Win card games to get more energy for your garden!",
          {.dimensions = {300, 30}},
          "Wincardgamestoget|moreenergyforyourgarden!"},
+        // A list of counts in Chinese stays whole at its conjunction and with the noun it counts; one in Korean would
+        // rather part at its conjunction than part a verb from its helper ("모아 / 보세요").
+        {"zh",
+         "一个\u200b月内\u200b赢得\u200b10顶、\u200b20顶\u200b或\u200b全部\u200b皇冠，\u200b即可\u200b获得\u200b金币"
+         "\u200b和\u200b奖杯。",
+         {.dimensions = {136, 40}},
+         "一个月内赢得|10顶、20顶或全部皇冠，|即可获得金币和奖杯。"},
+        {"ko",
+         "한 달에 왕관을 10개, 20개 또는 전부 모아 보세요. 코인과 트로피를 드려요!",
+         {.dimensions = {180, 30}},
+         "한달에왕관을10개,20개|또는전부모아보세요.|코인과트로피를드려요!"},
     };
     expectLayoutsOf(cases);
 }
@@ -569,6 +580,21 @@ TEST(LineBreaksTest, ABreakIsOfTheKindThatItsWordsMakeIt)
         {"ko", "30% 할인가로 사거나 |영상 보고", BreakKind::clauseEnd},
         {"ko", "왕관을 10개, |20개, 전부", BreakKind::afterNumber},
         {"zh", "赢得\u200b10顶、\u200b|20顶\u200b或", BreakKind::afterNumber},
+        // So does a list of counts in Chinese, Japanese and Korean: at its conjunction, at a comma before the word that
+        // closes it as "all" does, and before the noun it counts; a conjunction between two nouns joins no list.
+        {"zh", "10顶、\u200b20顶\u200b|或\u200b全部\u200b皇冠", BreakKind::inNumberList},
+        {"zh", "20顶\u200b或\u200b|全部\u200b皇冠", BreakKind::inNumberList},
+        {"zh", "20顶\u200b或\u200b全部\u200b|皇冠，", BreakKind::afterNumber},
+        {"zh-Hant", "20頂\u200b或\u200b全部\u200b|皇冠，", BreakKind::afterNumber},
+        {"zh", "金币\u200b|和\u200b奖杯", BreakKind::word},
+        {"ja", "月に\u200b10個、\u200b20個、\u200b|すべての\u200b王冠を", BreakKind::afterNumber},
+        {"ko", "왕관을 10개, 20개 |또는 전부 모아", BreakKind::inNumberList},
+        {"ko", "왕관을 10개, 20개 또는 |전부 모아", BreakKind::inNumberList},
+        {"ko", "또는 전부 |모아 보세요.", BreakKind::word},
+        // A Korean verb in -아 or -어 leans on its helper verb, with which it makes one predicate; a noun does not.
+        {"ko", "전부 모아 |보세요.", BreakKind::afterLeaningWord},
+        {"ko", "확인해 |주세요.", BreakKind::afterLeaningWord},
+        {"ko", "카드를 |보세요.", BreakKind::word},
         {"ja", "クラウドの\u200bデータを\u200bこの\u200b|端末の", BreakKind::afterBoundWord},
         {"ja", "その日の\u200b|ゲームに", BreakKind::afterLeaningWord},
         {"ja", "魔法の\u2060杖で\u200b必要な\u200b|カードを", BreakKind::afterLeaningWord},
