@@ -135,6 +135,18 @@ public:
         return place != breaks_.end() && place->kind == BreakKind::afterBoundWord;
     }
 
+    /// Whether a line ends on a Japanese or Korean possessive, which leans on the noun it belongs to ("クラウドの /
+    /// データ", "이 기기의 / 진행 상황").
+    bool endsOnAPossessive(std::size_t end) const
+    {
+        const auto place = std::ranges::find(breaks_, end, &LineBreak::position);
+        std::size_t last = end;
+        while (last > 0 && isInvisible(text_[last - 1]))
+            --last;
+        return place != breaks_.end() && place->kind == BreakKind::afterLeaningWord && last > 0 &&
+               (text_[last - 1] == U'の' || text_[last - 1] == U'의');
+    }
+
     /// Whether a line that starts here and ends at this break tears a short phrase of purpose that starts inside it
     /// ("Gana partidas para tener / energía"): it should have started the next line.
     static bool tearsAPurpose(std::size_t start, const LineBreak& end)
@@ -368,6 +380,9 @@ std::string faultOf(const nlohmann::json& label, const std::string& language, co
     // Nor after a word bound to the next, whatever the box.
     if (std::ranges::any_of(restOfLines, [&](std::size_t start) { return reader.endsOnABoundWord(start); }))
         return "a line ends on a word bound to the next: " + label.dump();
+    // Nor on a possessive: where no layout of its box keeps it with its noun, the words are written to fit.
+    if (std::ranges::any_of(restOfLines, [&](std::size_t start) { return reader.endsOnAPossessive(start); }))
+        return "a line ends on a possessive: " + label.dump();
     const bool breaksPoorly =
         std::ranges::any_of(restOfLines, [&](std::size_t start) { return reader.isPoorAt(start); }) ||
         reader.tearsAPurpose(laidOut.starts);
