@@ -414,6 +414,22 @@ TEST(TextLayoutTest, ANumberOrAQuantifierStaysWithWhatItCounts)
          "Монеты и кубки — за 10, 20 или все короны месяца.",
          {.dimensions = {260, 20}},
          "Монетыикубки—за10,20|иливсекоронымесяца."},
+        // A comparative keeps its noun too.
+        {"en",
+         "Win card games to get more energy for your garden!",
+         {.dimensions = {300, 30}},
+         "Wincardgamestoget|moreenergyforyourgarden!"},
+        // A list of counts in Chinese stays whole at its conjunction and with the noun it counts; one in Korean would
+        // rather part at its conjunction than part a verb from its helper ("모아 / 보세요").
+        {"zh",
+         "一个\u200b月内\u200b赢得\u200b10顶、\u200b20顶\u200b或\u200b全部\u200b皇冠，\u200b即可\u200b获得\u200b金币"
+         "\u200b和\u200b奖杯。",
+         {.dimensions = {136, 40}},
+         "一个月内赢得|10顶、20顶或全部皇冠，|即可获得金币和奖杯。"},
+        {"ko",
+         "한 달에 왕관을 10개, 20개 또는 전부 모아 보세요. 코인과 트로피를 드려요!",
+         {.dimensions = {180, 30}},
+         "한달에왕관을10개,20개|또는전부모아보세요.|코인과트로피를드려요!"},
     };
     expectLayoutsOf(cases);
 }
@@ -520,6 +536,20 @@ TEST(LineBreaksTest, ABreakIsOfTheKindThatItsWordsMakeIt)
         {"en", "Win 10, 20 |or all crowns", BreakKind::inNumberList},
         {"en", "Win 10, 20 or |all crowns", BreakKind::inNumberList},
         {"es", "Reúne 48 |y completa", BreakKind::beforeConjunction},
+        // A comparative counts its noun as a quantifier does, but ends its phrase before a word that leans on the next;
+        // French "plus" counts through "de", and alone it compares an adjective or ends a negation.
+        {"en", "Win card games to get more |energy for your garden!", BreakKind::afterNumber},
+        {"nl", "Win potjes voor meer |energie in je tuin!", BreakKind::afterNumber},
+        {"de", "desto mehr |Schätze", BreakKind::afterNumber},
+        {"es", "Reúne más |llaves", BreakKind::afterNumber},
+        {"it", "Più alto è il livello, più |tesori", BreakKind::afterNumber},
+        {"ru", "Соберите больше |ключей", BreakKind::afterNumber},
+        {"pl", "zdobyć więcej |energii", BreakKind::afterNumber},
+        {"fr", "Gagnez plus |de clés", BreakKind::afterNumber},
+        {"fr", "obtenir plus |d’énergie", BreakKind::afterNumber},
+        {"fr", "Ne plus |afficher", BreakKind::word},
+        {"es", "se ajustarán más |a tus gustos", BreakKind::beforePhrase},
+        {"ru", "Больше |не показывать", BreakKind::beforePhrase},
         // A long phrase is no longer weighed as one, nor is the clause after its stop.
         {"fr", "Fusionnez pour gagner des pièces et des |baguettes", BreakKind::afterLeaningWord},
         {"es", "Gana para tener energía. |Combina", BreakKind::sentenceEnd},
@@ -550,6 +580,21 @@ TEST(LineBreaksTest, ABreakIsOfTheKindThatItsWordsMakeIt)
         {"ko", "30% 할인가로 사거나 |영상 보고", BreakKind::clauseEnd},
         {"ko", "왕관을 10개, |20개, 전부", BreakKind::afterNumber},
         {"zh", "赢得\u200b10顶、\u200b|20顶\u200b或", BreakKind::afterNumber},
+        // So does a list of counts in Chinese, Japanese and Korean: at its conjunction, at a comma before the word that
+        // closes it as "all" does, and before the noun it counts; a conjunction between two nouns joins no list.
+        {"zh", "10顶、\u200b20顶\u200b|或\u200b全部\u200b皇冠", BreakKind::inNumberList},
+        {"zh", "20顶\u200b或\u200b|全部\u200b皇冠", BreakKind::inNumberList},
+        {"zh", "20顶\u200b或\u200b全部\u200b|皇冠，", BreakKind::afterNumber},
+        {"zh-Hant", "20頂\u200b或\u200b全部\u200b|皇冠，", BreakKind::afterNumber},
+        {"zh", "金币\u200b|和\u200b奖杯", BreakKind::word},
+        {"ja", "月に\u200b10個、\u200b20個、\u200b|すべての\u200b王冠を", BreakKind::afterNumber},
+        {"ko", "왕관을 10개, 20개 |또는 전부 모아", BreakKind::inNumberList},
+        {"ko", "왕관을 10개, 20개 또는 |전부 모아", BreakKind::inNumberList},
+        {"ko", "또는 전부 |모아 보세요.", BreakKind::word},
+        // A Korean verb in -아 or -어 leans on its helper verb, with which it makes one predicate; a noun does not.
+        {"ko", "전부 모아 |보세요.", BreakKind::afterLeaningWord},
+        {"ko", "확인해 |주세요.", BreakKind::afterLeaningWord},
+        {"ko", "카드를 |보세요.", BreakKind::word},
         {"ja", "クラウドの\u200bデータを\u200bこの\u200b|端末の", BreakKind::afterBoundWord},
         {"ja", "その日の\u200b|ゲームに", BreakKind::afterLeaningWord},
         {"ja", "魔法の\u2060杖で\u200b必要な\u200b|カードを", BreakKind::afterLeaningWord},

@@ -5,6 +5,7 @@
 #include "engine/io/StringTable.h"
 #include "engine/text/LineBreaks.h"
 #include "engine/text/SystemFont.h"
+#include "engine/text/TextLayout.h"
 #include "support/EngineTest.h"
 #include "support/Process.h"
 
@@ -132,6 +133,18 @@ public:
     {
         const auto place = std::ranges::find(breaks_, end, &LineBreak::position);
         return place != breaks_.end() && place->kind == BreakKind::afterBoundWord;
+    }
+
+    /// Whether a line ends on a Japanese or Korean possessive, which leans on the noun it belongs to ("クラウドの /
+    /// データ", "이 기기의 / 진행 상황").
+    bool endsOnAPossessive(std::size_t end) const
+    {
+        const auto place = std::ranges::find(breaks_, end, &LineBreak::position);
+        std::size_t last = end;
+        while (last > 0 && isInvisible(text_[last - 1]))
+            --last;
+        return place != breaks_.end() && place->kind == BreakKind::afterLeaningWord && last > 0 &&
+               (text_[last - 1] == U'の' || text_[last - 1] == U'의');
     }
 
     /// Whether a line that starts here and ends at this break tears a short phrase of purpose that starts inside it
@@ -367,6 +380,9 @@ std::string faultOf(const nlohmann::json& label, const std::string& language, co
     // Nor after a word bound to the next, whatever the box.
     if (std::ranges::any_of(restOfLines, [&](std::size_t start) { return reader.endsOnABoundWord(start); }))
         return "a line ends on a word bound to the next: " + label.dump();
+    // Nor on a possessive: where no layout of its box keeps it with its noun, the words are written to fit.
+    if (std::ranges::any_of(restOfLines, [&](std::size_t start) { return reader.endsOnAPossessive(start); }))
+        return "a line ends on a possessive: " + label.dump();
     const bool breaksPoorly =
         std::ranges::any_of(restOfLines, [&](std::size_t start) { return reader.isPoorAt(start); }) ||
         reader.tearsAPurpose(laidOut.starts);
@@ -393,6 +409,12 @@ std::string faultOf(const nlohmann::json& label, const std::string& language, co
     const float boxRoom = isAnAlphabet ? std::max(room, label.value("width", 0.0f) * kMeasureSlack) : room;
     if (breaksPoorly && reader.fitsWithoutFaults(lines.size(), boxRoom, Reader::Wanted::noPoorBreak))
         return "a poor break: " + label.dump();
+    // A step smaller spares it as well, and the typesetter takes that step for it ("to get more / energy"): at the size
+    // drawn, a layout within the box's width widened by the step.
+    const float stepSmaller = label.value("width", 0.0f) / kShrinkStep;
+    if (isAnAlphabet && breaksPoorly &&
+        reader.fitsWithoutFaults(lines.size(), stepSmaller, Reader::Wanted::noPoorBreak))
+        return "a poor break one step smaller: " + label.dump();
     if (runsOver && reader.fitsWithoutFaults(lines.size(), room, Reader::Wanted::everySentenceEnded))
         return "a sentence's end not taken: " + label.dump();
     if (leavesAWordAlone && reader.fitsWithoutFaults(lines.size(), boxRoom, Reader::Wanted::noWordAloneAtTheEnd))

@@ -61,6 +61,11 @@ constexpr std::u32string_view kChineseModals = U"能会會";
 constexpr std::u32string_view kChinesePlaces = U"上中里裡内內";
 /// Numbers of Chinese, which keep their measure word ("三种", "每一级").
 constexpr std::u32string_view kChineseNumerals = U"一二两兩三四五六七八九十百千万萬几幾";
+/// Chinese conjunctions, which join the items of a list ("20顶或全部", "金币和奖杯").
+constexpr std::u32string_view kChineseConjunctions[] = {U"或", U"或者", U"和", U"及", U"以及", U"与", U"與"};
+/// Words of Chinese, Japanese and Korean that close a list of counts as "all" does ("10顶、20顶或全部皇冠",
+/// "10個、20個、すべての王冠", "10개, 20개 또는 전부").
+constexpr std::u32string_view kAllOfAList[] = {U"全部", U"所有", U"すべて", U"全て", U"전부", U"모두"};
 
 /// Words that lean on the word after them, after which a line breaks poorly: articles, possessives, short prepositions
 /// and conjunctions ("the", "pour", "de", "und"), and the words of one letter that Polish and Russian never leave at
@@ -163,6 +168,12 @@ constexpr std::u32string_view kKoreanNounsInOf[] = {U"주의", U"회의", U"동�
                                                     U"정의", U"결의", U"모의", U"편의", U"예의", U"호의",
                                                     U"건의", U"문의", U"강의", U"유의", U"제의", U"창의"};
 constexpr std::u32string_view kKoreanNounsLikeAnEnding[] = {U"최고", U"광고", U"앞면", U"뒷면", U"화면", U"어서"};
+/// Korean helper verbs as the texts write them after a verb in -아 or -어, with which they make one predicate that the
+/// spelling may even write solid ("모아 보세요", "확인해 주세요"): the verb leans on its helper.
+constexpr std::u32string_view kKoreanHelperVerbs[] = {
+    U"보세요", U"봐요",     U"보자",     U"볼까요", U"봅시다", U"주세요",   U"줘요",   U"줄게요",
+    U"드려요", U"드릴게요", U"드립니다", U"두세요", U"둬요",   U"놓으세요", U"버려요",
+};
 
 /// Words that lean on the word before them, with which no line starts ("pnij się").
 constexpr std::u32string_view kPolishLeaningBack[] = {U"się"};
@@ -207,6 +218,24 @@ constexpr std::u32string_view kPolishQuantifiers[] = {U"wszystkie", U"wszystkich
 constexpr std::u32string_view kRussianQuantifiers[] = {
     U"все", U"всех", U"каждый", U"каждая", U"каждое", U"каждого", U"каждом", U"каждую", U"любой", U"любом", U"оба"};
 constexpr std::u32string_view kVietnameseQuantifiers[] = {U"mọi", U"mỗi", U"tất\u00a0cả", U"cả"};
+
+/// A comparative counts the noun after it as a quantifier does ("more keys", "mehr Energie", "больше ключей"), and
+/// before a word that leans on the next it ends its phrase as any word does ("más / a tus gustos"). French counts with
+/// "plus de": its noun follows "de" or "d’" ("plus de clés", "plus d’énergie"), and "plus" alone compares an adjective
+/// or ends a negation ("plus vite", "Ne plus afficher"). Portuguese "mais" leans on any word after it already.
+struct Comparative {
+    std::u32string_view word;
+    /// The word after it through which it reaches its noun, written whole or elided before a vowel.
+    std::u32string_view through = {};
+};
+constexpr Comparative kEnglishComparatives[] = {{U"more"}};
+constexpr Comparative kFrenchComparatives[] = {{U"plus", U"de"}};
+constexpr Comparative kSpanishComparatives[] = {{U"más"}};
+constexpr Comparative kItalianComparatives[] = {{U"più"}};
+constexpr Comparative kDutchComparatives[] = {{U"meer"}};
+constexpr Comparative kGermanComparatives[] = {{U"mehr"}};
+constexpr Comparative kPolishComparatives[] = {{U"więcej"}};
+constexpr Comparative kRussianComparatives[] = {{U"больше"}};
 
 /// A word that opens a phrase of purpose, which a line had rather start with than end on. Where `closedBy` is given,
 /// only in a clause that holds that word as well ("um … zu", "om … te"), if only inside its last word
@@ -258,23 +287,24 @@ constexpr LeaningWords kLeaningWords[] = {
     {"ko", kKoreanLeaning, kKoreanConjunctions},
 };
 
-/// The words that stand before a noun and belong to it: its articles, and the quantifiers that count it as a number
-/// does.
+/// The words that stand before a noun and belong to it: its articles, and the quantifiers and comparatives that count
+/// it as a number does.
 struct NounWords {
     std::string_view language;
     std::span<const std::u32string_view> articles;
     std::span<const std::u32string_view> quantifiers;
+    std::span<const Comparative> comparatives = {};
 };
 constexpr NounWords kNounWords[] = {
-    {"en", kEnglishArticles, kEnglishQuantifiers},
-    {"fr", kFrenchArticles, kFrenchQuantifiers},
-    {"es", kSpanishArticles, kSpanishQuantifiers},
+    {"en", kEnglishArticles, kEnglishQuantifiers, kEnglishComparatives},
+    {"fr", kFrenchArticles, kFrenchQuantifiers, kFrenchComparatives},
+    {"es", kSpanishArticles, kSpanishQuantifiers, kSpanishComparatives},
     {"pt", kPortugueseArticles, kPortugueseQuantifiers},
-    {"it", kItalianArticles, kItalianQuantifiers},
-    {"nl", kDutchArticles, kDutchQuantifiers},
-    {"de", kGermanArticles, kGermanQuantifiers},
-    {"pl", {}, kPolishQuantifiers},
-    {"ru", {}, kRussianQuantifiers},
+    {"it", kItalianArticles, kItalianQuantifiers, kItalianComparatives},
+    {"nl", kDutchArticles, kDutchQuantifiers, kDutchComparatives},
+    {"de", kGermanArticles, kGermanQuantifiers, kGermanComparatives},
+    {"pl", {}, kPolishQuantifiers, kPolishComparatives},
+    {"ru", {}, kRussianQuantifiers, kRussianComparatives},
     {"vi", {}, kVietnameseQuantifiers},
 };
 /// A phrase of purpose of at most this many words is kept on one line where it fits ("to earn free spins").
@@ -709,9 +739,9 @@ private:
         if (isNumber(wordAt(i)) && i + wordAt(i).size() < text_.size() && isIn(kStops, text_[i + wordAt(i).size()]))
             return BreakKind::beforeClosingNumber;
         const std::u32string_view before = wordBefore(i);
-        // Numbers in a list ("10, 20 or all", "10개, 20개", "10顶、20顶") read as one.
+        // Numbers in a list ("10, 20 or all", "10개, 20개", "10顶、20顶", "20個、すべての") read as one.
         if ((last == ',' || last == U'、') && isListedNumber(before.substr(0, before.size() - 1)) &&
-            isListedNumber(wordAt(i)))
+            isItemOfAList(wordAt(i)))
             return BreakKind::afterNumber;
         if (isIn(kStops, last))
             return stopKind(last);
@@ -731,7 +761,7 @@ private:
         const bool beforeConjunction = isAnyOf(wordAt(i), leaning_.conjunctions);
         if (beforeConjunction && joinsAList(i))
             return BreakKind::inNumberList;
-        if (countsTheNext(before, wordAt(i)) && !beforeConjunction && !opensAPurpose_[i])
+        if (countsTheNext(before, i) && !beforeConjunction && !opensAPurpose_[i])
             return BreakKind::afterNumber;
         if (isAnyOf(wordAt(i), leaning_.leaningBack))
             return BreakKind::beforeLeaningBack;
@@ -758,9 +788,26 @@ private:
                                 !isAnyOf(before, kKoreanNounsInAnd);
         // So does a noun in "의" (of), the possessive, on the noun it belongs to ("이 게임의 / 퍼즐").
         const bool possesses = before.size() >= 2 && before.back() == U'의' && !isAnyOf(before, kKoreanNounsInOf);
-        if (joinsNouns || possesses)
+        if (joinsNouns || possesses || isHelped(before, wordAt(i)))
             return BreakKind::afterLeaningWord;
         return before.size() == 1 ? BreakKind::afterSyllable : BreakKind::word;
+    }
+
+    /// Whether a Korean verb in -아 or -어 stands before its helper verb ("모아 / 보세요"): its last syllable ends in
+    /// one of those vowels, without a final consonant (모아, 열어, 해, 봐, 줘).
+    static bool isHelped(std::u32string_view verb, std::u32string_view next)
+    {
+        constexpr char32_t kFirstSyllable = 0xac00;
+        constexpr char32_t kFinals = 28;
+        constexpr char32_t kMedials = 21;
+        // ㅏ, ㅐ, ㅓ, ㅕ, ㅘ, ㅙ, ㅝ in the order of the syllables' medial vowels.
+        constexpr char32_t kVowelsOfAOrEo[] = {0, 1, 4, 6, 9, 10, 14};
+        if (verb.empty() || kindOf(verb.back()) != Kind::hangul || verb.back() < kFirstSyllable ||
+            !isAnyOf(next, kKoreanHelperVerbs))
+            return false;
+        const char32_t syllable = verb.back() - kFirstSyllable;
+        return syllable % kFinals == 0 &&
+               std::ranges::find(kVowelsOfAOrEo, syllable / kFinals % kMedials) != std::end(kVowelsOfAOrEo);
     }
 
     /// A Korean verb whose ending closes its clause ("승리하고", "이기면", "승리해서"), or the word that closes a
@@ -796,21 +843,71 @@ private:
         return (!word.empty() && std::ranges::all_of(word, isDigit)) || isAnyOf(word, leaning_.numbers);
     }
 
-    /// Whether a word counts the next: a number, or a quantifier before its noun, though not before an article, after
-    /// which it ends its phrase as any word does ("tutte / le corone").
-    bool countsTheNext(std::u32string_view word, std::u32string_view next) const
+    /// Whether a word counts the next: a number, or a quantifier or a comparative before its noun, though not before
+    /// an article, after which it ends its phrase as any word does ("tutte / le corone").
+    bool countsTheNext(std::u32string_view word, std::size_t next) const
     {
-        return isNumber(word) || (isAnyOf(word, nouns_.quantifiers) && !isAnyOf(next, leaning_.words));
+        return isNumber(word) || (isAnyOf(word, nouns_.quantifiers) && !isAnyOf(wordAt(next), leaning_.words)) ||
+               comparesTheNext(word, next);
     }
 
-    /// Whether the conjunction that starts here joins a number to another or to a quantifier ("10, 20 or all").
+    /// Whether a comparative counts the word after it: its noun, or the word through which it reaches one ("plus /
+    /// de clés", "plus / d’énergie").
+    bool comparesTheNext(std::u32string_view word, std::size_t next) const
+    {
+        const auto comparative = std::ranges::find_if(nouns_.comparatives, [word](const Comparative& listed) {
+            return std::ranges::equal(word, listed.word, {}, smallLetter);
+        });
+        if (comparative == nouns_.comparatives.end())
+            return false;
+        if (comparative->through.empty())
+            return !isAnyOf(wordAt(next), leaning_.words);
+        return isAnyOf(wordAt(next), std::span(&comparative->through, 1)) || isElided(next, comparative->through);
+    }
+
+    /// Whether the word that starts here is this one elided before a vowel, with its apostrophe ("d’énergie" of "de").
+    bool isElided(std::size_t start, std::u32string_view elided) const
+    {
+        const std::size_t apostrophe = start + elided.size() - 1;
+        return apostrophe + 1 < text_.size() && (text_[apostrophe] == U'’' || text_[apostrophe] == U'\'') &&
+               std::ranges::equal(text_.substr(start, elided.size() - 1), elided.substr(0, elided.size() - 1), {},
+                                  smallLetter);
+    }
+
+    /// Whether the conjunction that starts here joins a number to another or to the word that closes the list ("10, 20
+    /// or all", "20개 또는 전부", "20顶或全部").
     bool joinsAList(std::size_t conjunction) const
     {
         std::size_t after = conjunction + wordAt(conjunction).size();
         while (after < text_.size() && isSpace(text_[after]))
             ++after;
         const std::u32string_view joined = after < text_.size() ? wordAt(after) : std::u32string_view();
-        return isNumber(wordBefore(conjunction)) && (isNumber(joined) || isAnyOf(joined, nouns_.quantifiers));
+        return isListedNumber(wordBefore(conjunction)) && isItemOfAList(joined);
+    }
+
+    /// Whether the word that starts here closes a list of numbers, joined to a number before it by a conjunction or a
+    /// comma: the noun after it is what the list counts ("10顶、20顶或全部 / 皇冠").
+    bool closesAList(std::size_t item) const
+    {
+        std::size_t end = item;
+        while (end > 0 && isSpace(text_[end - 1]))
+            --end;
+        if (end == 0 || !isItemOfAList(wordAt(item)))
+            return false;
+        const std::u32string_view before = wordBefore(item);
+        const std::size_t start = end - before.size();
+        const bool afterAComma =
+            (before.ends_with(U',') || before.ends_with(U'、')) && isListedNumber(before.substr(0, before.size() - 1));
+        return afterAComma ||
+               ((isAnyOf(before, leaning_.conjunctions) || isAnyOf(before, kChineseConjunctions)) && joinsAList(start));
+    }
+
+    /// A word of a list of numbers: a number, or the quantifier or the word that closes the list as "all" does, in
+    /// Japanese with its "の" ("10, 20 or all", "20個、すべての").
+    bool isItemOfAList(std::u32string_view word) const
+    {
+        const std::u32string_view item = word.ends_with(U'の') ? word.substr(0, word.size() - 1) : word;
+        return isListedNumber(item) || isAnyOf(item, nouns_.quantifiers) || isAnyOf(item, kAllOfAList);
     }
 
     /// A number, or one written with its counter or measure word ("10개", "10顶", "10個").
@@ -942,6 +1039,14 @@ private:
         // 即可 opens the clause that says what follows ("赢得牌局 / 即可获得碎片").
         if (right == U'即' && i + 1 < text_.size() && text_[i + 1] == U'可')
             return BreakKind::beforeConjunction;
+        // A list of numbers holds together at its conjunction and keeps the noun it counts ("20顶或全部 / 皇冠").
+        const std::u32string_view before = wordBefore(i);
+        const std::size_t start = end - before.size();
+        if ((isAnyOf(wordAt(i), kChineseConjunctions) && joinsAList(i)) ||
+            (isAnyOf(before, kChineseConjunctions) && joinsAList(start)))
+            return BreakKind::inNumberList;
+        if (closesAList(start) && !startsChinesePhrase(i) && !isIn(kChineseModals, right))
+            return BreakKind::afterNumber;
         if (isIn(kChineseEndsPhrase, left) || startsChinesePhrase(i) || isIn(kChineseModals, right) ||
             (right == U'可' && isOneLetter))
             return BreakKind::phrase;

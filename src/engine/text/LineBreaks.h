@@ -43,17 +43,20 @@ enum class BreakKind {
     /// After an article, a possessive, a short preposition or a word that opens a phrase of purpose ("the", "pour",
     /// "zum", "чтобы"); after a Vietnamese word that stands before its verb ("đã / sẵn sàng"); after a Japanese
     /// particle that joins two nouns of a list ("コインか / 魔法の杖"), or after a Japanese or Korean possessive
-    /// ("ゲームの / ピース", "게임의 / 퍼즐"); inside a Korean range ("A부터 / K까지").
+    /// ("ゲームの / ピース", "게임의 / 퍼즐"); inside a Korean range ("A부터 / K까지"), and before a Korean helper verb
+    /// ("모아 / 보세요").
     afterLeaningWord,
     /// After a conjunction, which a reader minds less there than an article ("und", "y").
     afterConjunction,
     /// After a word that the language never leaves at the end of a line (Polish "i", "w"; Russian "в", "на"; Japanese
     /// "この").
     afterBoundWord,
-    /// After a number or a quantifier that counts the word after it ("mất 2 / điểm hạng", "wszystkie / korony").
+    /// After a number, a quantifier or a comparative that counts the word after it ("mất 2 / điểm hạng", "wszystkie /
+    /// korony", "more / energy"); between the numbers of a list at their comma ("10顶、 / 20顶"), and between the list
+    /// and the noun it counts ("20顶或全部 / 皇冠").
     afterNumber,
-    /// At the conjunction that joins a list of numbers ("10, 20 / or all crowns"), which keeps them together less than
-    /// a comma does but still parts them.
+    /// At the conjunction that joins a list of numbers ("10, 20 / or all crowns", "20顶 / 或全部", "20개 / 또는 전부"),
+    /// which keeps them together less than a comma does but still parts them.
     inNumberList,
     /// Before a number that ends a sentence, which belongs to the words before it ("очки лиги: / 2.").
     beforeClosingNumber,
